@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace dw {
+
+// The main window.
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+};
+
+}  // namespace dw

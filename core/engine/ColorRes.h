@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "core/engine/Raster.h"
+
+namespace dw {
+
+// Dithering methods of the engine's colour reduction.
+enum class Dither {
+  None = 0,     // nearest palette entry
+  Burkes = 3,   // Burkes error diffusion
+  Jjn = 6,      // minimized average error over 12 neighbours (weights / 48)
+  Ordered = 7,  // ordered dither with a Bayer matrix
+};
+
+// Widens any picture to 24 bits through its palette (engine flags 0 or 4).
+Raster ToRgb24(const Raster& source);
+
+// Reduces a picture to `bits` (1, 2, 4 or 8) per pixel with the user palette
+// (engine palette flag 16); the result's palette is `palette`, of at most
+// 2^bits entries. Returns an empty picture for other depths or an empty
+// palette.
+Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette, Dither dither);
+
+}  // namespace dw

@@ -1,0 +1,21 @@
+#include "core/engine/Geometry.h"
+
+#include <cmath>
+
+namespace dw {
+
+int ToPixels(float value) {
+  // Out-of-range floats would make the conversion undefined; no picture is
+  // near these sizes, so clamping keeps every caller's checks meaningful.
+  constexpr float kLimit = 1.0e9F;
+  if (std::isnan(value)) return 0;
+  if (value > kLimit) return static_cast<int>(kLimit);
+  if (value < -kLimit) return -static_cast<int>(kLimit);
+  return static_cast<int>(value);
+}
+
+PixelRect ToPixelRect(float left, float top, float width, float height) {
+  return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+}
+
+}  // namespace dw

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace dw {
+
+// A rectangle in whole pixels.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// Engine sizes and positions are floats; every place that needs whole pixels
+// truncates toward zero through this one helper.
+int ToPixels(float value);
+PixelRect ToPixelRect(float left, float top, float width, float height);
+
+}  // namespace dw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "core/engine/Raster.h"
+
+namespace dw {
+
+// An imaging control: a list of pictures with a current item, and the
+// display state that handlers read and set. Every picture handed in or out
+// is a copy.
+class TLead {
+ public:
+  // The current picture; an empty Raster when the list is empty.
+  const Raster& Bitmap() const;
+  // Stores a copy: a control without pictures gets a one-item list, else the
+  // current item is replaced. An empty picture removes the current item.
+  void SetBitmap(const Raster& picture);
+  // The current picture for in-place edits; it stays in the list.
+  Raster* CurrentBitmap();
+
+  bool HasBitmap() const { return !list_.empty(); }
+  int BitmapListCount() const { return static_cast<int>(list_.size()); }
+  int BitmapListIndex() const { return index_; }
+  // Makes item i current; ignored when i is out of range.
+  void SetBitmapListIndex(int i);
+  // Inserts a copy before item `index`; -1 (or any index past the end) appends.
+  // The current index keeps pointing at the same picture; an empty list makes
+  // the new item current.
+  void InsertBitmapListItem(int index, const Raster& picture);
+  const Raster& BitmapListItem(int i) const { return list_[static_cast<std::size_t>(i)]; }
+  Raster& BitmapListItem(int i) { return list_[static_cast<std::size_t>(i)]; }
+  // Removes every picture (the spec's assignment of 0 to the list).
+  void ClearBitmapList();
+  // Removes the current item; the next one (or the new last) becomes current.
+  void RemoveBitmap();
+
+  // Display state.
+  float PaintZoomFactor = 100.0F;
+  float DstLeft = 0.0F;
+  float DstTop = 0.0F;
+  float DstWidth = 0.0F;
+  float DstHeight = 0.0F;
+  float DstClipLeft = 0.0F;
+  float DstClipTop = 0.0F;
+  float DstClipWidth = 0.0F;
+  float DstClipHeight = 0.0F;
+  // Milliseconds a frame stays shown when the list is a video; 0 when unknown.
+  int BitmapDelay = 0;
+
+ private:
+  std::vector<Raster> list_;
+  int index_ = 0;
+};
+
+}  // namespace dw
