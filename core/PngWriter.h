@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/engine/Raster.h"
+
+namespace dw {
+
+// Writes a picture (indexed ones through their palette) as an 8-bit RGB PNG.
+// Returns false when the picture is empty or the file cannot be written.
+bool WritePng(const Raster& picture, const std::filesystem::path& file);
+
+}  // namespace dw

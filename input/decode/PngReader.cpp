@@ -1,0 +1,95 @@
+#include "input/decode/PngReader.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+#include "input/decode/FileBytes.h"
+
+namespace dw {
+
+namespace {
+
+// Bounds what a damaged or hostile file makes us read into memory; far above
+// any PNG of a picture Raster accepts.
+constexpr std::uintmax_t kMaxPngFileBytes = 512ull << 20;
+
+struct MemoryInput {
+  std::span<const std::uint8_t> bytes;
+  std::size_t offset = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
+  auto* in = static_cast<MemoryInput*>(png_get_io_ptr(png));
+  if (length > in->bytes.size() - in->offset) png_error(png, "truncated");
+  std::memcpy(data, in->bytes.data() + in->offset, length);
+  in->offset += length;
+}
+
+// libpng reports damage through longjmp; nothing it prints is wanted.
+void Quiet(png_structp, png_const_charp) {}
+
+struct ReadStructs {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~ReadStructs() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// Decodes to RGBA with 8 bits a sample; false on any damage.
+bool DecodeRgba(ReadStructs& s, MemoryInput& input, png_uint_32& width, png_uint_32& height,
+                std::vector<std::uint8_t>& rgba) {
+  if (setjmp(png_jmpbuf(s.png))) return false;
+  png_set_read_fn(s.png, &input, ReadFromMemory);
+  png_read_info(s.png, s.info);
+  width = png_get_image_width(s.png, s.info);
+  height = png_get_image_height(s.png, s.info);
+  if (!Raster::SizeAllowed(width, height)) return false;
+
+  const int colorType = png_get_color_type(s.png, s.info);
+  png_set_expand(s.png);
+  png_set_scale_16(s.png);
+  if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(s.png);
+  png_set_add_alpha(s.png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(s.png);
+  png_read_update_info(s.png, s.info);
+  if (png_get_rowbytes(s.png, s.info) != std::size_t{width} * 4) return false;
+
+  rgba.resize(std::size_t{width} * height * 4);
+  std::vector<png_bytep> rows(height);
+  for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + std::size_t{y} * width * 4;
+  png_read_image(s.png, rows.data());
+  return true;
+}
+
+}  // namespace
+
+Raster DecodePng(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return {};
+  ReadStructs s;
+  s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, Quiet);
+  if (s.png == nullptr) return {};
+  s.info = png_create_info_struct(s.png);
+  if (s.info == nullptr) return {};
+
+  MemoryInput input{bytes};
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  std::vector<std::uint8_t> rgba;
+  if (!DecodeRgba(s, input, width, height, rgba)) return {};
+
+  Raster picture(static_cast<int>(width), static_cast<int>(height), 24);
+  std::uint8_t* out = picture.Data();
+  for (std::size_t i = 0, o = 0; i < rgba.size(); i += 4, o += 3) {
+    const unsigned alpha = rgba[i + 3];
+    for (int c = 0; c < 3; ++c) out[o + c] = static_cast<std::uint8_t>(rgba[i + c] * alpha / 255);
+  }
+  return picture;
+}
+
+Raster ReadPng(const std::filesystem::path& file) {
+  const auto bytes = ReadFileBytes(file, kMaxPngFileBytes);
+  return bytes ? DecodePng(*bytes) : Raster{};
+}
+
+}  // namespace dw

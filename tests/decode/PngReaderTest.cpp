@@ -1,0 +1,113 @@
+#include "input/decode/PngReader.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
+
+#include "tests/support/PngFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace dw {
+namespace {
+
+using test::MakePng;
+using test::PngSpec;
+
+struct PngCase {
+  const char* name;
+  PngSpec spec;
+  Rgb first;  // expected colour of pixel (0, 0)
+  Rgb last;   // expected colour of the last pixel
+};
+
+class PngDecodeTest : public testing::TestWithParam<PngCase> {};
+
+TEST_P(PngDecodeTest, DecodesToRgb24) {
+  const PngCase& c = GetParam();
+  const Raster picture = DecodePng(MakePng(c.spec));
+  ASSERT_FALSE(picture.Empty());
+  EXPECT_EQ(picture.Bits(), 24);
+  EXPECT_EQ(picture.Width(), c.spec.width);
+  EXPECT_EQ(picture.Height(), c.spec.height);
+  EXPECT_EQ(picture.At(0, 0), c.first);
+  EXPECT_EQ(picture.At(c.spec.width - 1, c.spec.height - 1), c.last);
+}
+
+std::vector<std::uint16_t> Ramp(int count, int max) {
+  std::vector<std::uint16_t> v(count);
+  for (int i = 0; i < count; ++i) v[i] = static_cast<std::uint16_t>(i * max / (count - 1));
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PngDecodeTest,
+    testing::Values(
+        PngCase{"rgb8", {2, 1, 2, 8, false, {10, 20, 30, 200, 210, 220}}, {10, 20, 30}, {200, 210, 220}},
+        PngCase{"rgb16", {2, 1, 2, 16, false, {0x0A0A, 0x1414, 0x1E1E, 0xFFFF, 0, 0x8000}},
+                {10, 20, 30}, {255, 0, 128}},
+        PngCase{"grey1", {8, 1, 0, 1, false, {0, 1, 0, 1, 0, 1, 0, 1}}, {0, 0, 0}, {255, 255, 255}},
+        PngCase{"grey2", {4, 1, 0, 2, false, {0, 1, 2, 3}}, {0, 0, 0}, {255, 255, 255}},
+        PngCase{"grey4", {2, 1, 0, 4, false, {5, 15}}, {85, 85, 85}, {255, 255, 255}},
+        PngCase{"grey16", {1, 2, 0, 16, false, {0x8000, 0xFFFF}}, {128, 128, 128}, {255, 255, 255}},
+        PngCase{"palette2", {3, 1, 3, 2, false, {0, 1, 2}, {1, 2, 3, 40, 50, 60, 70, 80, 90}},
+                {1, 2, 3}, {70, 80, 90}},
+        PngCase{"palette8 with alpha over black",
+                {2, 1, 3, 8, false, {0, 1}, {200, 100, 50, 255, 255, 255}, {0, 51}},
+                {0, 0, 0}, {51, 51, 51}},
+        PngCase{"rgba half transparent", {1, 1, 6, 8, false, {200, 100, 50, 128}}, {100, 50, 25},
+                {100, 50, 25}},
+        PngCase{"grey alpha opaque", {1, 1, 4, 8, false, {77, 255}}, {77, 77, 77}, {77, 77, 77}},
+        PngCase{"interlaced", {9, 9, 0, 8, true, Ramp(81, 255)}, {0, 0, 0}, {255, 255, 255}}),
+    [](const testing::TestParamInfo<PngCase>& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      }
+      return name;
+    });
+
+TEST(PngDecode, InterlacedMatchesPlain) {
+  PngSpec plain{9, 7, 2, 8, false, {}};
+  for (int i = 0; i < 9 * 7 * 3; ++i) plain.samples.push_back(static_cast<std::uint16_t>(i * 37 % 256));
+  PngSpec interlaced = plain;
+  interlaced.interlaced = true;
+  EXPECT_EQ(DecodePng(MakePng(plain)), DecodePng(MakePng(interlaced)));
+}
+
+TEST(PngDecode, RefusesDamagedData) {
+  const std::vector<std::uint8_t> good = MakePng({4, 4, 2, 8, false, std::vector<std::uint16_t>(48, 9)});
+  EXPECT_TRUE(DecodePng({}).Empty());
+  std::vector<std::uint8_t> notPng = good;
+  notPng[1] = 'X';
+  EXPECT_TRUE(DecodePng(notPng).Empty());
+  for (std::size_t cut : {std::size_t{8}, std::size_t{20}, std::size_t{33}, good.size() - 13}) {
+    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + cut);
+    EXPECT_TRUE(DecodePng(truncated).Empty()) << "cut at " << cut;
+  }
+}
+
+// The header's size is refused before any pixel memory is taken.
+TEST(PngDecode, RefusesOversizedHeader) {
+  std::vector<std::uint8_t> png = MakePng({4, 4, 0, 8, false, std::vector<std::uint16_t>(16, 1)});
+  // IHDR data starts at byte 16: width, height big-endian; its CRC follows at 29.
+  const std::uint32_t huge = 20000;
+  for (int i = 0; i < 4; ++i) png[16 + i] = static_cast<std::uint8_t>(huge >> (24 - 8 * i));
+  const uLong crc = crc32(0, png.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+  EXPECT_TRUE(DecodePng(png).Empty());
+}
+
+TEST(PngDecode, ReadsFromFile) {
+  test::TempDir dir;
+  const auto bytes = MakePng({2, 2, 2, 8, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
+  std::ofstream(dir / "a.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  const Raster picture = ReadPng(dir / "a.png");
+  ASSERT_FALSE(picture.Empty());
+  EXPECT_EQ(picture.At(1, 1), (Rgb{10, 11, 12}));
+  EXPECT_TRUE(ReadPng(dir / "missing.png").Empty());
+}
+
+}  // namespace
+}  // namespace dw

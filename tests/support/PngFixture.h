@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace dw::test {
+
+// A PNG made in memory with libpng's own writer, for decoder tests.
+struct PngSpec {
+  int width = 1;
+  int height = 1;
+  int colorType = 2;  // PNG_COLOR_TYPE_*: 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
+  int bitDepth = 8;
+  bool interlaced = false;
+  // Samples row by row, one value a channel (already at bitDepth: 0..2^bitDepth-1).
+  std::vector<std::uint16_t> samples{};
+  // Palette as RGB triples, and per-entry alpha (tRNS) for palette pictures.
+  std::vector<std::uint8_t> palette{};
+  std::vector<std::uint8_t> paletteAlpha{};
+};
+
+std::vector<std::uint8_t> MakePng(const PngSpec& spec);
+
+}  // namespace dw::test
