@@ -19,8 +19,8 @@ Raster ToRgb24(const Raster& source);
 
 // Reduces a picture to `bits` (1, 2, 4 or 8) per pixel with the user palette
 // (engine palette flag 16); the result's palette is `palette`, of at most
-// 2^bits entries. Returns an empty picture for other depths or an empty
-// palette.
+// 2^bits entries. Returns an empty picture for an empty source, other
+// depths, or a palette that is empty or larger than 2^bits.
 Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette, Dither dither);
 
 }  // namespace dw

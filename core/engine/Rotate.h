@@ -4,11 +4,15 @@
 
 namespace dw {
 
-// Turns a picture clockwise by `hundredths` of a degree without
-// interpolation. With `enlarge` the result is large enough for the whole
-// turned picture, else it keeps the source size; uncovered pixels take
+// Turns a picture clockwise on screen by `hundredths` of a degree (any
+// value; whole turns are taken off), taking for every target pixel the
+// source pixel its centre turns back onto, without interpolation. With
+// `enlarge` the result is large enough for the whole turned picture (an
+// empty picture when that exceeds the picture limits), else it keeps the
+// source size and the turned picture is centred on it; uncovered pixels take
 // `fill`. Multiples of 90 degrees are exact: four quarter turns give back the
-// original. Indexed pictures are widened to 24 bits first.
+// original. A whole turn returns the picture unchanged; otherwise indexed
+// pictures are widened to 24 bits first.
 Raster Rotate(const Raster& source, int hundredths, bool enlarge, Rgb fill);
 
 }  // namespace dw

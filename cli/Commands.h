@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace dw::cli {
+
+// Each command takes its own arguments (after the command name) and returns
+// the process exit status. Usage errors give kUsage.
+inline constexpr int kUsage = 2;
+
+int Info(std::span<const std::string_view> args);
+int Export(std::span<const std::string_view> args);
+int Pack(std::span<const std::string_view> args);
+
+// Prints "dotwright-cli: <what>: <cause>" on stderr and returns `status`.
+int Fail(int status, std::string_view what, std::string_view cause);
+
+}  // namespace dw::cli

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "core/Cfilectl.h"
+#include "core/engine/TLead.h"
+
+namespace dw::cli {
+
+struct LoadedDeviceFile {
+  int kind = CustumFileControl::kNoDeviceFile;
+  TLead frames;
+  // The colour code of each record, in file order.
+  std::vector<std::uint8_t> codes;
+};
+
+// Loads a device file as the program's load does: a missing file or an
+// animation without frames gives 7, otherwise the reader's status.
+int LoadDeviceFile(const std::filesystem::path& file, LoadedDeviceFile& loaded);
+
+}  // namespace dw::cli

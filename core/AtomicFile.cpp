@@ -1,0 +1,112 @@
+#include "core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+namespace dw {
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+constexpr std::size_t kBlockSize = 64 * 1024;
+
+// A name for the temporary file beside `target`, hidden and unique within
+// this process; other processes are kept apart by the exclusive creation.
+std::filesystem::path TempName(const std::filesystem::path& target) {
+  static std::atomic<unsigned> counter{0};
+  std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) + "." +
+                     std::to_string(counter++) + ".tmp";
+  return target.parent_path() / name;
+}
+
+}  // namespace
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Open(const std::filesystem::path& target) {
+  Discard();
+  target_ = target;
+  struct stat info {};
+  const bool exists = stat(target.c_str(), &info) == 0;
+  if (!exists && errno != ENOENT) return false;
+  if (exists) {
+    // Renaming over the target would succeed even where writing to it may
+    // not, so the target's own permission decides.
+    if (!S_ISREG(info.st_mode) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+      return false;
+    }
+    // A link is followed, so the file it points at is the one replaced.
+    std::error_code error;
+    target_ = std::filesystem::canonical(target, error);
+    if (error) return false;
+  }
+  for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
+    temp_ = TempName(target_);
+    fd_ = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    temp_.clear();
+    return false;
+  }
+  if (exists && fchmod(fd_, info.st_mode & 07777) != 0) {
+    Discard();
+    return false;
+  }
+  return true;
+}
+
+std::size_t AtomicFile::Write(const std::uint8_t* data, std::size_t size) {
+  if (fd_ < 0 || failed_) return 0;
+  pending_.insert(pending_.end(), data, data + size);
+  if (pending_.size() >= kBlockSize && !Flush()) return 0;
+  return size;
+}
+
+bool AtomicFile::Commit() {
+  if (fd_ < 0 || failed_ || !Flush()) {
+    Discard();
+    return false;
+  }
+  const bool synced = fsync(fd_) == 0;
+  const bool closed = close(fd_) == 0;
+  fd_ = -1;
+  if (!synced || !closed || rename(temp_.c_str(), target_.c_str()) != 0) {
+    Discard();
+    return false;
+  }
+  temp_.clear();
+  return true;
+}
+
+bool AtomicFile::Flush() {
+  std::size_t done = 0;
+  while (done < pending_.size()) {
+    const ssize_t put = write(fd_, pending_.data() + done, pending_.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) {
+      failed_ = true;
+      return false;
+    }
+    done += static_cast<std::size_t>(put);
+  }
+  pending_.clear();
+  return true;
+}
+
+void AtomicFile::Discard() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  failed_ = false;
+  pending_.clear();
+  if (!temp_.empty()) unlink(temp_.c_str());
+  temp_.clear();
+}
+
+}  // namespace dw

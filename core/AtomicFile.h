@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "core/ByteSink.h"
+
+namespace dw {
+
+// Replaces a file as a whole or not at all. The bytes go to a temporary file
+// in the target's folder (so that the final rename is atomic), which takes
+// the target's place only on Commit; until then, and after any failure, the
+// target is exactly as it was and the temporary file is removed.
+class AtomicFile : public ByteSink {
+ public:
+  AtomicFile() = default;
+  ~AtomicFile() override;
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // Starts replacing `target`. False when an existing target is not a
+  // regular file or may not be written, or when its folder takes no new
+  // file. An existing target's permissions carry over to the new file.
+  bool Open(const std::filesystem::path& target);
+
+  // Bytes are gathered and written in large blocks. Once a block fails,
+  // this and every later call report nothing written, and Commit fails.
+  std::size_t Write(const std::uint8_t* data, std::size_t size) override;
+
+  // Flushes every byte to the disk and renames the file over the target;
+  // false, with the target untouched, when either fails.
+  bool Commit();
+
+ private:
+  // Writes the gathered bytes to the file.
+  bool Flush();
+  void Discard();
+
+  int fd_ = -1;
+  bool failed_ = false;
+  std::vector<std::uint8_t> pending_;
+  std::filesystem::path target_;
+  std::filesystem::path temp_;
+};
+
+}  // namespace dw

@@ -1,0 +1,31 @@
+#include "core/ReduceToDeviceLevels.h"
+
+#include <vector>
+
+#include "core/engine/ColorPlanes.h"
+
+namespace dw {
+
+Dither DitherForItem(int index) {
+  switch (index) {
+    case 0:
+      return Dither::Burkes;
+    case 1:
+      return Dither::Jjn;
+    case 3:
+      return Dither::Ordered;
+    default:
+      // Item 2 is "none". The list has no further items, so any other index
+      // names no method; it gets none as well.
+      return Dither::None;
+  }
+}
+
+Raster ReduceToDeviceLevels(const Raster& picture, int ditherItem) {
+  if (picture.Empty()) return {};
+  // The device greys 0x00, 0x55, 0xAA, 0xFF.
+  static const std::vector<Rgb> kGreys = GreyPalette(2);
+  return ColorRes(ValuePlane(picture), 2, kGreys, DitherForItem(ditherItem));
+}
+
+}  // namespace dw

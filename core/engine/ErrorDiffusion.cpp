@@ -1,0 +1,117 @@
+#include "core/engine/ErrorDiffusion.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <utility>
+
+#include "core/engine/Quantizer.h"
+
+namespace dw {
+
+namespace {
+
+// Both kernels reach two pixels to each side and two rows down.
+constexpr int kReach = 2;
+constexpr std::size_t kSpan = 2 * kReach + 1;
+constexpr std::size_t kRows = 3;
+
+// Weights by row (this one, the next, the one after) and by offset -2..+2
+// from the pixel; on its own row a pixel passes error forward only.
+using Kernel = std::array<std::array<int, kSpan>, kRows>;
+constexpr Kernel kBurkes = {{{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {0, 0, 0, 0, 0}}};
+constexpr int kBurkesDivisor = 32;
+constexpr Kernel kJjn = {{{0, 0, 0, 7, 5}, {3, 5, 7, 5, 3}, {1, 3, 5, 3, 1}}};
+constexpr int kJjnDivisor = 48;
+
+// Rounds value / kDivisor half up without a branch on the sign, which noise
+// would make unpredictable. The weights a pixel receives sum to the divisor
+// and every error lies within ±255, so value + kBias * kDivisor stays
+// positive.
+template <int kDivisor>
+int RoundedShare(int value) {
+  constexpr int kBias = 256;
+  return (value + kBias * kDivisor + kDivisor / 2) / kDivisor - kBias;
+}
+
+template <const Kernel& kKernel, std::size_t kRow, std::size_t kColumn, int N>
+void SpreadTap(int* const* rows, std::size_t x, const int* error) {
+  constexpr int kWeight = kKernel[kRow][kColumn];
+  if constexpr (kWeight != 0) {
+    int* target = rows[kRow] + (x + kColumn) * N;
+    for (int c = 0; c < N; ++c) target[c] += error[c] * kWeight;
+  }
+}
+
+// The shares for the rows below; kTaps runs over the kernel from its second
+// row on.
+template <const Kernel& kKernel, int N, std::size_t... kTaps>
+void SpreadBelow(int* const* rows, std::size_t x, const int* error, std::index_sequence<kTaps...>) {
+  (SpreadTap<kKernel, 1 + kTaps / kSpan, kTaps % kSpan, N>(rows, x, error), ...);
+}
+
+// Reading order, left to right on every row. Error passed down is summed in
+// three row buffers (this row and the next two) used in turn, padded at both
+// ends so that shares falling outside the picture land in the padding and
+// are dropped. Error for the next two pixels of the same row is carried in
+// locals, which keeps memory out of the chain from one pixel to the next.
+template <int N, const Kernel& kKernel, int kDivisor>
+void Diffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Raster& out) {
+  static_assert(kKernel[0][0] == 0 && kKernel[0][1] == 0 && kKernel[0][kReach] == 0,
+                "a pixel passes error forward only");
+  constexpr int kNext = kKernel[0][kReach + 1];
+  constexpr int kAfterNext = kKernel[0][kReach + 2];
+  Quantizer<N> quantizer(palette);
+  const int width = plane.Width();
+  const std::size_t stride = (static_cast<std::size_t>(width) + 2 * kReach) * N;
+  std::vector<int> errors(kRows * stride, 0);
+  for (int y = 0; y < plane.Height(); ++y) {
+    int* rows[kRows];
+    for (std::size_t r = 0; r < kRows; ++r) {
+      rows[r] = errors.data() + ((static_cast<std::size_t>(y) + r) % kRows) * stride;
+    }
+    const std::uint8_t* in = plane.Row(y);
+    std::uint8_t* o = out.Row(y);
+    int next[N] = {};
+    int afterNext[N] = {};
+    for (std::size_t x = 0; x < static_cast<std::size_t>(width); ++x) {
+      const int* fromAbove = rows[0] + (x + kReach) * N;
+      int v[N];
+      for (int c = 0; c < N; ++c) {
+        const int share = RoundedShare<kDivisor>(fromAbove[c] + next[c]);
+        v[c] = std::clamp(in[x * N + c] + share, 0, 255);
+      }
+      int error[N];
+      o[x] = quantizer.Quantize(v, error);
+      for (int c = 0; c < N; ++c) {
+        next[c] = afterNext[c] + error[c] * kNext;
+        afterNext[c] = error[c] * kAfterNext;
+      }
+      SpreadBelow<kKernel, N>(rows, x, error, std::make_index_sequence<(kRows - 1) * kSpan>{});
+    }
+    std::fill_n(rows[0], stride, 0);
+  }
+}
+
+template <int N>
+void DiffuseWith(const ChannelPlane& plane, const std::vector<Rgb>& palette, Dither method,
+                 Raster& out) {
+  if (method == Dither::Jjn) {
+    Diffuse<N, kJjn, kJjnDivisor>(plane, palette, out);
+  } else {
+    Diffuse<N, kBurkes, kBurkesDivisor>(plane, palette, out);
+  }
+}
+
+}  // namespace
+
+void ErrorDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Dither method,
+                  Raster& out) {
+  if (plane.Channels() == 1) {
+    DiffuseWith<1>(plane, palette, method, out);
+  } else {
+    DiffuseWith<3>(plane, palette, method, out);
+  }
+}
+
+}  // namespace dw

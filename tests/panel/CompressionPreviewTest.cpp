@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "core/CompressionPreview.h"
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+
+#include "tests/support/Pictures.h"
+
+namespace dw {
+namespace {
+
+constexpr int kQualities[] = {90, 45, 22, 11, 5, 2, 1};
+constexpr std::size_t kBudget = CompressionPreviewer::kFrameBudget;
+
+// An independent encoding with libjpeg's defaults, for comparison.
+std::vector<unsigned char> PlainEncode(const Raster& rgb, int quality) {
+  jpeg_compress_struct c{};
+  jpeg_error_mgr err{};
+  c.err = jpeg_std_error(&err);
+  jpeg_create_compress(&c);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&c, &out, &size);
+  c.image_width = static_cast<JDIMENSION>(rgb.Width());
+  c.image_height = static_cast<JDIMENSION>(rgb.Height());
+  c.input_components = 3;
+  c.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&c);
+  jpeg_set_quality(&c, quality, TRUE);
+  jpeg_start_compress(&c, TRUE);
+  for (int y = 0; y < rgb.Height(); ++y) {
+    JSAMPROW row = const_cast<JSAMPROW>(rgb.Row(y));
+    jpeg_write_scanlines(&c, &row, 1);
+  }
+  jpeg_finish_compress(&c);
+  jpeg_destroy_compress(&c);
+  std::vector<unsigned char> bytes(out, out + size);
+  std::free(out);
+  return bytes;
+}
+
+Raster PlainDecode(const std::vector<unsigned char>& bytes) {
+  jpeg_decompress_struct d{};
+  jpeg_error_mgr err{};
+  d.err = jpeg_std_error(&err);
+  jpeg_create_decompress(&d);
+  jpeg_mem_src(&d, bytes.data(), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&d, TRUE);
+  d.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&d);
+  Raster picture(static_cast<int>(d.output_width), static_cast<int>(d.output_height), 24);
+  while (d.output_scanline < d.output_height) {
+    JSAMPROW row = picture.Row(static_cast<int>(d.output_scanline));
+    jpeg_read_scanlines(&d, &row, 1);
+  }
+  jpeg_finish_decompress(&d);
+  jpeg_destroy_decompress(&d);
+  return picture;
+}
+
+int LargestChannelDifference(const Raster& a, const Raster& b) {
+  int largest = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      const Rgb p = a.At(x, y);
+      const Rgb q = b.At(x, y);
+      largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+  }
+  return largest;
+}
+
+TEST(CompressionPreview, EmptyPictureIsReturnedUnchanged) {
+  CompressionPreviewer previewer;
+  const CompressionPreviewResult result = previewer.Preview(Raster{}, 2);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.picture.Empty());
+  EXPECT_EQ(result.encodings, 0);
+}
+
+TEST(CompressionPreview, PictureThatFitsAtNinetyIsEncodedOnce) {
+  CompressionPreviewer previewer;
+  const Raster smooth = test::PlainPicture(160, 54, {90, 140, 200});
+  const CompressionPreviewResult result = previewer.Preview(smooth, 1);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.encodings, 1);
+  EXPECT_EQ(result.quality, 90);
+  EXPECT_LE(result.encodedSize, kBudget);
+  ASSERT_EQ(result.picture.Bits(), 24);
+  ASSERT_EQ(result.picture.Width(), 160);
+  ASSERT_EQ(result.picture.Height(), 54);
+  EXPECT_LE(LargestChannelDifference(result.picture, smooth), 3);
+}
+
+TEST(CompressionPreview, BusyPictureStepsDownToTheFirstQualityThatFits) {
+  const Raster busy = test::NoisyGradient(160, 54, 60);
+  CompressionPreviewer previewer;
+  const CompressionPreviewResult result = previewer.Preview(busy, 1);
+  ASSERT_EQ(result.status, 0);
+  ASSERT_GE(result.encodings, 2);
+  ASSERT_LE(result.encodings, 7);
+  EXPECT_EQ(result.quality, kQualities[result.encodings - 1]);
+  EXPECT_TRUE(result.encodedSize <= kBudget || result.quality == 1);
+  // Every quality tried before did not fit.
+  for (int i = 0; i + 1 < result.encodings; ++i) {
+    EXPECT_GT(PlainEncode(busy, kQualities[i]).size(), kBudget) << kQualities[i];
+  }
+  // The result is the plain libjpeg encoding at that quality, decoded.
+  const std::vector<unsigned char> plain = PlainEncode(busy, result.quality);
+  EXPECT_EQ(result.encodedSize, plain.size());
+  EXPECT_EQ(result.picture, PlainDecode(plain));
+}
+
+TEST(CompressionPreview, BudgetGrowsWithTheFrameCount) {
+  const Raster busy = test::NoisyGradient(160, 54, 60);
+  CompressionPreviewer previewer;
+  const CompressionPreviewResult one = previewer.Preview(busy, 1);
+  const CompressionPreviewResult many = previewer.Preview(busy, 90);
+  EXPECT_GT(one.encodings, 1);
+  EXPECT_EQ(many.encodings, 1);
+  EXPECT_EQ(many.quality, 90);
+}
+
+TEST(CompressionPreview, NoBudgetRunsDownToQualityOne) {
+  CompressionPreviewer previewer;
+  const CompressionPreviewResult result =
+      previewer.Preview(test::PlainPicture(16, 16, {1, 2, 3}), 0);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.encodings, 7);
+  EXPECT_EQ(result.quality, 1);
+  EXPECT_EQ(result.picture.Width(), 16);
+}
+
+TEST(CompressionPreview, IndexedPictureIsDrawnWithItsPalette) {
+  Raster device(32, 16, 2);
+  device.Palette() = {{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {255, 0, 0}};
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) device.SetIndex(x, y, 3);
+  }
+  CompressionPreviewer previewer;
+  const CompressionPreviewResult result = previewer.Preview(device, 1);
+  ASSERT_EQ(result.status, 0);
+  ASSERT_EQ(result.picture.Bits(), 24);
+  const Rgb centre = result.picture.At(16, 8);
+  EXPECT_NEAR(centre.r, 255, 6);
+  EXPECT_NEAR(centre.g, 0, 6);
+  EXPECT_NEAR(centre.b, 0, 6);
+}
+
+TEST(CompressionPreview, ReusedPreviewerGivesTheSameResultsAsAFreshOne) {
+  const Raster busy = test::NoisyGradient(160, 54, 60);
+  const Raster large = test::NoisyGradient(640, 480, 120);
+  CompressionPreviewer fresh;
+  const CompressionPreviewResult expected = fresh.Preview(busy, 1);
+
+  CompressionPreviewer reused;
+  // A large picture first grows the output buffer past its first size.
+  const CompressionPreviewResult big = reused.Preview(large, 200);
+  EXPECT_EQ(big.status, 0);
+  EXPECT_EQ(big.picture.Width(), 640);
+  reused.Preview(test::PlainPicture(20, 10, {9, 9, 9}), 1);
+  const CompressionPreviewResult again = reused.Preview(busy, 1);
+  EXPECT_EQ(again.quality, expected.quality);
+  EXPECT_EQ(again.encodedSize, expected.encodedSize);
+  EXPECT_EQ(again.picture, expected.picture);
+}
+
+}  // namespace
+}  // namespace dw

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "core/ReduceToDeviceLevels.h"
+#include "tests/support/Pictures.h"
+
+namespace dw {
+namespace {
+
+constexpr int kBurkes = 0;
+constexpr int kJjn = 1;
+constexpr int kNone = 2;
+constexpr int kOrdered = 3;
+
+const std::vector<Rgb> kDeviceGreys{{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}};
+
+TEST(DitherForItem, ListItemsChooseTheirMethods) {
+  EXPECT_EQ(DitherForItem(kBurkes), Dither::Burkes);
+  EXPECT_EQ(DitherForItem(kJjn), Dither::Jjn);
+  EXPECT_EQ(DitherForItem(kNone), Dither::None);
+  EXPECT_EQ(DitherForItem(kOrdered), Dither::Ordered);
+  EXPECT_EQ(DitherForItem(-1), Dither::None);
+  EXPECT_EQ(DitherForItem(4), Dither::None);
+}
+
+TEST(ReduceToDeviceLevels, ResultIsATwoBitPictureWithTheDeviceGreys) {
+  for (int item : {kBurkes, kJjn, kNone, kOrdered}) {
+    const Raster reduced = ReduceToDeviceLevels(test::NoisyGradient(160, 54, 40), item);
+    EXPECT_EQ(reduced.Bits(), 2) << item;
+    EXPECT_EQ(reduced.Width(), 160) << item;
+    EXPECT_EQ(reduced.Height(), 54) << item;
+    EXPECT_EQ(reduced.Palette(), kDeviceGreys) << item;
+  }
+}
+
+TEST(ReduceToDeviceLevels, WithoutDitheringEachValueTakesItsNearestLevel) {
+  struct Case {
+    Rgb colour;
+    int level;
+  };
+  const Case cases[] = {
+      // Grey values on both sides of every midpoint between the levels.
+      {{0, 0, 0}, 0},
+      {{42, 42, 42}, 0},
+      {{43, 43, 43}, 1},
+      {{85, 85, 85}, 1},
+      {{127, 127, 127}, 1},
+      {{128, 128, 128}, 2},
+      {{212, 212, 212}, 2},
+      {{213, 213, 213}, 3},
+      {{255, 255, 255}, 3},
+      // The value is the largest channel, not a weighted brightness.
+      {{255, 0, 0}, 3},
+      {{0, 0, 255}, 3},
+      {{10, 200, 30}, 2},
+      {{0, 0, 100}, 1},
+      {{40, 30, 20}, 0},
+  };
+  for (const Case& c : cases) {
+    const Raster reduced = ReduceToDeviceLevels(test::PlainPicture(8, 4, c.colour), kNone);
+    ASSERT_EQ(reduced.Bits(), 2);
+    std::set<int> levels;
+    for (int y = 0; y < reduced.Height(); ++y) {
+      for (int x = 0; x < reduced.Width(); ++x) levels.insert(reduced.IndexAt(x, y));
+    }
+    EXPECT_EQ(levels, std::set<int>{c.level})
+        << int{c.colour.r} << "," << int{c.colour.g} << "," << int{c.colour.b};
+  }
+}
+
+TEST(ReduceToDeviceLevels, DitheringMixesTheNeighbouringLevelsToTheMeanValue) {
+  // A value of 128 lies between levels 1 (85) and 2 (170); dithering mixes
+  // the two so that the mean stays near 128, while no dithering gives 170.
+  const Raster grey = test::PlainPicture(64, 64, {128, 40, 90});
+  for (int item : {kBurkes, kJjn, kOrdered}) {
+    const Raster reduced = ReduceToDeviceLevels(grey, item);
+    ASSERT_EQ(reduced.Bits(), 2);
+    std::set<int> levels;
+    double sum = 0;
+    for (int y = 0; y < reduced.Height(); ++y) {
+      for (int x = 0; x < reduced.Width(); ++x) {
+        levels.insert(reduced.IndexAt(x, y));
+        sum += reduced.At(x, y).r;
+      }
+    }
+    EXPECT_EQ(levels, (std::set<int>{1, 2})) << item;
+    EXPECT_NEAR(sum / (64 * 64), 128.0, 6.0) << item;
+  }
+}
+
+TEST(ReduceToDeviceLevels, IndexedPictureIsReadThroughItsPalette) {
+  Raster indexed(4, 2, 1);
+  indexed.Palette() = {{0, 0, 0}, {0, 250, 0}};
+  for (int x = 0; x < 4; ++x) indexed.SetIndex(x, 1, 1);
+  const Raster reduced = ReduceToDeviceLevels(indexed, kNone);
+  ASSERT_EQ(reduced.Bits(), 2);
+  EXPECT_EQ(reduced.IndexAt(2, 0), 0);
+  EXPECT_EQ(reduced.IndexAt(2, 1), 3);
+}
+
+TEST(ReduceToDeviceLevels, EmptyPictureStaysEmpty) {
+  EXPECT_TRUE(ReduceToDeviceLevels(Raster{}, kBurkes).Empty());
+}
+
+}  // namespace
+}  // namespace dw
