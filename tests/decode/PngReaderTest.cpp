@@ -1,10 +1,9 @@
-#include "input/decode/PngReader.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <fstream>
 
+#include "input/decode/PngReader.h"
 #include "tests/support/PngFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -43,19 +42,29 @@ std::vector<std::uint16_t> Ramp(int count, int max) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PngDecodeTest,
     testing::Values(
-        PngCase{"rgb8", {2, 1, 2, 8, false, {10, 20, 30, 200, 210, 220}}, {10, 20, 30}, {200, 210, 220}},
-        PngCase{"rgb16", {2, 1, 2, 16, false, {0x0A0A, 0x1414, 0x1E1E, 0xFFFF, 0, 0x8000}},
-                {10, 20, 30}, {255, 0, 128}},
+        PngCase{"rgb8",
+                {2, 1, 2, 8, false, {10, 20, 30, 200, 210, 220}},
+                {10, 20, 30},
+                {200, 210, 220}},
+        PngCase{"rgb16",
+                {2, 1, 2, 16, false, {0x0A0A, 0x1414, 0x1E1E, 0xFFFF, 0, 0x8000}},
+                {10, 20, 30},
+                {255, 0, 128}},
         PngCase{"grey1", {8, 1, 0, 1, false, {0, 1, 0, 1, 0, 1, 0, 1}}, {0, 0, 0}, {255, 255, 255}},
         PngCase{"grey2", {4, 1, 0, 2, false, {0, 1, 2, 3}}, {0, 0, 0}, {255, 255, 255}},
         PngCase{"grey4", {2, 1, 0, 4, false, {5, 15}}, {85, 85, 85}, {255, 255, 255}},
         PngCase{"grey16", {1, 2, 0, 16, false, {0x8000, 0xFFFF}}, {128, 128, 128}, {255, 255, 255}},
-        PngCase{"palette2", {3, 1, 3, 2, false, {0, 1, 2}, {1, 2, 3, 40, 50, 60, 70, 80, 90}},
-                {1, 2, 3}, {70, 80, 90}},
+        PngCase{"palette2",
+                {3, 1, 3, 2, false, {0, 1, 2}, {1, 2, 3, 40, 50, 60, 70, 80, 90}},
+                {1, 2, 3},
+                {70, 80, 90}},
         PngCase{"palette8 with alpha over black",
                 {2, 1, 3, 8, false, {0, 1}, {200, 100, 50, 255, 255, 255}, {0, 51}},
-                {0, 0, 0}, {51, 51, 51}},
-        PngCase{"rgba half transparent", {1, 1, 6, 8, false, {200, 100, 50, 128}}, {100, 50, 25},
+                {0, 0, 0},
+                {51, 51, 51}},
+        PngCase{"rgba half transparent",
+                {1, 1, 6, 8, false, {200, 100, 50, 128}},
+                {100, 50, 25},
                 {100, 50, 25}},
         PngCase{"grey alpha opaque", {1, 1, 4, 8, false, {77, 255}}, {77, 77, 77}, {77, 77, 77}},
         PngCase{"interlaced", {9, 9, 0, 8, true, Ramp(81, 255)}, {0, 0, 0}, {255, 255, 255}}),
@@ -69,14 +78,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PngDecode, InterlacedMatchesPlain) {
   PngSpec plain{9, 7, 2, 8, false, {}};
-  for (int i = 0; i < 9 * 7 * 3; ++i) plain.samples.push_back(static_cast<std::uint16_t>(i * 37 % 256));
+  for (int i = 0; i < 9 * 7 * 3; ++i)
+    plain.samples.push_back(static_cast<std::uint16_t>(i * 37 % 256));
   PngSpec interlaced = plain;
   interlaced.interlaced = true;
   EXPECT_EQ(DecodePng(MakePng(plain)), DecodePng(MakePng(interlaced)));
 }
 
 TEST(PngDecode, RefusesDamagedData) {
-  const std::vector<std::uint8_t> good = MakePng({4, 4, 2, 8, false, std::vector<std::uint16_t>(48, 9)});
+  const std::vector<std::uint8_t> good =
+      MakePng({4, 4, 2, 8, false, std::vector<std::uint16_t>(48, 9)});
   EXPECT_TRUE(DecodePng({}).Empty());
   std::vector<std::uint8_t> notPng = good;
   notPng[1] = 'X';
@@ -102,7 +113,8 @@ TEST(PngDecode, ReadsFromFile) {
   test::TempDir dir;
   const auto bytes = MakePng({2, 2, 2, 8, false, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
   std::ofstream(dir / "a.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   const Raster picture = ReadPng(dir / "a.png");
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.At(1, 1), (Rgb{10, 11, 12}));
