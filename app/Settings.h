@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/ColorLevels.h"
+#include "core/IniFile.h"
+#include "core/PanelProfile.h"
+
+namespace dw {
+
+// Everything the settings file holds.
+struct Settings {
+  // MainForm: the main window at its last close.
+  std::int32_t Top = 100;
+  std::int32_t Left = 100;
+  std::string Caption = "Default Caption";
+  bool InitMax = false;
+  // Panel.
+  PanelProfile Panel;
+  // Directory: start folders of the open-picture and device-file dialogs,
+  // and the folder of the panel picture and panel definition files.
+  std::filesystem::path DirPicIn;
+  std::filesystem::path DirImg;
+  std::filesystem::path DirPanelIn;
+  // URL: the pages offering panel pictures and panel animations. Read, never
+  // written, so a value edited by hand stays.
+  std::string PanelURL;
+  std::string AnimeURL;
+  // Red, Green, Blue.
+  ColorLevels Levels;
+};
+
+// The defaults: the three folders are the shipped data folder, the two pages
+// are help pages in it.
+Settings DefaultSettings(const std::filesystem::path& dataFolder);
+
+// Every key, each missing or unusable one taken from `defaults`. A channel's
+// count above four is taken as four; its levels from the count up are 0.
+Settings ReadSettings(const IniFile& file, const Settings& defaults);
+
+// Writes every key but the pages into `file`, section by section in the
+// order above (so a new file lists them so): each channel its count and the
+// levels below it, leaving other level keys as they are. False when some
+// value cannot be stored (it holds a line break); that key keeps its
+// previous value.
+bool WriteSettings(IniFile& file, const Settings& settings);
+
+}  // namespace dw

@@ -1,0 +1,49 @@
+#include "shell/CatalogTexts.h"
+
+#include <algorithm>
+
+#include "shell/Getmes.h"
+
+namespace dw {
+
+namespace {
+
+// Entry i of the section goes into text i; entries beyond the table's
+// capacity are not read.
+template <std::size_t N>
+void FillNumbered(std::array<std::string, N>& texts, const MessageCatalog& catalog,
+                  std::string_view section) {
+  std::vector<std::string> items = catalog.Items(section, static_cast<int>(N));
+  std::move(items.begin(), items.end(), texts.begin());
+}
+
+}  // namespace
+
+CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
+  CatalogTexts texts;
+  texts.DefaultFontName = catalog.Text("Application", "DefaultFont", "FixedSys");
+  FillNumbered(texts.ErrorTexts, catalog, "Errors");
+  FillNumbered(texts.MessageTexts, catalog, "Messages");
+  FillNumbered(texts.FileTexts, catalog, "File");
+  texts.PictureDialogTitle = catalog.Caption("LEADDlg1");
+  texts.PreviewCheckCaption = catalog.Caption("FilePreview");
+  texts.EndConfirmCaption = catalog.Caption("EndConfirm");
+  texts.EndConfirmText = catalog.Text("DialogMessage", "EndConfirm");
+  texts.StartMoveQuestion = catalog.Caption("StartPos");
+  texts.EndMoveQuestion = catalog.Caption("EndPos");
+  return texts;
+}
+
+CatalogLists ReadCatalogLists(const MessageCatalog& catalog) {
+  CatalogLists lists;
+  lists.Effect = catalog.Items("Effect");
+  lists.Dithering = catalog.Items("Dithering");
+  lists.Animation = catalog.Items("Animation");
+  lists.FontColor = catalog.Items("FontColor");
+  lists.FontEffect = catalog.Items("FontEffect");
+  lists.FontBGColor = catalog.Items("FontBGColor");
+  lists.Scale = catalog.Items("Scale");
+  return lists;
+}
+
+}  // namespace dw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace dw {
+
+class MessageCatalog;
+
+inline constexpr std::size_t kErrorTextCount = 14;
+inline constexpr std::size_t kMessageTextCount = 4;
+inline constexpr std::size_t kFileTextCount = 4;
+
+using ErrorTextTable = std::array<std::string, kErrorTextCount>;
+
+// The texts that the main window keeps from the catalog for its whole life.
+// All are empty (and the font "FixedSys") when the catalog has no keys.
+struct CatalogTexts {
+  // [Application] DefaultFont: the font the text page selects at start.
+  std::string DefaultFontName = "FixedSys";
+  // [Errors] 0..13, by status number.
+  ErrorTextTable ErrorTexts;
+  // [Messages] 0..3: title, group caption and the two options of the
+  // insertion-position dialog.
+  std::array<std::string, kMessageTextCount> MessageTexts;
+  // [File] 0..3: file-type filter labels (all kinds, first kind, second
+  // kind, panel definition files).
+  std::array<std::string, kFileTextCount> FileTexts;
+  // [Caption] LEADDlg1 and FilePreview: the open-picture dialog.
+  std::string PictureDialogTitle;
+  std::string PreviewCheckCaption;
+  // [Caption] EndConfirm and [DialogMessage] EndConfirm: the exit question.
+  std::string EndConfirmCaption;
+  std::string EndConfirmText;
+  // [Caption] StartPos and EndPos: asked before an area moves to another
+  // input frame.
+  std::string StartMoveQuestion;
+  std::string EndMoveQuestion;
+};
+
+// The items of the seven drop-down lists, in catalog order.
+struct CatalogLists {
+  std::vector<std::string> Effect;
+  std::vector<std::string> Dithering;
+  std::vector<std::string> Animation;
+  std::vector<std::string> FontColor;
+  std::vector<std::string> FontEffect;
+  std::vector<std::string> FontBGColor;
+  std::vector<std::string> Scale;
+};
+
+CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog);
+CatalogLists ReadCatalogLists(const MessageCatalog& catalog);
+
+}  // namespace dw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "shell/CatalogTexts.h"
+
+namespace dw {
+
+// The text of the status-error box: the catalog's error text 0 for a
+// negative status, the text of that number for 0 to 13, and "Error:" with
+// the number (no space) above 13, where the catalog has no text.
+std::string StatusErrorText(const ErrorTextTable& errorTexts, int status);
+
+// The text of the unexpected-error box: error texts 10, 11 and 12 on three
+// lines, joined by CR LF.
+std::string UnexpectedErrorText(const ErrorTextTable& errorTexts);
+
+}  // namespace dw

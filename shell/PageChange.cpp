@@ -1,0 +1,9 @@
+#include "shell/PageChange.h"
+
+namespace dw {
+
+PageChangePlan PlanPageChange(MainPage page, bool panelPlaying) {
+  return {panelPlaying, page == MainPage::kEffects, page == MainPage::kText};
+}
+
+}  // namespace dw

@@ -1,0 +1,47 @@
+#include "shell/StatusText.h"
+
+#include "core/engine/Geometry.h"
+
+namespace dw {
+namespace {
+
+constexpr int kStartPanel = 0;
+constexpr int kEndPanel = 1;
+constexpr int kTextPanel = 2;
+
+float DotsPerPixel(int dots, int pixels) {
+  if (pixels <= 0) return 0.0F;
+  return static_cast<float>(dots) / static_cast<float>(pixels);
+}
+
+int ToDots(std::int32_t pixels, float scale) {
+  return ToPixels(static_cast<float>(pixels) * scale);
+}
+
+std::string Corners(int left, int top, int right, int bottom) {
+  return ":(" + std::to_string(left) + "," + std::to_string(top) + ")-(" + std::to_string(right) +
+         "," + std::to_string(bottom) + ")";
+}
+
+}  // namespace
+
+TextViewScale MakeTextViewScale(int panelWidth, int panelHeight, int viewWidth, int viewHeight) {
+  return {DotsPerPixel(panelWidth, viewWidth), DotsPerPixel(panelHeight, viewHeight)};
+}
+
+StatusPanelText AreaStatusText(const CropArea& area, const TextViewScale& scale) {
+  switch (area.kind) {
+    case CropArea::kStart:
+      return {kStartPanel, "Start " + std::to_string(area.frameNumber) +
+                               Corners(area.Left, area.Top, area.Right, area.Bottom)};
+    case CropArea::kEnd:
+      return {kEndPanel, "End " + std::to_string(area.frameNumber) +
+                             Corners(area.Left, area.Top, area.Right, area.Bottom)};
+    default:
+      return {kTextPanel,
+              "Font " + Corners(ToDots(area.Left, scale.x), ToDots(area.Top, scale.y),
+                                ToDots(area.Right, scale.x), ToDots(area.Bottom, scale.y))};
+  }
+}
+
+}  // namespace dw

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "shell/PageChange.h"
+
+namespace dw {
+namespace {
+
+TEST(PageChange, StopsPanelPlaybackAndRefreshesThePageShown) {
+  struct Case {
+    MainPage page;
+    bool effects;
+    bool text;
+  };
+  const Case cases[] = {
+      {MainPage::kInput, false, false},
+      {MainPage::kEffects, true, false},
+      {MainPage::kText, false, true},
+      {MainPage::kPanel, false, false},
+  };
+  for (const Case& c : cases) {
+    for (const bool playing : {false, true}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(c.page) << " " << playing);
+      const PageChangePlan plan = PlanPageChange(c.page, playing);
+      EXPECT_EQ(plan.stopPanelPlayback, playing);
+      EXPECT_EQ(plan.refreshEffectPreview, c.effects);
+      EXPECT_EQ(plan.refreshTextPreview, c.text);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dw

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "shell/StatusText.h"
+
+namespace dw {
+namespace {
+
+CropArea Area(std::int32_t kind, std::int32_t frame, std::int32_t left, std::int32_t top,
+              std::int32_t right, std::int32_t bottom) {
+  CropArea area;
+  area.kind = kind;
+  area.frameNumber = frame;
+  area.Left = left;
+  area.Top = top;
+  area.Right = right;
+  area.Bottom = bottom;
+  return area;
+}
+
+TEST(AreaStatusText, StartAndEndAreasShowFrameAndCorners) {
+  struct Case {
+    CropArea area;
+    int panel;
+    const char* text;
+  };
+  const TextViewScale unused = MakeTextViewScale(160, 54, 203, 55);
+  const Case cases[] = {
+      {Area(CropArea::kStart, 1, 0, 0, 159, 53), 0, "Start 1:(0,0)-(159,53)"},
+      {Area(CropArea::kEnd, 1, 0, 0, 202, 54), 1, "End 1:(0,0)-(202,54)"},
+      {Area(CropArea::kStart, 1234, 40, 7, 1050, 3000), 0, "Start 1234:(40,7)-(1050,3000)"},
+      {Area(CropArea::kEnd, 80, -12, -3, 10, 0), 1, "End 80:(-12,-3)-(10,0)"},
+  };
+  for (const Case& c : cases) {
+    const StatusPanelText status = AreaStatusText(c.area, unused);
+    EXPECT_EQ(status.panel, c.panel) << c.text;
+    EXPECT_EQ(status.text, c.text);
+  }
+}
+
+TEST(AreaStatusText, TextAreaShowsDotsTruncatedTowardZero) {
+  struct Case {
+    std::int32_t kind;
+    int viewWidth;
+    int viewHeight;
+    CropArea area;
+    const char* text;
+  };
+  const Case cases[] = {
+      // Half a dot per pixel: odd pixels lose their half.
+      {CropArea::kText, 320, 108, Area(CropArea::kText, 9, 15, 7, 31, 33), "Font :(7,3)-(15,16)"},
+      {CropArea::kText, 320, 108, Area(CropArea::kText, 1, -3, -1, 0, 0), "Font :(-1,0)-(0,0)"},
+      // The text view laid out for the default panel: 212 x 56 pixels.
+      {CropArea::kText, 212, 56, Area(CropArea::kText, 1, 0, 0, 15, 15), "Font :(0,0)-(11,14)"},
+      {CropArea::kText, 212, 56, Area(CropArea::kText, 1, 100, 28, 211, 55),
+       "Font :(75,27)-(159,53)"},
+      // Any kind but start and end is the text area.
+      {7, 160, 54, Area(7, 1, 3, 4, 5, 6), "Font :(3,4)-(5,6)"},
+  };
+  for (const Case& c : cases) {
+    CropArea area = c.area;
+    area.kind = c.kind;
+    const StatusPanelText status =
+        AreaStatusText(area, MakeTextViewScale(160, 54, c.viewWidth, c.viewHeight));
+    EXPECT_EQ(status.panel, 2) << c.text;
+    EXPECT_EQ(status.text, c.text);
+  }
+}
+
+TEST(AreaStatusText, TextViewWithoutSizeShowsZeros) {
+  const CropArea area = Area(CropArea::kText, 1, 10, 10, 40, 20);
+  EXPECT_EQ(AreaStatusText(area, MakeTextViewScale(160, 54, 0, 0)).text, "Font :(0,0)-(0,0)");
+  EXPECT_EQ(AreaStatusText(area, MakeTextViewScale(160, 54, 320, -5)).text, "Font :(5,0)-(20,0)");
+}
+
+}  // namespace
+}  // namespace dw
