@@ -1,0 +1,44 @@
+#include "app/ui/Application.h"
+
+#include <utility>
+
+namespace dw {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+Application* Application::Instance() {
+  return qobject_cast<Application*>(QCoreApplication::instance());
+}
+
+void Application::SetExceptionHandler(ExceptionHandler handler) {
+  handler_ = std::move(handler);
+  endedByError_ = false;
+}
+
+int Application::Run() {
+  if (endedByError_) return 0;
+  running_ = true;
+  const int result = exec();
+  running_ = false;
+  return result;
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    // The error's own message is never shown; the handler shows the
+    // catalog's texts.
+    if (!handler_ || handler_() == Answer::Ok) EndByError();
+    return false;
+  }
+}
+
+void Application::EndByError() {
+  endedByError_ = true;
+  // Ending a loop that Run did not start would leave Qt refusing every later
+  // event loop of the process, so outside Run only the flag is set.
+  if (running_) exit(0);
+}
+
+}  // namespace dw

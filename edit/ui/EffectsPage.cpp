@@ -1,0 +1,71 @@
+#include "edit/ui/EffectsPage.h"
+
+#include "core/ui/Controls.h"
+#include "core/ui/WindowColors.h"
+
+namespace dw {
+namespace {
+
+constexpr int kStrengthLimit = 1000;
+constexpr int kStrengthTick = 200;
+constexpr int kEffectRowsShown = 12;
+
+}  // namespace
+
+EffectsPage::EffectsPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TabSheet2"));
+  BuildPreview();
+  BuildEffectControls();
+  BuildHiddenControls();
+}
+
+void EffectsPage::BuildPreview() {
+  Panel33 = MakeTitleBar(this, "Panel33", {8, 8, 280, 20}, QStringLiteral("効果プレビュー"));
+  Panel25 = MakePanel(this, "Panel25", {8, 28, 280, 188});
+  Panel25->SetColor(kPreviewAreaColor);
+  Label8 = MakeLabel(Panel25, "Label8", {34, 8, 212, 20}, QStringLiteral("ソース"));
+  Panel26 = MakePanel(Panel25, "Panel26", {34, 30, 212, 56}, CaptionPanel::Bevel::kLowered);
+  LeadEfColor = Place(new LeadView(Panel26), "LeadEfColor", {1, 1, 210, 54});
+  Label9 = MakeLabel(Panel25, "Label9", {34, 98, 212, 20}, QStringLiteral("プレビュー"));
+  Panel27 = MakePanel(Panel25, "Panel27", {34, 120, 212, 56}, CaptionPanel::Bevel::kLowered);
+  LeadEfMono = Place(new LeadView(Panel27), "LeadEfMono", {1, 1, 210, 54});
+}
+
+void EffectsPage::BuildEffectControls() {
+  Panel19 = MakeTitleBar(this, "Panel19", {296, 8, 132, 20}, QStringLiteral("効果"));
+  cbEffect = MakeComboBox(this, "cbEffect", {300, 34, 124, 24});
+  cbEffect->setMaxVisibleItems(kEffectRowsShown);
+  tbEffect = MakeTrackBar(this, "tbEffect", {296, 64, 132, 30}, -kStrengthLimit, kStrengthLimit, 0,
+                          kStrengthTick);
+  Panel18 = MakeTitleBar(this, "Panel18", {296, 104, 132, 20}, QStringLiteral("ディザリング"));
+  cbDither = MakeComboBox(this, "cbDither", {300, 130, 124, 24});
+
+  abbUndo = MakeBitmapButton(this, "abbUndo", {300, 190, 124, 26}, Glyph::kUndo,
+                             QStringLiteral("UNDO"), QStringLiteral("画像操作を戻す"));
+  abbDesideEfA =
+      MakeBitmapButton(this, "abbDesideEfA", {300, 226, 124, 26}, Glyph::kApply,
+                       QStringLiteral("決定"), QStringLiteral("現在の効果を全てのフレームに反映"));
+}
+
+void EffectsPage::BuildHiddenControls() {
+  DecColorPnl = MakeTitleBar(this, "DecColorPnl", {296, 264, 132, 20}, QStringLiteral("減色"));
+  cbDecColor = MakeComboBox(this, "cbDecColor", {300, 290, 124, 24});
+  sbDesideEf = MakeBitmapButton(this, "sbDesideEf", {300, 320, 124, 26}, Glyph::kApply);
+  DecColorPnl->hide();
+  cbDecColor->hide();
+  sbDesideEf->hide();
+
+  Panel34 = MakePanel(this, "Panel34", {8, 264, 280, 120});
+  Panel35 = MakeTitleBar(Panel34, "Panel35", {1, 1, 278, 20}, QStringLiteral("パレット選択"));
+  tbPalette = MakeTrackBar(Panel34, "tbPalette", {8, 28, 200, 26}, 1, 1, 1);
+  PaletteNo =
+      Place(new NumberField(kFrameNumberField, tbPalette, Panel34), "PaletteNo", {214, 30, 56, 22});
+  PaletteNo->setText(QStringLiteral("1"));
+  abbPaletteOk = MakeBitmapButton(Panel34, "abbPaletteOk", {8, 84, 120, 26}, Glyph::kApply,
+                                  QStringLiteral("決定"));
+  abbPaletteUndo = MakeBitmapButton(Panel34, "abbPaletteUndo", {150, 84, 120, 26}, Glyph::kUndo,
+                                    QStringLiteral("UNDO"));
+  Panel34->hide();
+}
+
+}  // namespace dw

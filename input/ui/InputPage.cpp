@@ -1,0 +1,83 @@
+#include "input/ui/InputPage.h"
+
+#include "core/ui/Controls.h"
+#include "core/ui/WindowColors.h"
+
+namespace dw {
+namespace {
+
+constexpr int kMaxFramesToMake = 90;
+constexpr int kStartFramesToMake = 30;
+
+}  // namespace
+
+InputPage::InputPage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TabSheet1"));
+  BuildView();
+  BuildBrowsing();
+  BuildCropBox();
+}
+
+void InputPage::BuildView() {
+  PanelIn = MakePanel(this, "PanelIn", {8, 4, 416, 294}, CaptionPanel::Bevel::kLowered);
+  PanelIn->SetColor(kInputViewColor);
+  Panel10 = Place(new QWidget(PanelIn), "Panel10", {1, 1, 414, 292});
+  LeadIn = Place(new LeadView(Panel10), "LeadIn", {0, 0, 414, 292});
+  LeadIn->SetBackColor(kInputViewColor);
+}
+
+void InputPage::BuildBrowsing() {
+  tbInFrame = MakeTrackBar(this, "tbInFrame", {4, 300, 300, 26}, 1, 1, 1);
+  Label2 = MakeLabel(this, "Label2", {308, 302, 68, 22}, QStringLiteral("フレームNo."));
+  FrmNo = Place(new NumberField(kFrameNumberField, tbInFrame, this), "FrmNo", {376, 302, 48, 22});
+  FrmNo->setText(QStringLiteral("1"));
+
+  abbInFrameTop = MakeBitmapButton(this, "abbInFrameTop", {8, 328, 26, 26}, Glyph::kFirst, {},
+                                   QStringLiteral("先頭へ移動"));
+  abbInFrameBack = MakeBitmapButton(this, "abbInFrameBack", {36, 328, 26, 26}, Glyph::kBack, {},
+                                    QStringLiteral("１コマ戻す"));
+  abbInFrameNext = MakeBitmapButton(this, "abbInFrameNext", {64, 328, 26, 26}, Glyph::kNext, {},
+                                    QStringLiteral("1コマ進める"));
+  abbInFrameEnd = MakeBitmapButton(this, "abbInFrameEnd", {92, 328, 26, 26}, Glyph::kLast, {},
+                                   QStringLiteral("最後へ移動"));
+  abbInFramePlay = MakeLatchingButton(this, "abbInFramePlay", {132, 328, 26, 26}, Glyph::kPlay, {},
+                                      QStringLiteral("再生"));
+  abbInFramePause = MakeLatchingButton(this, "abbInFramePause", {160, 328, 26, 26}, Glyph::kPause,
+                                       {}, QStringLiteral("一時停止"));
+  abbInFrameStop = MakeBitmapButton(this, "abbInFrameStop", {188, 328, 26, 26}, Glyph::kStop, {},
+                                    QStringLiteral("停止"));
+
+  Label3 = MakeLabel(this, "Label3", {300, 330, 40, 22}, QStringLiteral("サイズ"));
+  cbScale = MakeComboBox(this, "cbScale", {342, 329, 82, 24});
+
+  TimerIn = MakeTimer(this, "TimerIn");
+}
+
+void InputPage::BuildCropBox() {
+  auto* box = MakePanel(this, nullptr, {8, 358, 416, 96});
+  Panel6 = MakeTitleBar(box, "Panel6", {1, 1, 414, 20}, QStringLiteral("切取り位置"));
+
+  abbCutS = MakeLatchingButton(box, "abbCutS", {8, 24, 84, 26}, Glyph::kStartArea,
+                               QStringLiteral("スタート"));
+  abbCutE = MakeLatchingButton(box, "abbCutE", {96, 24, 84, 26}, Glyph::kEndArea,
+                               QStringLiteral("エンド"));
+  abbAreaResize = MakeBitmapButton(box, "abbAreaResize", {184, 24, 120, 26}, Glyph::kRestoreArea,
+                                   QStringLiteral("枠サイズ復元"));
+  ckLink = MakeCheckBox(box, "ckLink", {8, 51, 170, 20}, QStringLiteral("開始枠と終了枠をリンク"));
+  ckFix = MakeCheckBox(box, "ckFix", {184, 51, 140, 20}, QStringLiteral("枠の縦横比を固定"));
+
+  Label4 = MakeLabel(box, "Label4", {8, 72, 52, 22}, QStringLiteral("作成方法"));
+  cbCutK = MakeComboBox(box, "cbCutK", {60, 71, 124, 23});
+  Label5 = MakeLabel(box, "Label5", {194, 72, 98, 22}, QStringLiteral("取込みフレーム数"));
+  udGetFrm = Place(new UpDown(box), "udGetFrm", {338, 72, 16, 22});
+  MkFrm = Place(new NumberField(kFrameNumberField, udGetFrm, box), "MkFrm", {294, 72, 44, 22});
+  udGetFrm->setRange(1, kMaxFramesToMake);
+  udGetFrm->setValue(kStartFramesToMake);
+
+  abbExecute = MakeBitmapButton(box, "abbExecute", {330, 24, 78, 46}, Glyph::kExecute,
+                                QStringLiteral("実行"));
+  abbExecute->setIconSize(QSize(24, 24));
+  abbExecute->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+}
+
+}  // namespace dw

@@ -1,0 +1,50 @@
+#include "shell/ui/MessageBoxes.h"
+
+#include "shell/ErrorText.h"
+
+namespace dw {
+namespace {
+
+std::unique_ptr<QMessageBox> Box(QWidget* window, QMessageBox::Icon icon, const QString& title,
+                                 const std::string& text, QMessageBox::StandardButtons buttons) {
+  auto box = std::make_unique<QMessageBox>(window);
+  box->setIcon(icon);
+  box->setWindowTitle(title);
+  // Catalog texts are never markup.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  box->setStandardButtons(buttons);
+  box->setDefaultButton(QMessageBox::Ok);
+  if (buttons.testFlag(QMessageBox::Cancel)) box->setEscapeButton(QMessageBox::Cancel);
+  return box;
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> StatusErrorBox(QWidget* window, const ErrorTextTable& errorTexts,
+                                            int status) {
+  return Box(window, QMessageBox::Warning, QStringLiteral("Error"),
+             StatusErrorText(errorTexts, status), QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts) {
+  return Box(window, QMessageBox::Critical, QStringLiteral("エラー"),
+             UnexpectedErrorText(errorTexts), QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, int result) {
+  return Box(window, QMessageBox::NoIcon, QStringLiteral("Error"),
+             "Error:" + std::to_string(result), QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,
+                                           const std::string& text) {
+  return Box(window, QMessageBox::NoIcon, QString::fromStdString(caption), text,
+             QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+Answer AskWithBox(QMessageBox& box) {
+  return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+}  // namespace dw

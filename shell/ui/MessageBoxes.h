@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMessageBox>
+#include <memory>
+#include <string>
+
+#include "shell/CatalogTexts.h"
+#include "shell/ui/Prompter.h"
+
+namespace dw {
+
+// The program's message boxes, built but not yet shown. Texts are shown as
+// plain text, each CR LF as the line break it stands for.
+
+// Title "Error", exclamation icon, OK; the text StatusErrorText gives.
+std::unique_ptr<QMessageBox> StatusErrorBox(QWidget* window, const ErrorTextTable& errorTexts,
+                                            int status);
+
+// Title "エラー", error icon, OK and Cancel; the text UnexpectedErrorText
+// gives.
+std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts);
+
+// Title "Error", no icon, OK; "Error:" followed by `result`.
+std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, int result);
+
+// The exit question: no icon, OK and Cancel.
+std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,
+                                           const std::string& text);
+
+// Shows a box with OK and Cancel modally and tells which closed it.
+Answer AskWithBox(QMessageBox& box);
+
+}  // namespace dw

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "shell/CatalogTexts.h"
+
+class QWidget;
+
+namespace dw {
+
+// How the user closed a question with OK and Cancel. Dismissing it any other
+// way (Escape, the close box) is Cancel.
+enum class Answer { Ok, Cancel };
+
+// A standard file dialog. `Filter` is a list of entries, each a label and its
+// patterns joined by '|', entries joined by '|', the patterns of one entry by
+// ';' ("Animations(*.qma)|*.qma|All(*.*)|*.*"). `DefaultExtension` (no dot)
+// is added to a name typed without one.
+struct FileDialogRequest {
+  std::string Filter;
+  std::string DefaultExtension;
+  std::filesystem::path Folder;
+};
+
+// The captions of the confirmation dialog, read from the catalog when the
+// main window is created.
+struct ConfirmTexts {
+  std::string Caption = "Confirm";
+  std::string Ok = "OK";
+  std::string Cancel = "CANCEL";
+};
+
+// Every modal interaction of the program. Texts are UTF-8. `window` is the
+// window that owns the box or dialog, or null for one owned by the
+// application. The program installs the Qt implementation; tests install a
+// scripted one.
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+
+  // The status-error box: the catalog's error text of `status` (see
+  // StatusErrorText), titled "Error", with the exclamation icon and OK.
+  virtual void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) = 0;
+
+  // The unexpected-error box: error texts 10 to 12 on three lines, with the
+  // error icon, OK and Cancel. OK means the program ends.
+  virtual Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) = 0;
+
+  // The box of a failed help command: "Error:" and `result`, titled "Error",
+  // no icon, OK.
+  virtual void ShowShellError(QWidget* window, int result) = 0;
+
+  // The exit question: `text` under the title `caption`, no icon, OK and
+  // Cancel.
+  virtual Answer ConfirmEnd(QWidget* window, const std::string& caption,
+                            const std::string& text) = 0;
+
+  // The standard dialogs for opening and saving a file; nothing when the user
+  // cancels. Saving asks before an existing file is replaced.
+  virtual std::optional<std::filesystem::path> ChooseFileToOpen(
+      QWidget* window, const FileDialogRequest& request) = 0;
+  virtual std::optional<std::filesystem::path> ChooseFileToSave(
+      QWidget* window, const FileDialogRequest& request) = 0;
+
+  // The confirmation dialog TConfirm asking `question`.
+  virtual Answer Confirm(QWidget* window, const ConfirmTexts& texts,
+                         const std::string& question) = 0;
+
+  // Hands the help file or a web address to the user's browser. Opening the
+  // help file reports whether the desktop took it.
+  virtual bool OpenHelpFile(const std::filesystem::path& file) = 0;
+  virtual void OpenWebPage(const std::string& address) = 0;
+
+  // The about window TAbout, titled `title`.
+  virtual void ShowAbout(QWidget* window, const std::string& title) = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,60 @@
+#include "shell/ui/QtPrompter.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "shell/ui/FileDialogs.h"
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/Picmunit5.h"
+#include "shell/ui/Picmunit6.h"
+
+namespace dw {
+
+void QtPrompter::ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) {
+  StatusErrorBox(window, errorTexts, status)->exec();
+}
+
+Answer QtPrompter::ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) {
+  return AskWithBox(*UnexpectedErrorBox(window, errorTexts));
+}
+
+void QtPrompter::ShowShellError(QWidget* window, int result) {
+  ShellErrorBox(window, result)->exec();
+}
+
+Answer QtPrompter::ConfirmEnd(QWidget* window, const std::string& caption,
+                              const std::string& text) {
+  return AskWithBox(*EndConfirmBox(window, caption, text));
+}
+
+std::optional<std::filesystem::path> QtPrompter::ChooseFileToOpen(
+    QWidget* window, const FileDialogRequest& request) {
+  return RunFileDialog(*FileDialog(window, request, QFileDialog::AcceptOpen));
+}
+
+std::optional<std::filesystem::path> QtPrompter::ChooseFileToSave(
+    QWidget* window, const FileDialogRequest& request) {
+  return RunFileDialog(*FileDialog(window, request, QFileDialog::AcceptSave));
+}
+
+Answer QtPrompter::Confirm(QWidget* window, const ConfirmTexts& texts,
+                           const std::string& question) {
+  TConfirm dialog(window, texts);
+  dialog.SetQuestion(question);
+  dialog.exec();
+  return dialog.Choice();
+}
+
+bool QtPrompter::OpenHelpFile(const std::filesystem::path& file) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(file)));
+}
+
+void QtPrompter::OpenWebPage(const std::string& address) {
+  QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
+}
+
+void QtPrompter::ShowAbout(QWidget* window, const std::string& title) {
+  TAbout(window, title).exec();
+}
+
+}  // namespace dw

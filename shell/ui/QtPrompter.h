@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/ui/Prompter.h"
+
+namespace dw {
+
+// The prompter of the running program: Qt's message boxes and file dialogs,
+// the program's own dialogs, and the desktop's handler for documents and web
+// addresses.
+class QtPrompter final : public Prompter {
+ public:
+  void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) override;
+  Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
+  void ShowShellError(QWidget* window, int result) override;
+  Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
+  std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* window,
+                                                        const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseFileToSave(QWidget* window,
+                                                        const FileDialogRequest& request) override;
+  Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
+  bool OpenHelpFile(const std::filesystem::path& file) override;
+  void OpenWebPage(const std::string& address) override;
+  void ShowAbout(QWidget* window, const std::string& title) override;
+};
+
+}  // namespace dw

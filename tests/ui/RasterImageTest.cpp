@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/ui/RasterImage.h"
+#include "tests/support/Pictures.h"
+
+namespace dw {
+namespace {
+
+TEST(RasterImage, TwentyFourBitPicturesSurviveTheRoundTrip) {
+  // Odd widths give Qt rows with padding that the engine's rows lack.
+  for (const QSize size : {QSize(1, 1), QSize(7, 5), QSize(160, 54)}) {
+    SCOPED_TRACE(size.width());
+    const Raster picture = test::BusyPicture(size.width(), size.height());
+    const QImage image = ToQImage(picture);
+    ASSERT_EQ(image.size(), size);
+    EXPECT_EQ(image.pixel(size.width() - 1, size.height() - 1) & 0xFFFFFF,
+              qRgb(picture.At(size.width() - 1, size.height() - 1).r,
+                   picture.At(size.width() - 1, size.height() - 1).g,
+                   picture.At(size.width() - 1, size.height() - 1).b) &
+                  0xFFFFFF);
+    EXPECT_EQ(FromQImage(image), picture);
+  }
+}
+
+TEST(RasterImage, IndexedPicturesAreDrawnThroughTheirPalette) {
+  Raster dots(3, 2, 2);
+  dots.Palette() = {{0, 0, 0}, {80, 0, 0}, {160, 0, 0}, {240, 10, 20}};
+  dots.SetIndex(0, 0, 3);
+  dots.SetIndex(1, 0, 1);
+  dots.SetIndex(2, 1, 2);
+  const QImage image = ToQImage(dots);
+  EXPECT_EQ(image.pixel(0, 0), qRgb(240, 10, 20));
+  EXPECT_EQ(image.pixel(1, 0), qRgb(80, 0, 0));
+  EXPECT_EQ(image.pixel(2, 1), qRgb(160, 0, 0));
+  EXPECT_EQ(image.pixel(0, 1), qRgb(0, 0, 0));
+  // An index the palette does not hold shows black.
+  dots.Palette().resize(2);
+  EXPECT_EQ(ToQImage(dots).pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST(RasterImage, ImagesOfAnyFormatBecomeTwentyFourBitPictures) {
+  QImage image(2, 1, QImage::Format_RGB32);
+  image.setPixel(0, 0, qRgb(1, 2, 3));
+  image.setPixel(1, 0, qRgb(250, 128, 7));
+  const Raster picture = FromQImage(image);
+  ASSERT_EQ(picture.Bits(), 24);
+  EXPECT_EQ(picture.At(0, 0), (Rgb{1, 2, 3}));
+  EXPECT_EQ(picture.At(1, 0), (Rgb{250, 128, 7}));
+}
+
+TEST(RasterImage, NothingAndTooMuchGiveNothing) {
+  EXPECT_TRUE(ToQImage(Raster()).isNull());
+  EXPECT_TRUE(FromQImage(QImage()).Empty());
+  EXPECT_TRUE(FromQImage(QImage(Raster::kMaxSide + 1, 1, QImage::Format_RGB888)).Empty());
+}
+
+}  // namespace
+}  // namespace dw

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/ui/Prompter.h"
+
+namespace dw {
+
+// A prompter for tests: every question is answered from its own queue, and
+// every call is recorded. A question without a queued answer fails the test
+// and is answered Cancel (or nothing); answers left over when the prompter is
+// destroyed fail the test too.
+class ScriptedPrompter final : public Prompter {
+ public:
+  struct StatusError {
+    QWidget* window;
+    int status;
+    std::string text;  // what the box shows
+  };
+  struct UnexpectedError {
+    QWidget* window;
+    std::string text;
+  };
+  struct ShellError {
+    QWidget* window;
+    int result;
+  };
+  struct EndQuestion {
+    QWidget* window;
+    std::string caption;
+    std::string text;
+  };
+  struct FileQuestion {
+    QWidget* window;
+    FileDialogRequest request;
+  };
+  struct ConfirmQuestion {
+    QWidget* window;
+    ConfirmTexts texts;
+    std::string question;
+  };
+  struct About {
+    QWidget* window;
+    std::string title;
+  };
+
+  ~ScriptedPrompter() override;
+
+  // Answers, taken from the front.
+  std::deque<Answer> unexpectedErrorAnswers;
+  std::deque<Answer> endAnswers;
+  std::deque<std::optional<std::filesystem::path>> openFileAnswers;
+  std::deque<std::optional<std::filesystem::path>> saveFileAnswers;
+  std::deque<Answer> confirmAnswers;
+  std::deque<bool> helpFileAnswers;
+
+  // What was asked or shown, in order.
+  std::vector<StatusError> statusErrors;
+  std::vector<UnexpectedError> unexpectedErrors;
+  std::vector<ShellError> shellErrors;
+  std::vector<EndQuestion> endQuestions;
+  std::vector<FileQuestion> openFileQuestions;
+  std::vector<FileQuestion> saveFileQuestions;
+  std::vector<ConfirmQuestion> confirmQuestions;
+  std::vector<std::filesystem::path> helpFiles;
+  std::vector<std::string> webPages;
+  std::vector<About> abouts;
+
+  void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) override;
+  Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
+  void ShowShellError(QWidget* window, int result) override;
+  Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
+  std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* window,
+                                                        const FileDialogRequest& request) override;
+  std::optional<std::filesystem::path> ChooseFileToSave(QWidget* window,
+                                                        const FileDialogRequest& request) override;
+  Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
+  bool OpenHelpFile(const std::filesystem::path& file) override;
+  void OpenWebPage(const std::string& address) override;
+  void ShowAbout(QWidget* window, const std::string& title) override;
+};
+
+}  // namespace dw
