@@ -7,16 +7,17 @@
 #include <cstdlib>
 #include <vector>
 
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
-
+#include "core/ApplyBackgroundColor.h"
 #include "core/CompressionPreview.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/PlainJpeg.h"
 
 namespace {
 
 using dw::Raster;
+using dw::test::PlainDecode;
+using dw::test::PlainEncode;
 
 constexpr double kReduceGoalMicros = 200.0;
 constexpr double kPreviewGoalRatio = 1.3;
@@ -47,55 +48,6 @@ void BM_ReduceToDeviceLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_ReduceToDeviceLevels)->ArgName("dither_item")->DenseRange(0, 3);
 
-// A plain libjpeg-turbo encode, with objects made for the call.
-std::vector<unsigned char> PlainEncode(const Raster& rgb, int quality) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr err{};
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* bytes = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &bytes, &size);
-  c.image_width = static_cast<JDIMENSION>(rgb.Width());
-  c.image_height = static_cast<JDIMENSION>(rgb.Height());
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, quality, TRUE);
-  jpeg_start_compress(&c, TRUE);
-  std::vector<JSAMPROW> rows(static_cast<std::size_t>(rgb.Height()));
-  for (int y = 0; y < rgb.Height(); ++y) rows[y] = const_cast<JSAMPROW>(rgb.Row(y));
-  while (c.next_scanline < c.image_height) {
-    jpeg_write_scanlines(&c, rows.data() + c.next_scanline, c.image_height - c.next_scanline);
-  }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::vector<unsigned char> encoded(bytes, bytes + size);
-  std::free(bytes);
-  return encoded;
-}
-
-// A plain libjpeg-turbo decode, with objects made for the call.
-Raster PlainDecode(const std::vector<unsigned char>& encoded, int width, int height) {
-  jpeg_decompress_struct d{};
-  jpeg_error_mgr err{};
-  d.err = jpeg_std_error(&err);
-  jpeg_create_decompress(&d);
-  jpeg_mem_src(&d, encoded.data(), static_cast<unsigned long>(encoded.size()));
-  jpeg_read_header(&d, TRUE);
-  d.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&d);
-  Raster decoded(width, height, 24);
-  std::vector<JSAMPROW> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) rows[y] = decoded.Row(y);
-  while (d.output_scanline < d.output_height) {
-    jpeg_read_scanlines(&d, rows.data() + d.output_scanline, d.output_height - d.output_scanline);
-  }
-  jpeg_finish_decompress(&d);
-  jpeg_destroy_decompress(&d);
-  return decoded;
-}
-
 constexpr int kQualities[] = {90, 45, 22, 11, 5, 2, 1};
 
 void RunPreview(benchmark::State& state, const Raster& frame) {
@@ -103,18 +55,16 @@ void RunPreview(benchmark::State& state, const Raster& frame) {
   for (auto _ : state) benchmark::DoNotOptimize(previewer.Preview(frame, 1));
   const dw::CompressionPreviewResult result = previewer.Preview(frame, 1);
   const double preview = MeanMicros([&] { benchmark::DoNotOptimize(previewer.Preview(frame, 1)); });
-  const int w = frame.Width();
-  const int h = frame.Height();
   // The goal's reference: one encode and decode at the quality it ends on.
   const double plain = MeanMicros(
-      [&] { benchmark::DoNotOptimize(PlainDecode(PlainEncode(frame, result.quality), w, h)); });
-  // The least any implementation of the search can do: every encoding it
-  // must try, then one decode.
+      [&] { benchmark::DoNotOptimize(PlainDecode(PlainEncode(frame, result.quality))); });
+  // The search done plainly: every quality it tries encoded in full, then
+  // one decode.
   const double sequence = MeanMicros([&] {
     for (int i = 0; i + 1 < result.encodings; ++i) {
       benchmark::DoNotOptimize(PlainEncode(frame, kQualities[i]));
     }
-    benchmark::DoNotOptimize(PlainDecode(PlainEncode(frame, result.quality), w, h));
+    benchmark::DoNotOptimize(PlainDecode(PlainEncode(frame, result.quality)));
   });
   state.counters["quality"] = result.quality;
   state.counters["encodings"] = result.encodings;
@@ -128,6 +78,13 @@ void RunPreview(benchmark::State& state, const Raster& frame) {
 
 void BM_CompressionPreviewBusy(benchmark::State& state) { RunPreview(state, BusyFrame()); }
 BENCHMARK(BM_CompressionPreviewBusy);
+
+// What the panes really show: a dithered device frame in background shades.
+void BM_CompressionPreviewDeviceFrame(benchmark::State& state) {
+  const Raster device = dw::ReduceToDeviceLevels(BusyFrame(), 0);
+  RunPreview(state, dw::ApplyBackgroundColor(device, dw::ColorLevels{}, 63));
+}
+BENCHMARK(BM_CompressionPreviewDeviceFrame);
 
 // A frame that fits at the first quality: one encoding, so the ratio shows
 // what the previewer adds to a single plain round trip.

@@ -7,63 +7,17 @@
 #include <vector>
 
 #include "core/CompressionPreview.h"
-
-// jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
-
 #include "tests/support/Pictures.h"
+#include "tests/support/PlainJpeg.h"
 
 namespace dw {
 namespace {
 
+using test::PlainDecode;
+using test::PlainEncode;
+
 constexpr int kQualities[] = {90, 45, 22, 11, 5, 2, 1};
 constexpr std::size_t kBudget = CompressionPreviewer::kFrameBudget;
-
-// An independent encoding with libjpeg's defaults, for comparison.
-std::vector<unsigned char> PlainEncode(const Raster& rgb, int quality) {
-  jpeg_compress_struct c{};
-  jpeg_error_mgr err{};
-  c.err = jpeg_std_error(&err);
-  jpeg_create_compress(&c);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&c, &out, &size);
-  c.image_width = static_cast<JDIMENSION>(rgb.Width());
-  c.image_height = static_cast<JDIMENSION>(rgb.Height());
-  c.input_components = 3;
-  c.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&c);
-  jpeg_set_quality(&c, quality, TRUE);
-  jpeg_start_compress(&c, TRUE);
-  for (int y = 0; y < rgb.Height(); ++y) {
-    JSAMPROW row = const_cast<JSAMPROW>(rgb.Row(y));
-    jpeg_write_scanlines(&c, &row, 1);
-  }
-  jpeg_finish_compress(&c);
-  jpeg_destroy_compress(&c);
-  std::vector<unsigned char> bytes(out, out + size);
-  std::free(out);
-  return bytes;
-}
-
-Raster PlainDecode(const std::vector<unsigned char>& bytes) {
-  jpeg_decompress_struct d{};
-  jpeg_error_mgr err{};
-  d.err = jpeg_std_error(&err);
-  jpeg_create_decompress(&d);
-  jpeg_mem_src(&d, bytes.data(), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&d, TRUE);
-  d.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&d);
-  Raster picture(static_cast<int>(d.output_width), static_cast<int>(d.output_height), 24);
-  while (d.output_scanline < d.output_height) {
-    JSAMPROW row = picture.Row(static_cast<int>(d.output_scanline));
-    jpeg_read_scanlines(&d, &row, 1);
-  }
-  jpeg_finish_decompress(&d);
-  jpeg_destroy_decompress(&d);
-  return picture;
-}
 
 int LargestChannelDifference(const Raster& a, const Raster& b) {
   int largest = 0;
