@@ -10,6 +10,7 @@
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/engine/Resize.h"
+#include "edit/ApplyEffect.h"
 #include "input/decode/StillPicture.h"
 
 namespace dw::cli {
@@ -24,6 +25,8 @@ struct PackOptions {
   std::vector<std::string> pictures;
   int code = 63;
   int ditherItem = 0;
+  int effect = 0;
+  int strength = 0;
 };
 
 // Item indices of the dithering list.
@@ -35,9 +38,14 @@ int DitherItemByName(std::string_view name) {
   return -1;
 }
 
-bool ParseCode(std::string_view text, int& code) {
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
-  return error == std::errc{} && end == text.data() + text.size() && code >= 0 && code <= 63;
+bool ParseNumber(std::string_view text, int low, int high, int& value) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc{} || end != text.data() + text.size() || number < low || number > high) {
+    return false;
+  }
+  value = number;
+  return true;
 }
 
 // Returns an empty string on success, else what is wrong with the arguments.
@@ -45,11 +53,20 @@ std::string ParseOptions(std::span<const std::string_view> args, PackOptions& op
   std::vector<std::string_view> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "--code" || arg == "--dither") {
+    if (arg == "--code" || arg == "--dither" || arg == "--effect" || arg == "--strength") {
       if (i + 1 == args.size()) return std::string(arg) + " needs a value";
       const std::string_view value = args[++i];
       if (arg == "--code") {
-        if (!ParseCode(value, options.code)) return "--code takes a number from 0 to 63";
+        if (!ParseNumber(value, 0, 63, options.code)) return "--code takes a number from 0 to 63";
+      } else if (arg == "--effect") {
+        // The effects page's list: 0 none, 1 brightness, 2 contrast,
+        // 3 sharpness, 4 inversion, 5 noise filter, 6 noise filter and
+        // lightness equalisation.
+        if (!ParseNumber(value, 0, 6, options.effect)) return "--effect takes a number from 0 to 6";
+      } else if (arg == "--strength") {
+        if (!ParseNumber(value, -1000, 1000, options.strength)) {
+          return "--strength takes a number from -1000 to 1000";
+        }
       } else {
         options.ditherItem = DitherItemByName(value);
         if (options.ditherItem < 0) return "--dither takes burkes, jjn, none or ordered";
@@ -92,7 +109,8 @@ int Pack(std::span<const std::string_view> args) {
     const Raster picture = ReadStillPicture(name);
     if (picture.Empty()) return Fail(7, name, "no picture could be decoded from it");
     const Raster sized = Resize(picture, profile.Width, profile.Height);
-    frames.InsertBitmapListItem(-1, ReduceToDeviceLevels(sized, options.ditherItem));
+    const Raster edited = ApplyEffect(sized, options.effect, options.strength);
+    frames.InsertBitmapListItem(-1, ReduceToDeviceLevels(edited, options.ditherItem));
   }
   frames.SetBitmapListIndex(0);
   control.ColorCode = options.code;

@@ -10,7 +10,8 @@ constexpr const char* kUsageText =
     "usage:\n"
     "  dotwright-cli info FILE\n"
     "  dotwright-cli export FILE OUTDIR\n"
-    "  dotwright-cli pack OUT PICTURE... [--code N] [--dither burkes|jjn|none|ordered]\n";
+    "  dotwright-cli pack OUT PICTURE... [--code N] [--dither burkes|jjn|none|ordered]\n"
+    "                    [--effect 0..6] [--strength -1000..1000]\n";
 
 }  // namespace
 

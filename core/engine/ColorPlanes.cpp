@@ -78,19 +78,43 @@ Planes Separate(Rgb colour, ColorModel model) {
   return {hue, static_cast<std::uint8_t>(lightness), static_cast<std::uint8_t>(saturation)};
 }
 
+// Merged channels are never negative, so adding a half and truncating
+// rounds half up like lround, without its library call per channel.
 std::uint8_t ToLevel(double v) {
-  return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+  return static_cast<std::uint8_t>(std::clamp(static_cast<int>(v + 0.5), 0, 255));
 }
 
-// The colour of hue `hue` with chroma c whose smallest channel is m, all in
-// levels.
-Rgb FromHue(int hue, double c, double m) {
-  const double sector = hue * 6.0 / kHueSteps;
-  const double x = c * (1.0 - std::abs(std::fmod(sector, 2.0) - 1.0));
+// Per hue step its sector of the colour circle and the share of the chroma
+// that the middle channel takes there, worked once: the division and fmod
+// per pixel were most of a merge's time.
+struct HueShape {
+  int sector;
+  double share;
+};
+
+const std::array<HueShape, kHueSteps>& HueShapes() {
+  static const std::array<HueShape, kHueSteps> shapes = [] {
+    std::array<HueShape, kHueSteps> table{};
+    for (int hue = 0; hue < kHueSteps; ++hue) {
+      const double sector = hue * 6.0 / kHueSteps;
+      table[static_cast<std::size_t>(hue)] = {static_cast<int>(sector),
+                                              1.0 - std::abs(std::fmod(sector, 2.0) - 1.0)};
+    }
+    return table;
+  }();
+  return shapes;
+}
+
+// Writes the R, G, B levels of hue `hue` with chroma c whose smallest
+// channel is m. Written straight to the picture's bytes: a colour returned
+// by value went through the stack, and that store was most of a merge.
+void FromHue(int hue, double c, double m, std::uint8_t* out) {
+  const HueShape& shape = HueShapes()[static_cast<std::size_t>(hue & (kHueSteps - 1))];
+  const double x = c * shape.share;
   double r = 0.0;
   double g = 0.0;
   double b = 0.0;
-  switch (static_cast<int>(sector)) {
+  switch (shape.sector) {
     case 0:
       r = c;
       g = x;
@@ -116,17 +140,20 @@ Rgb FromHue(int hue, double c, double m) {
       b = x;
       break;
   }
-  return {ToLevel(r + m), ToLevel(g + m), ToLevel(b + m)};
+  out[0] = ToLevel(r + m);
+  out[1] = ToLevel(g + m);
+  out[2] = ToLevel(b + m);
 }
 
-Rgb Merge(int hue, int second, int third, ColorModel model) {
+void Merge(int hue, int second, int third, ColorModel model, std::uint8_t* out) {
   if (model == ColorModel::Hsv) {
     const double c = third * (second / 255.0);
-    return FromHue(hue, c, third - c);
+    FromHue(hue, c, third - c, out);
+    return;
   }
   const double room = 255.0 - std::abs(2.0 * second - 255.0);
   const double c = room * (third / 255.0);
-  return FromHue(hue, c, second - c / 2.0);
+  FromHue(hue, c, second - c / 2.0, out);
 }
 
 // The grey level of each possible pixel byte of a plane.
@@ -185,23 +212,28 @@ Raster ColorMerge(const ColorPlanes& planes, ColorModel model) {
   for (const Raster& plane : planes) {
     if (plane.Empty() || plane.Width() != width || plane.Height() != height) return {};
   }
+  // Each plane read through a table of its grey levels: an indexed plane's
+  // bytes through its palette, a 24-bit plane's red bytes as they are.
   std::array<std::array<std::uint8_t, 256>, 3> levels;
+  std::array<const std::uint8_t*, 3> bytes;
+  std::array<std::size_t, 3> strides;
   for (std::size_t p = 0; p < planes.size(); ++p) {
-    if (planes[p].Indexed()) levels[p] = PlaneLevels(planes[p]);
+    const Raster& plane = planes[p];
+    if (plane.Indexed()) {
+      levels[p] = PlaneLevels(plane);
+    } else {
+      for (std::size_t i = 0; i < 256; ++i) levels[p][i] = static_cast<std::uint8_t>(i);
+    }
+    bytes[p] = plane.Data();
+    strides[p] = static_cast<std::size_t>(plane.BytesPerPixel());
   }
   Raster out(width, height, 24);
   std::uint8_t* o = out.Data();
   const std::size_t pixels = static_cast<std::size_t>(width) * height;
   for (std::size_t i = 0; i < pixels; ++i) {
     int v[3];
-    for (std::size_t p = 0; p < planes.size(); ++p) {
-      const Raster& plane = planes[p];
-      v[p] = plane.Indexed() ? levels[p][plane.Data()[i]] : plane.Data()[3 * i];
-    }
-    const Rgb c = Merge(v[0], v[1], v[2], model);
-    o[3 * i] = c.r;
-    o[3 * i + 1] = c.g;
-    o[3 * i + 2] = c.b;
+    for (std::size_t p = 0; p < planes.size(); ++p) v[p] = levels[p][bytes[p][i * strides[p]]];
+    Merge(v[0], v[1], v[2], model, o + 3 * i);
   }
   return out;
 }

@@ -106,6 +106,42 @@ TEST_F(Cli, DitherOptionChoosesTheMethod) {
   EXPECT_EQ(levelsUsed("burkes"), (std::set<int>{85, 170}));
 }
 
+// The effect runs on the resized colour picture before the reduction, as
+// the effects page applies it to all frames.
+TEST_F(Cli, EffectOptionEditsThePicturesBeforeReduction) {
+  const std::string white = Picture("white.png", 320, 108, {255, 255, 255});
+  struct Case {
+    std::string name;
+    std::string options;
+    std::set<int> levels;
+  };
+  const std::vector<Case> cases = {
+      {"plain", "", {255}},
+      {"none", "--effect 0 --strength 500", {255}},
+      {"invert", "--effect 4", {0}},
+      {"invert_strength_ignored", "--effect 4 --strength 900", {0}},
+      // Brightness -800 takes white to 153, nearest to the level 170.
+      {"darker", "--effect 1 --strength -800", {170}},
+  };
+  for (const Case& c : cases) {
+    const CliRun pack =
+        Cmd("pack " + Path(c.name + ".qml") + " " + white + " --dither none " + c.options);
+    ASSERT_EQ(pack.status, 0) << c.name << ": " << pack.err;
+    ASSERT_EQ(Cmd("export " + Path(c.name + ".qml") + " " + Path(c.name)).status, 0) << c.name;
+    const Raster frame = ReadPng(dir_ / c.name / "frame_001.png");
+    ASSERT_EQ(frame.Width(), 160) << c.name;
+    std::set<int> levels;
+    for (int y = 0; y < frame.Height(); ++y) {
+      for (int x = 0; x < frame.Width(); ++x) {
+        const Rgb dot = frame.At(x, y);
+        EXPECT_TRUE(dot.r == dot.g && dot.g == dot.b) << c.name;
+        levels.insert(dot.b);
+      }
+    }
+    EXPECT_EQ(levels, c.levels) << c.name;
+  }
+}
+
 TEST_F(Cli, ReportsFailuresWithStatusAndCause) {
   const std::string white = Picture("white.png", 8, 8, {255, 255, 255});
   std::ofstream(Path("text.png")) << "not a picture";
@@ -122,6 +158,13 @@ TEST_F(Cli, ReportsFailuresWithStatusAndCause) {
       {"pack " + Path("a.qma") + " " + Path("text.png"), 7, "decoded"},
       {"pack " + Path("a.qma") + " " + white + " --dither floyd", 2, "--dither"},
       {"pack " + Path("a.qma") + " " + white + " --code 64", 2, "--code"},
+      {"pack " + Path("a.qma") + " " + white + " --effect 7", 2, "--effect"},
+      {"pack " + Path("a.qma") + " " + white + " --effect -1", 2, "--effect"},
+      {"pack " + Path("a.qma") + " " + white + " --effect 4x", 2, "--effect"},
+      {"pack " + Path("a.qma") + " " + white + " --effect", 2, "--effect needs a value"},
+      {"pack " + Path("a.qma") + " " + white + " --strength 1001", 2, "--strength"},
+      {"pack " + Path("a.qma") + " " + white + " --strength -1001", 2, "--strength"},
+      {"pack " + Path("a.qma") + " " + white + " --strength ten", 2, "--strength"},
       {"pack " + Path("a.qma"), 2, "at least one picture"},
       {"info " + Path("missing.qma"), 7, "does not exist"},
       {"info " + Path("broken.qml"), 4, "damaged"},

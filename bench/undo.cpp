@@ -1,0 +1,95 @@
+// The undo history on a full 90-frame animation: the memory ten snapshots
+// hold (goal: at most 40 MB) and the time one snapshot takes.
+//
+// Memory is measured, not computed: the figure is the growth of the heap in
+// use (glibc's count of bytes handed out, mapped blocks included) while ten
+// snapshots are taken. The picture bytes the snapshots report themselves
+// are shown beside it.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdint>
+
+#include "core/ReduceToDeviceLevels.h"
+#include "core/engine/TLead.h"
+#include "edit/Undoctl.h"
+#include "tests/support/Pictures.h"
+
+namespace {
+
+std::int64_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+}
+
+constexpr int kFrames = 90;
+constexpr int kDepth = 10;
+constexpr double kGoalBytes = 40e6;
+
+struct Frames {
+  dw::TLead colour;
+  dw::TLead device;
+};
+
+// Ninety busy panel frames and their device frames.
+Frames& Animation() {
+  static Frames frames = [] {
+    Frames made;
+    for (int i = 0; i < kFrames; ++i) {
+      const dw::Raster picture = dw::test::BusyPicture(160, 54, 0, 255, static_cast<unsigned>(i));
+      made.colour.InsertBitmapListItem(-1, picture);
+      made.device.InsertBitmapListItem(-1, dw::ReduceToDeviceLevels(picture, 0));
+    }
+    return made;
+  }();
+  return frames;
+}
+
+void BM_TenSnapshotsOf90Frames(benchmark::State& state) {
+  Frames& frames = Animation();
+  std::int64_t heap = 0;
+  std::size_t pictureBytes = 0;
+  for (auto _ : state) {
+    const std::int64_t before = HeapInUse();
+    dw::TUndoControl undo(kDepth);
+    for (int i = 0; i < kDepth; ++i) undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
+    heap = HeapInUse() - before;
+    pictureBytes = undo.Bytes();
+    benchmark::DoNotOptimize(undo);
+  }
+  state.counters["heap_bytes"] = static_cast<double>(heap);
+  state.counters["heap_MB"] = static_cast<double>(heap) / 1e6;
+  state.counters["picture_bytes"] = static_cast<double>(pictureBytes);
+  state.counters["ratio_to_40MB"] = static_cast<double>(heap) / kGoalBytes;
+}
+BENCHMARK(BM_TenSnapshotsOf90Frames)->Unit(benchmark::kMillisecond);
+
+// One apply-to-all snapshot on a full history, so each also drops the
+// oldest one, as in steady use.
+void BM_OneSnapshotOf90Frames(benchmark::State& state) {
+  Frames& frames = Animation();
+  dw::TUndoControl undo(kDepth);
+  for (int i = 0; i < kDepth; ++i) undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour));
+  }
+}
+BENCHMARK(BM_OneSnapshotOf90Frames)->Unit(benchmark::kMicrosecond);
+
+// Putting the newest snapshot back, with the snapshot taken outside the
+// timing.
+void BM_UndoOf90Frames(benchmark::State& state) {
+  Frames& frames = Animation();
+  dw::TUndoControl undo(kDepth);
+  for (auto _ : state) {
+    state.PauseTiming();
+    undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
+    state.ResumeTiming();
+    undo.UndoLast(&frames.colour, &frames.device);
+  }
+}
+BENCHMARK(BM_UndoOf90Frames)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

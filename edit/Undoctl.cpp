@@ -1,0 +1,84 @@
+#include "edit/Undoctl.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace dw {
+
+namespace {
+
+std::vector<Raster> CopyRun(TLead& list, int first, int count) {
+  std::vector<Raster> copy;
+  copy.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    list.SetBitmapListIndex(first + i);
+    copy.push_back(list.Bitmap());
+  }
+  return copy;
+}
+
+void PutRun(std::vector<Raster>& copy, TLead& list, int first) {
+  for (std::size_t i = 0; i < copy.size(); ++i) {
+    const int item = first + static_cast<int>(i);
+    if (item >= list.BitmapListCount()) return;
+    list.SetBitmapListIndex(item);
+    // Assigned in place: SetBitmap would drop the item for an empty picture.
+    list.BitmapListItem(item) = std::move(copy[i]);
+  }
+}
+
+std::size_t RunBytes(const std::vector<Raster>& run) {
+  std::size_t bytes = 0;
+  for (const Raster& picture : run) {
+    bytes += picture.DataSize() + picture.Palette().size() * sizeof(Rgb);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+void TUndoData::Capture(int first, int count, TLead* device, TLead* colour) {
+  std::int64_t end = static_cast<std::int64_t>(std::max(first, 0)) + std::max(count, 0);
+  first_ = std::max(first, 0);
+  for (const TLead* list : {device, colour}) {
+    if (list != nullptr) end = std::min<std::int64_t>(end, list->BitmapListCount());
+  }
+  count_ = static_cast<int>(std::max<std::int64_t>(end - first_, 0));
+  if (device != nullptr) device_ = CopyRun(*device, first_, count_);
+  if (colour != nullptr) colour_ = CopyRun(*colour, first_, count_);
+}
+
+void TUndoData::Restore(TLead* colour, TLead* device) {
+  if (colour_ && colour != nullptr) PutRun(*colour_, *colour, first_);
+  if (device_ && device != nullptr) PutRun(*device_, *device, first_);
+}
+
+std::size_t TUndoData::Bytes() const {
+  return (colour_ ? RunBytes(*colour_) : 0) + (device_ ? RunBytes(*device_) : 0);
+}
+
+TUndoControl::TUndoControl(int depth) : depth_(std::max(depth, 0)) {}
+
+int TUndoControl::AddSnapshot(int first, int count, TLead* device, TLead* colour) {
+  snapshots_.emplace_back().Capture(first, count, device, colour);
+  while (Count() > depth_) snapshots_.pop_front();
+  return Count();
+}
+
+void TUndoControl::UndoLast(TLead* colour, TLead* device) {
+  if (snapshots_.empty()) return;
+  TUndoData newest = std::move(snapshots_.back());
+  snapshots_.pop_back();
+  newest.Restore(colour, device);
+}
+
+void TUndoControl::Clear() { snapshots_.clear(); }
+
+std::size_t TUndoControl::Bytes() const {
+  std::size_t bytes = 0;
+  for (const TUndoData& snapshot : snapshots_) bytes += snapshot.Bytes();
+  return bytes;
+}
+
+}  // namespace dw

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/ReduceToDeviceLevels.h"
+#include "core/engine/TLead.h"
+#include "edit/ApplyToAllFrames.h"
+#include "edit/Undoctl.h"
+#include "tests/support/Pictures.h"
+
+namespace dw {
+namespace {
+
+constexpr int kBrightness = 1;
+
+// The output frame list: colour frames and their device frames.
+struct Frames {
+  TLead colour;
+  TLead device;
+};
+
+Frames MakeFrames(int count) {
+  Frames frames;
+  for (int i = 0; i < count; ++i) {
+    const Raster picture = test::BusyPicture(160, 54, 0, 255, static_cast<unsigned>(i + 1));
+    frames.colour.InsertBitmapListItem(-1, picture);
+    frames.device.InsertBitmapListItem(-1, ReduceToDeviceLevels(picture, 0));
+  }
+  return frames;
+}
+
+std::vector<Raster> Pictures(const TLead& list) {
+  std::vector<Raster> pictures;
+  for (int i = 0; i < list.BitmapListCount(); ++i) pictures.push_back(list.BitmapListItem(i));
+  return pictures;
+}
+
+// Burns a white block into a device frame, as a text insertion does.
+void BurnBlock(TLead& device, int frame) {
+  Raster& picture = device.BitmapListItem(frame);
+  for (int y = 10; y < 20; ++y) {
+    for (int x = 30; x < 60; ++x) picture.SetIndex(x, y, 3);
+  }
+}
+
+TEST(UndoHistory, KeepsTheTenNewestOfElevenApplications) {
+  Frames frames = MakeFrames(3);
+  TUndoControl undo(10);
+  std::vector<std::vector<Raster>> colourAfter;
+  std::vector<std::vector<Raster>> deviceAfter;
+  for (int step = 0; step < 11; ++step) {
+    ApplyToAllFrames(frames.colour, frames.device, undo, kBrightness, 100, 0);
+    colourAfter.push_back(Pictures(frames.colour));
+    deviceAfter.push_back(Pictures(frames.device));
+    EXPECT_EQ(undo.Count(), step < 10 ? step + 1 : 10);
+  }
+  for (int press = 1; press <= 10; ++press) {
+    undo.UndoLast(&frames.colour, &frames.device);
+    // Press k goes back to the state after application 11 - k.
+    EXPECT_EQ(Pictures(frames.colour), colourAfter[10 - press]) << "press " << press;
+    EXPECT_EQ(Pictures(frames.device), deviceAfter[10 - press]) << "press " << press;
+    EXPECT_EQ(undo.Count(), 10 - press);
+  }
+  // The snapshot taken before the first application was dropped.
+  undo.UndoLast(&frames.colour, &frames.device);
+  EXPECT_EQ(Pictures(frames.colour), colourAfter[0]);
+  EXPECT_EQ(Pictures(frames.device), deviceAfter[0]);
+  EXPECT_EQ(undo.Count(), 0);
+}
+
+TEST(UndoHistory, SmallerDepthDropsTheOldestAndNeverGrowsPastIt) {
+  TLead device;
+  device.InsertBitmapListItem(-1, Raster(4, 1, 2));
+  TUndoControl undo(2);
+  // Each snapshot holds the frame as it was, told apart by one dot.
+  for (std::uint8_t value = 0; value < 3; ++value) {
+    device.BitmapListItem(0).SetIndex(0, 0, value);
+    EXPECT_EQ(undo.AddSnapshot(0, 1, &device, nullptr), value < 2 ? value + 1 : 2);
+  }
+  device.BitmapListItem(0).SetIndex(0, 0, 3);
+  undo.UndoLast(nullptr, &device);
+  EXPECT_EQ(device.Bitmap().IndexAt(0, 0), 2);
+  undo.UndoLast(nullptr, &device);
+  EXPECT_EQ(device.Bitmap().IndexAt(0, 0), 1);
+  undo.UndoLast(nullptr, &device);
+  EXPECT_EQ(device.Bitmap().IndexAt(0, 0), 1);
+}
+
+// Palettes are part of a device frame (the background colour tints the
+// current one); undo gives back every byte of both lists.
+TEST(UndoHistory, UndoOfAnEffectRestoresBothListsBitForBit) {
+  Frames frames = MakeFrames(5);
+  frames.device.BitmapListItem(2).Palette() = {{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {255, 0, 0}};
+  const std::vector<Raster> colourBefore = Pictures(frames.colour);
+  const std::vector<Raster> deviceBefore = Pictures(frames.device);
+  TUndoControl undo(10);
+
+  ApplyToAllFrames(frames.colour, frames.device, undo, 2, 300, 3);
+  ASSERT_NE(Pictures(frames.colour), colourBefore);
+  undo.UndoLast(&frames.colour, &frames.device);
+
+  EXPECT_EQ(Pictures(frames.colour), colourBefore);
+  EXPECT_EQ(Pictures(frames.device), deviceBefore);
+  EXPECT_EQ(undo.Count(), 0);
+}
+
+// Effect, then text into frame 1 alone: the first undo takes the text away
+// and keeps the effect, the second takes the effect away.
+TEST(UndoHistory, DeviceOnlySnapshotLeavesTheColourFramesAlone) {
+  Frames frames = MakeFrames(3);
+  const std::vector<Raster> colourBefore = Pictures(frames.colour);
+  const std::vector<Raster> deviceBefore = Pictures(frames.device);
+  TUndoControl undo(10);
+  ApplyToAllFrames(frames.colour, frames.device, undo, 4, 0, 0);
+  const std::vector<Raster> colourAfterEffect = Pictures(frames.colour);
+  const std::vector<Raster> deviceAfterEffect = Pictures(frames.device);
+
+  frames.device.SetBitmapListIndex(1);
+  undo.AddSnapshot(1, 1, &frames.device, nullptr);
+  BurnBlock(frames.device, 1);
+  // A change to a colour frame after a device-only snapshot is not undone.
+  frames.colour.BitmapListItem(0).Set(0, 0, {1, 2, 3});
+  const std::vector<Raster> colourEdited = Pictures(frames.colour);
+
+  undo.UndoLast(&frames.colour, &frames.device);
+  EXPECT_EQ(Pictures(frames.device), deviceAfterEffect);
+  EXPECT_EQ(Pictures(frames.colour), colourEdited);
+
+  undo.UndoLast(&frames.colour, &frames.device);
+  EXPECT_EQ(Pictures(frames.device), deviceBefore);
+  EXPECT_EQ(Pictures(frames.colour), colourBefore);
+  EXPECT_NE(colourAfterEffect, colourBefore);
+}
+
+// Text into frames 3 to 5 of 20 records all device frames; undo gives all
+// 20 back, also those a later step changed outside the range.
+TEST(UndoHistory, WholeListDeviceSnapshotRestoresEveryFrame) {
+  Frames frames = MakeFrames(20);
+  const std::vector<Raster> deviceBefore = Pictures(frames.device);
+  TUndoControl undo(10);
+  undo.AddSnapshot(0, frames.device.BitmapListCount(), &frames.device, nullptr);
+  for (int frame : {2, 3, 4, 0, 19}) BurnBlock(frames.device, frame);
+
+  undo.UndoLast(&frames.colour, &frames.device);
+  EXPECT_EQ(Pictures(frames.device), deviceBefore);
+}
+
+TEST(UndoHistory, CaptureLeavesTheLastCopiedFrameCurrentAndUndoKeepsTheLength) {
+  Frames frames = MakeFrames(6);
+  TUndoControl undo(10);
+  undo.AddSnapshot(1, 3, &frames.device, &frames.colour);
+  EXPECT_EQ(frames.colour.BitmapListIndex(), 3);
+  EXPECT_EQ(frames.device.BitmapListIndex(), 3);
+
+  frames.colour.SetBitmapListIndex(0);
+  undo.UndoLast(&frames.colour, &frames.device);
+  EXPECT_EQ(frames.colour.BitmapListCount(), 6);
+  EXPECT_EQ(frames.device.BitmapListCount(), 6);
+}
+
+TEST(UndoHistory, ClearDropsEverySnapshot) {
+  Frames frames = MakeFrames(2);
+  TUndoControl undo(10);
+  for (int i = 0; i < 4; ++i) ApplyToAllFrames(frames.colour, frames.device, undo, 4, 0, 0);
+  const std::vector<Raster> colourNow = Pictures(frames.colour);
+  const std::vector<Raster> deviceNow = Pictures(frames.device);
+
+  undo.Clear();
+  EXPECT_EQ(undo.Count(), 0);
+  EXPECT_EQ(undo.Bytes(), 0u);
+  undo.UndoLast(&frames.colour, &frames.device);
+  EXPECT_EQ(Pictures(frames.colour), colourNow);
+  EXPECT_EQ(Pictures(frames.device), deviceNow);
+  // The history works again after clearing.
+  EXPECT_EQ(undo.AddSnapshot(0, 2, &frames.device, &frames.colour), 1);
+}
+
+// A load into an empty list ends with an apply step, which records a
+// snapshot of no frames; undoing it changes nothing.
+TEST(UndoHistory, SnapshotOfNoFramesCountsAndRestoresNothing) {
+  TLead colour;
+  TLead device;
+  TUndoControl undo(10);
+  EXPECT_EQ(undo.AddSnapshot(0, colour.BitmapListCount(), &device, &colour), 1);
+  undo.UndoLast(&colour, &device);
+  EXPECT_EQ(undo.Count(), 0);
+  EXPECT_FALSE(colour.HasBitmap());
+  EXPECT_FALSE(device.HasBitmap());
+}
+
+// A run reaching past the lists copies only the frames that exist, and
+// restoring into a list that has fewer items never adds any.
+TEST(UndoHistory, RunsAreCutToTheFramesThatExist) {
+  Frames frames = MakeFrames(3);
+  const std::vector<Raster> deviceBefore = Pictures(frames.device);
+  TUndoControl undo(10);
+  undo.AddSnapshot(1, 5, &frames.device, nullptr);
+  EXPECT_EQ(undo.Bytes(), 2 * (deviceBefore[0].DataSize() + 4 * sizeof(Rgb)));
+  BurnBlock(frames.device, 2);
+  undo.UndoLast(nullptr, &frames.device);
+  EXPECT_EQ(Pictures(frames.device), deviceBefore);
+
+  undo.AddSnapshot(0, 3, &frames.device, nullptr);
+  frames.device.SetBitmapListIndex(2);
+  frames.device.RemoveBitmap();
+  undo.UndoLast(nullptr, &frames.device);
+  EXPECT_EQ(Pictures(frames.device), (std::vector<Raster>{deviceBefore[0], deviceBefore[1]}));
+}
+
+}  // namespace
+}  // namespace dw
