@@ -1,12 +1,29 @@
+#include <QMessageBox>
+#include <exception>
+
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
 #include "app/ui/WindowFont.h"
+#include "shell/ui/QtPrompter.h"
 
 int main(int argc, char* argv[]) {
   dw::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dotwright"));
-  dw::UseJapaneseFont();
-  dw::TForm1 window;
-  window.show();
-  return app.Run();
+  QApplication::setApplicationDisplayName(QStringLiteral("Dotwright"));
+  // Errors inside the event loop reach the window's unexpected-error box;
+  // one escaping the making of the window is shown here.
+  try {
+    dw::UseJapaneseFont();
+    dw::QtPrompter prompter;
+    dw::TForm1 window(prompter);
+    window.show();
+    app.Run();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                          QString::fromLocal8Bit(error.what()));
+  } catch (...) {
+    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                          QStringLiteral("Unknown error"));
+  }
+  return 0;
 }

@@ -1,5 +1,8 @@
 #include "app/ui/Picmunit1.h"
 
+#include <utility>
+
+#include "app/ui/Application.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowColors.h"
@@ -24,8 +27,8 @@ QLabel* MakeLogo(QWidget* parent, const char* name, const QColor& colour) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QStringLiteral("Dotwright"));
+TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* parent)
+    : QMainWindow(parent), prompter_(prompter), program_(std::move(program)) {
   setWindowIcon(ApplicationIcon());
   auto* client = new QWidget(this);
   setCentralWidget(client);
@@ -38,6 +41,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildColorSliders(client);
   BuildStatusBar();
   setFixedSize(kClientSize);
+  ConnectHandlers();
+  ReadSettings();
+  // Installed last, so that no handler refers to a window whose
+  // construction failed.
+  if (Application* app = Application::Instance()) {
+    app->SetExceptionHandler([this] { return AppException(); });
+  }
+}
+
+TForm1::~TForm1() {
+  if (Application* app = Application::Instance()) app->SetExceptionHandler({});
 }
 
 void TForm1::BuildToolBar(QWidget* client) {
@@ -57,12 +71,7 @@ void TForm1::BuildToolBar(QWidget* client) {
   abbHPAccess = tool("abbHPAccess", 280, Glyph::kWebPage);
   abbEnd = tool("abbEnd", 320, Glyph::kExit);
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Help1 = PopupMenu1->addAction(QStringLiteral("Help"));
-  Help1->setObjectName(QStringLiteral("Help1"));
-  About1 = PopupMenu1->addAction(QStringLiteral("About"));
-  About1->setObjectName(QStringLiteral("About1"));
+  PopupMenu1 = new HelpMenu(this);
 }
 
 void TForm1::BuildLogo(QWidget* client) {

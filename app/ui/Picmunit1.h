@@ -1,15 +1,21 @@
 #pragma once
 
-#include <QAction>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
+#include <filesystem>
+#include <string>
 
+#include "app/CompanionPath.h"
+#include "app/SettingsFile.h"
+#include "app/StartAreas.h"
+#include "core/BackgroundColorCode.h"
+#include "core/ColorLevels.h"
+#include "core/PanelProfile.h"
 #include "core/engine/TLead.h"
 #include "core/ui/CaptionPanel.h"
 #include "core/ui/FrameStrip.h"
@@ -18,16 +24,34 @@
 #include "edit/ui/TextPage.h"
 #include "input/ui/InputPage.h"
 #include "preview/ui/PanelPage.h"
+#include "shell/CatalogTexts.h"
+#include "shell/ControlState.h"
+#include "shell/ui/Picmunit5.h"
+#include "shell/ui/Prompter.h"
 
 namespace dw {
 
 // The main window: it owns the shared state and composes the four pages,
-// the frame strip and the controls around them.
+// the frame strip and the controls around them. Every modal question goes
+// through `prompter`, which the window does not own. `program` is the
+// program file whose companion settings and catalog the window uses.
+// Construction reads the settings; the creation handler runs when the window
+// is first shown.
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit TForm1(Prompter& prompter, std::filesystem::path program = ProgramPath(),
+                  QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Recomputes the control-state reason `code` from the widgets and the
+  // shared state and applies the control groups.
+  void SetControlState(int code);
+  // The area's line in its status bar panel.
+  void ShowAreaStatus(const CropArea& area);
+  // The status-error box for a failed operation's status.
+  void ShowStatusError(int status);
 
   // The tool bar.
   QToolButton* abbInPic;
@@ -38,9 +62,7 @@ class TForm1 : public QMainWindow {
   QToolButton* abbHelp;
   QToolButton* abbHPAccess;
   QToolButton* abbEnd;
-  QMenu* PopupMenu1;
-  QAction* Help1;
-  QAction* About1;
+  HelpMenu* PopupMenu1;
 
   // Three logo pictures share the top right corner; Image1 is shown.
   QLabel* Image1;
@@ -87,13 +109,68 @@ class TForm1 : public QMainWindow {
   TLead LeadCLF;
   TLead LeadMNF;
 
+  // The shared state: the panel and its colours, the folders and pages of
+  // the settings, the three areas, the catalog's texts and the control
+  // groups.
+  PanelProfile Profile;
+  ColorLevels Levels;
+  BackgroundColorCode BackgroundCode = kFullBackgroundColorCode;
+  std::filesystem::path DirPicIn;
+  std::filesystem::path DirImg;
+  std::filesystem::path DirPanelIn;
+  std::string PanelURL;
+  std::string AnimeURL;
+  WindowAreas Areas;
+  // Per area (start, end): its first placement on a picture is still to
+  // come.
+  std::array<bool, 2> firstPlacementPending{true, true};
+  CatalogTexts Texts;
+  ConfirmTexts ConfirmCaptions;
+  ControlGroups Groups;
+  // Input frames of all sources in the input picture store.
+  int InputFrameCount = 0;
+
+ public slots:
+  void abbEndClick();
+  void pcChange(int index);
+  void abbHelpClick();
+  void Help1Click();
+  void About1Click();
+  void abbHPAccessClick();
+  void abbGetPImageClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  // Start-up.
+  void ReadSettings();
+  void frmMainOnCreate();
+  void BlankPanes();
+  void SelectStartItems();
+  void FillFontList();
+  WindowSituation Situation() const;
+
+  // Unhandled exceptions of any handler end here; Ok ends the program.
+  Answer AppException();
+  // The exit question; false keeps the window open.
+  bool Form1CloseQuery();
+  // Writes the settings back.
+  void Form1Close();
+
   void BuildToolBar(QWidget* client);
   void BuildLogo(QWidget* client);
   void BuildPages(QWidget* client);
   void BuildFrameViews(QWidget* client);
   void BuildColorSliders(QWidget* client);
   void BuildStatusBar();
+  void ConnectHandlers();
+
+  Prompter& prompter_;
+  std::filesystem::path program_;
+  SettingsPaths settingsPaths_;
+  bool created_ = false;
 };
 
 }  // namespace dw

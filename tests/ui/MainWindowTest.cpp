@@ -10,13 +10,17 @@
 #include <string_view>
 
 #include "app/ui/Picmunit1.h"
+#include "tests/support/TempDir.h"
+#include "tests/ui/ScriptedPrompter.h"
 
 namespace dw {
 namespace {
 
-class MainWindow : public testing::Test {
+// The window of a program in an empty folder. Until it is shown it carries
+// the texts it is built with; showing it runs the creation handler.
+class BuiltWindow : public testing::Test {
  protected:
-  MainWindow() { window_.show(); }
+  BuiltWindow() : window_(prompter_, folder_ / "dotwright") {}
 
   QObject* Find(const std::string& name) {
     return window_.findChild<QObject*>(QString::fromStdString(name));
@@ -33,11 +37,17 @@ class MainWindow : public testing::Test {
     return {control->mapTo(&window_, QPoint(0, 0)), control->size()};
   }
 
+  test::TempDir folder_;
+  ScriptedPrompter prompter_;
   TForm1 window_;
 };
 
-TEST_F(MainWindow, OpensWithTitleAndFixedClientSize) {
-  EXPECT_EQ(window_.windowTitle().toStdString(), "Dotwright");
+class MainWindow : public BuiltWindow {
+ protected:
+  MainWindow() { window_.show(); }
+};
+
+TEST_F(MainWindow, OpensWithFixedClientSize) {
   EXPECT_EQ(window_.size(), QSize(720, 571));
   EXPECT_EQ(window_.minimumSize(), window_.maximumSize());
 }
@@ -283,6 +293,21 @@ TEST_F(MainWindow, PlacesThePanesAndThePanelPage) {
   EXPECT_EQ(Widget("PanelIn")->size(), QSize(416, 294));
   EXPECT_EQ(Widget("Panel9")->geometry(), QRect(0, 23, 426, 238));
   EXPECT_EQ(Widget("Panel23")->pos(), QPoint(24, 292));
+  // The panes take the view's proportions inside their frames, blank.
+  for (const char* pane : {"LeadColor", "LeadMono", "LeadEfColor", "LeadEfMono"}) {
+    SCOPED_TRACE(pane);
+    const auto* view = qobject_cast<LeadView*>(Widget(pane));
+    EXPECT_EQ(view->geometry(), QRect(6, 1, 199, 54));
+    const Raster& blank = view->Lead().Bitmap();
+    EXPECT_EQ(blank.Width(), 203);
+    EXPECT_EQ(blank.Height(), 55);
+    EXPECT_EQ(blank.Bits(), 24);
+    const QColor face = window_.palette().color(QPalette::Button);
+    EXPECT_EQ(blank.At(100, 30),
+              (Rgb{static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
+                   static_cast<std::uint8_t>(face.blue())}));
+  }
+  EXPECT_EQ(Widget("LeadFont")->geometry().center(), Widget("Panel24")->rect().center());
 }
 
 TEST_F(MainWindow, KeepsEveryControlInsideItsBox) {
@@ -303,13 +328,15 @@ TEST_F(MainWindow, KeepsEveryControlInsideItsBox) {
 }
 
 TEST_F(MainWindow, StartsWithTheHiddenControlsHidden) {
+  // The catalog puts the named text colours in place of the swatches, and
+  // the effect strength shows only for an effect that has one.
   for (const char* hidden :
-       {"Image1_2", "Image1_3", "Panel34", "DecColorPnl", "cbDecColor", "sbDesideEf", "cbFColor",
-        "cbFontB", "Label18", "imgPanel", "LeadInfo", "LeadImage"}) {
+       {"Image1_2", "Image1_3", "Panel34", "DecColorPnl", "cbDecColor", "sbDesideEf", "cbFontColor",
+        "cbFontB", "Label18", "imgPanel", "LeadInfo", "LeadImage", "tbEffect"}) {
     SCOPED_TRACE(hidden);
     EXPECT_TRUE(Widget(hidden)->isHidden());
   }
-  for (const char* shown : {"Image1", "cbFontColor", "tbEffect", "Panel9", "FontList"}) {
+  for (const char* shown : {"Image1", "cbFColor", "Panel9", "FontList"}) {
     SCOPED_TRACE(shown);
     EXPECT_FALSE(Widget(shown)->isHidden());
   }
@@ -407,7 +434,7 @@ QString CaptionOf(const QObject* control) {
   return control->property("text").toString();
 }
 
-TEST_F(MainWindow, CarriesTheBuiltInJapaneseTexts) {
+TEST_F(BuiltWindow, CarriesTheBuiltInJapaneseTexts) {
   for (const Text& caption : kBuiltInCaptions) {
     SCOPED_TRACE(caption.name);
     ASSERT_NE(Find(caption.name), nullptr);
@@ -421,7 +448,7 @@ TEST_F(MainWindow, CarriesTheBuiltInJapaneseTexts) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(window_.pc->tabText(i).toStdString(), kTabCaptions[i]);
 }
 
-TEST_F(MainWindow, ShowsEveryBuiltInTextWithTheWindowFont) {
+TEST_F(BuiltWindow, ShowsEveryBuiltInTextWithTheWindowFont) {
   const QFontMetrics metrics(window_.font());
   QStringList texts;
   for (const Text& caption : kBuiltInCaptions) texts << QString::fromUtf8(caption.text);

@@ -1,0 +1,60 @@
+// The main window's control enabling, status bar and page change.
+
+#include "app/ui/Picmunit1.h"
+#include "shell/PageChange.h"
+#include "shell/StatusText.h"
+
+namespace dw {
+
+WindowSituation TForm1::Situation() const {
+  WindowSituation situation;
+  situation.inputFrames = InputFrameCount;
+  situation.inputPlaying = TabSheet1->abbInFramePlay->isChecked();
+  situation.framesToMake = TabSheet1->udGetFrm->value();
+  situation.outputFrames = LeadCLF.BitmapListCount();
+  situation.outputPlaying = Panel11->abbOutPrePlay->isChecked();
+  situation.panelPlaying = TabSheet4->abbPPlay->isChecked();
+  situation.inputPageActive = pc->currentWidget() == TabSheet1;
+  situation.endAreaDown = TabSheet1->abbCutE->isChecked();
+  situation.effectIndex = TabSheet2->cbEffect->currentIndex();
+  situation.effectSliderShown = !TabSheet2->tbEffect->isHidden();
+  return situation;
+}
+
+void TForm1::SetControlState(int code) {
+  const ControlUpdate update = Groups.SetControlState(code, Situation());
+  for (const ControlStep& step : update.controls) {
+    auto* control = findChild<QWidget*>(
+        QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size())));
+    if (control == nullptr) continue;
+    // Releasing the end-area button through a click runs its click handler,
+    // which commits the end area.
+    if (step.releaseFirst && TabSheet1->abbCutE->isChecked()) TabSheet1->abbCutE->click();
+    control->setEnabled(step.enabled);
+  }
+  if (update.effectSliderShown) TabSheet2->tbEffect->setVisible(*update.effectSliderShown);
+}
+
+void TForm1::ShowAreaStatus(const CropArea& area) {
+  const QWidget& textView = *TabSheet3->LeadFont;
+  const StatusPanelText status = AreaStatusText(
+      area, MakeTextViewScale(Profile.Width, Profile.Height, textView.width(), textView.height()));
+  StatusPanels.at(static_cast<std::size_t>(status.panel))
+      ->setText(QString::fromStdString(status.text));
+}
+
+void TForm1::pcChange(int index) {
+  const PageChangePlan plan =
+      PlanPageChange(static_cast<MainPage>(index), TabSheet4->abbPPlay->isChecked());
+  if (plan.stopPanelPlayback) {
+    TabSheet4->TimerP->stop();
+    TabSheet4->abbPPlay->setChecked(false);
+    TabSheet4->abbPPause->setChecked(false);
+    SetControlState(kStatePanelPlayback);
+  }
+  SetControlState(kStatePage);
+  // The text page works on the frame the strip shows.
+  if (plan.refreshTextPreview) LeadCLF.SetBitmapListIndex(Panel11->tbOutPre->value() - 1);
+}
+
+}  // namespace dw

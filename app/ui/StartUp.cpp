@@ -1,0 +1,127 @@
+// The main window's start-up: the settings read at construction and the
+// creation handler.
+
+#include <QFontDatabase>
+#include <QShowEvent>
+#include <QSignalBlocker>
+
+#include "app/CatalogPath.h"
+#include "app/DataFolder.h"
+#include "app/ui/ApplyMessageCatalog.h"
+#include "app/ui/Picmunit1.h"
+#include "core/PaneLayout.h"
+#include "shell/Getmes.h"
+#include "shell/ui/Picmunit6.h"
+
+namespace dw {
+namespace {
+
+// The text placement rectangle the text page starts with.
+constexpr int kTextAreaSide = 16;
+constexpr int kFontListPointSize = 12;
+
+constexpr int kStartDecorationColor = 3;
+constexpr int kStartScale = 2;
+
+// A list without that item is left without a selection (a combo box selects
+// its first item by itself as items arrive).
+void SelectItem(QComboBox& list, int index) {
+  list.setCurrentIndex(index < list.count() ? index : -1);
+}
+
+}  // namespace
+
+void TForm1::ReadSettings() {
+  settingsPaths_ = ChooseSettingsPaths(program_, UserConfigFolder());
+  const Settings settings = LoadSettings(settingsPaths_, DefaultSettings(DataFolder(program_)));
+  move(settings.Left, settings.Top);
+  setWindowTitle(QString::fromStdString(settings.Caption));
+  setWindowState(settings.InitMax ? Qt::WindowMaximized : Qt::WindowNoState);
+  Profile = settings.Panel;
+  DirPicIn = settings.DirPicIn;
+  DirImg = settings.DirImg;
+  DirPanelIn = settings.DirPanelIn;
+  PanelURL = settings.PanelURL;
+  AnimeURL = settings.AnimeURL;
+  Levels = settings.Levels;
+  Areas = StartAreas(Profile);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (created_) return;
+  created_ = true;
+  frmMainOnCreate();
+}
+
+// The layout's own steps (pane frames, colours, hidden controls, ranges)
+// are built into the pages; these are the ones that depend on the settings
+// and the catalog.
+void TForm1::frmMainOnCreate() {
+  Areas.text.Left = 0;
+  Areas.text.Top = 0;
+  Areas.text.Right = kTextAreaSide - 1;
+  Areas.text.Bottom = kTextAreaSide - 1;
+  BackgroundCode = kFullBackgroundColorCode;
+  {
+    const QSignalBlocker quiet(pc);
+    pc->setCurrentWidget(TabSheet1);
+  }
+  BlankPanes();
+  ShowAreaStatus(Areas.start);
+  ShowAreaStatus(Areas.end);
+  ShowAreaStatus(Areas.text);
+
+  Groups.Clear();
+  for (const int code : kStartUpControlStates) SetControlState(code);
+
+  const std::filesystem::path catalog = CatalogPath(program_);
+  Texts = ApplyMessageCatalog(*this, MessageCatalog::Load(catalog));
+  ConfirmCaptions = ReadConfirmTexts(catalog);
+  firstPlacementPending = {true, true};
+  SelectStartItems();
+  FillFontList();
+  if (TabSheet3->cbFontColor->count() > 0) TabSheet3->cbFontColor->setCurrentIndex(0);
+}
+
+// Each pane shows a blank picture of the view's size, in the view's
+// proportions, centred in its frame.
+void TForm1::BlankPanes() {
+  const QColor face = palette().color(QPalette::Button);
+  Raster blank(Profile.ViewWidth(), Profile.ViewHeight(), 24);
+  blank.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
+              static_cast<std::uint8_t>(face.blue())});
+  for (LeadView* pane :
+       {LeadMono, LeadColor, TabSheet2->LeadEfColor, TabSheet2->LeadEfMono, TabSheet3->LeadFont}) {
+    const QWidget* frame = pane->parentWidget();
+    const PixelRect place =
+        PaneLayout(frame->width(), frame->height(), Profile.ViewWidth(), Profile.ViewHeight());
+    pane->setGeometry(place.left, place.top, place.width, place.height);
+    pane->Lead().SetBitmap(blank);
+    pane->Refresh();
+  }
+}
+
+void TForm1::SelectStartItems() {
+  for (QComboBox* list : {TabSheet3->cbFColor, TabSheet3->cbFEffect, TabSheet1->cbCutK,
+                          TabSheet2->cbEffect, TabSheet2->cbDither}) {
+    SelectItem(*list, 0);
+  }
+  SelectItem(*TabSheet3->cbFontB, kStartDecorationColor);
+  SelectItem(*TabSheet1->cbScale, kStartScale);
+}
+
+// The installed families in the system's order; the catalog's default font
+// when it is one of them, else the first.
+void TForm1::FillFontList() {
+  QListWidget& list = *TabSheet3->FontList;
+  QFont drawing = font();
+  drawing.setPointSize(kFontListPointSize);
+  list.setFont(drawing);
+  const QStringList families = QFontDatabase::families();
+  list.addItems(families);
+  const int wanted = families.indexOf(QString::fromStdString(Texts.DefaultFontName));
+  if (!families.isEmpty()) list.setCurrentRow(wanted >= 0 ? wanted : 0);
+}
+
+}  // namespace dw

@@ -1,0 +1,88 @@
+// The main window's own commands: exit and the settings written at close,
+// the two error boxes, help, about and the web pages.
+
+#include <QCloseEvent>
+
+#include "app/CatalogPath.h"
+#include "app/DataFolder.h"
+#include "app/ui/Application.h"
+#include "app/ui/Picmunit1.h"
+
+namespace dw {
+namespace {
+
+bool EndedByError() {
+  const Application* app = Application::Instance();
+  return app != nullptr && app->EndedByError();
+}
+
+}  // namespace
+
+void TForm1::ConnectHandlers() {
+  connect(abbEnd, &QToolButton::clicked, this, &TForm1::abbEndClick);
+  connect(pc, &QTabWidget::currentChanged, this, &TForm1::pcChange);
+  connect(abbHelp, &QToolButton::clicked, this, &TForm1::abbHelpClick);
+  connect(PopupMenu1->Help1, &QAction::triggered, this, &TForm1::Help1Click);
+  connect(PopupMenu1->About1, &QAction::triggered, this, &TForm1::About1Click);
+  connect(abbHPAccess, &QToolButton::clicked, this, &TForm1::abbHPAccessClick);
+  connect(TabSheet4->abbGetPImage, &QToolButton::clicked, this, &TForm1::abbGetPImageClick);
+}
+
+Answer TForm1::AppException() { return prompter_.ShowUnexpectedError(this, Texts.ErrorTexts); }
+
+void TForm1::ShowStatusError(int status) {
+  prompter_.ShowStatusError(this, Texts.ErrorTexts, status);
+}
+
+void TForm1::abbEndClick() { close(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // After an unexpected error ended the program, nothing is asked or saved.
+  if (EndedByError()) {
+    event->accept();
+    return;
+  }
+  if (!Form1CloseQuery()) {
+    event->ignore();
+    return;
+  }
+  Form1Close();
+  event->accept();
+}
+
+bool TForm1::Form1CloseQuery() {
+  return prompter_.ConfirmEnd(nullptr, Texts.EndConfirmCaption, Texts.EndConfirmText) == Answer::Ok;
+}
+
+void TForm1::Form1Close() {
+  Settings settings;
+  settings.Top = y();
+  settings.Left = x();
+  settings.Caption = windowTitle().toStdString();
+  settings.InitMax = isMaximized();
+  settings.Panel = Profile;
+  settings.DirPicIn = DirPicIn;
+  settings.DirImg = DirImg;
+  settings.DirPanelIn = DirPanelIn;
+  settings.PanelURL = PanelURL;
+  settings.AnimeURL = AnimeURL;
+  settings.Levels = Levels;
+  // A failure leaves the old file as it was and is not reported; the window
+  // closes whatever happens.
+  try {
+    SaveSettings(settingsPaths_, settings);
+  } catch (...) {
+  }
+}
+
+void TForm1::abbHelpClick() { PopupMenu1->PopUp(*this, *abbHelp); }
+
+void TForm1::Help1Click() { OpenHelpFile(prompter_, this, HelpFilePath(DataFolder(program_))); }
+
+void TForm1::About1Click() { ShowAbout(prompter_, this, CatalogPath(program_)); }
+
+void TForm1::abbHPAccessClick() { prompter_.OpenWebPage(AnimeURL); }
+
+void TForm1::abbGetPImageClick() { prompter_.OpenWebPage(PanelURL); }
+
+}  // namespace dw
