@@ -1,0 +1,17 @@
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "input/decode/BmpReader.h"
+
+// Any bytes either decode to a whole 24-bit picture of an allowed size or
+// give an empty one.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const dw::Raster picture = dw::DecodeBmp(std::span(data, size));
+  if (picture.Empty()) return 0;
+  if (picture.Bits() != 24 || !dw::Raster::SizeAllowed(picture.Width(), picture.Height()) ||
+      picture.DataSize() != static_cast<std::size_t>(picture.Width()) * picture.Height() * 3) {
+    __builtin_trap();
+  }
+  return 0;
+}
