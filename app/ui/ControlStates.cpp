@@ -53,6 +53,7 @@ void TForm1::pcChange(int index) {
     SetControlState(kStatePanelPlayback);
   }
   SetControlState(kStatePage);
+  if (plan.refreshEffectPreview) TabSheet2->EffectChange();
   // The text page works on the frame the strip shows.
   if (plan.refreshTextPreview) LeadCLF.SetBitmapListIndex(Panel11->tbOutPre->value() - 1);
 }

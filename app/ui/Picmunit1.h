@@ -14,12 +14,16 @@
 #include "app/SettingsFile.h"
 #include "app/StartAreas.h"
 #include "core/BackgroundColorCode.h"
+#include "core/Cfilectl.h"
 #include "core/ColorLevels.h"
+#include "core/CompressionPreview.h"
 #include "core/PanelProfile.h"
 #include "core/engine/TLead.h"
 #include "core/ui/CaptionPanel.h"
+#include "core/ui/FrameHost.h"
 #include "core/ui/FrameStrip.h"
 #include "core/ui/LeadView.h"
+#include "edit/Undoctl.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/TextPage.h"
 #include "input/ui/InputPage.h"
@@ -37,17 +41,22 @@ namespace dw {
 // program file whose companion settings and catalog the window uses.
 // Construction reads the settings; the creation handler runs when the window
 // is first shown.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, private FrameHost {
   Q_OBJECT
 
  public:
+  // Snapshots the undo history keeps.
+  static constexpr int kUndoDepth = 10;
+  // Frames the output frame list holds at most.
+  static constexpr int kMaxOutputFrames = 90;
+
   explicit TForm1(Prompter& prompter, std::filesystem::path program = ProgramPath(),
                   QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Recomputes the control-state reason `code` from the widgets and the
   // shared state and applies the control groups.
-  void SetControlState(int code);
+  void SetControlState(int code) override;
   // The area's line in its status bar panel.
   void ShowAreaStatus(const CropArea& area);
   // The status-error box for a failed operation's status.
@@ -129,6 +138,11 @@ class TForm1 : public QMainWindow {
   ControlGroups Groups;
   // Input frames of all sources in the input picture store.
   int InputFrameCount = 0;
+  // The device file reader and writer, the history of the output frames'
+  // editing steps and the compression preview of animation frames.
+  CustumFileControl FileControl;
+  TUndoControl UndoControl{kUndoDepth};
+  CompressionPreviewer FramePreviewer;
 
  public slots:
   void abbEndClick();
@@ -138,6 +152,11 @@ class TForm1 : public QMainWindow {
   void About1Click();
   void abbHPAccessClick();
   void abbGetPImageClick();
+  // Device files: load into the output frames, save them.
+  void abbFLoadClick();
+  void abbFSaveClick();
+  // Both UNDO buttons: the newest snapshot put back.
+  void ExeUndo();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -166,11 +185,39 @@ class TForm1 : public QMainWindow {
   void BuildColorSliders(QWidget* client);
   void BuildStatusBar();
   void ConnectHandlers();
+  void ConnectFrameEditing();
+
+  // The frame strip's and the editing pages' view of the window.
+  TLead& ColourFrames() override { return LeadCLF; }
+  TLead& DeviceFrames() override { return LeadMNF; }
+  TUndoControl& UndoHistory() override { return UndoControl; }
+  CompressionPreviewer& Previewer() override { return FramePreviewer; }
+  const ColorLevels& PanelLevels() const override { return Levels; }
+  BackgroundColorCode StoredColorCode() const override { return BackgroundCode; }
+  void StoreColorCode(BackgroundColorCode code) override { BackgroundCode = code; }
+  BackgroundColorCode ColorTrackBarCode() const override;
+  void SetColorTrackBars(BackgroundColorCode code) override;
+  bool ColorTrackBarsGuarded() const override { return colorTrackBarsGuard_; }
+  LeadView& SourcePane() override { return *LeadColor; }
+  LeadView& PreviewPane() override { return *LeadMono; }
+  LeadView& TextPane() override;
+  void ClearPanes() override;
+  void EndAreaEditing() override;
+  void RefreshPagePreview() override;
+  void RefreshPreviews() override;
+  void SelectFirstEffect() override;
+  void RefreshFrameStrip() override;
+  int StripPosition() const override;
+
+  // Inserts the frames of the loaded file at `at`, each as its colour frame
+  // and its device frame; returns the index after the last.
+  int InsertLoadedFrames(const TLead& loaded, int count, int at);
 
   Prompter& prompter_;
   std::filesystem::path program_;
   SettingsPaths settingsPaths_;
   bool created_ = false;
+  bool colorTrackBarsGuard_ = false;
 };
 
 }  // namespace dw

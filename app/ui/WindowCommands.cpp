@@ -26,6 +26,9 @@ void TForm1::ConnectHandlers() {
   connect(PopupMenu1->About1, &QAction::triggered, this, &TForm1::About1Click);
   connect(abbHPAccess, &QToolButton::clicked, this, &TForm1::abbHPAccessClick);
   connect(TabSheet4->abbGetPImage, &QToolButton::clicked, this, &TForm1::abbGetPImageClick);
+  connect(abbFLoad, &QToolButton::clicked, this, &TForm1::abbFLoadClick);
+  connect(abbFSave, &QToolButton::clicked, this, &TForm1::abbFSaveClick);
+  ConnectFrameEditing();
 }
 
 Answer TForm1::AppException() { return prompter_.ShowUnexpectedError(this, Texts.ErrorTexts); }

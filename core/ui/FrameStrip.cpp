@@ -1,8 +1,27 @@
 #include "core/ui/FrameStrip.h"
 
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "core/ApplyBackgroundColor.h"
+#include "core/CompressionPreview.h"
 #include "core/ui/Controls.h"
+#include "core/ui/ShowInPane.h"
+#include "edit/Undoctl.h"
+#include "shell/ControlState.h"
 
 namespace dw {
+namespace {
+
+// Ticks at 1, 1 + step, ... for up to about ten steps.
+constexpr int kTickSteps = 10;
+
+void FollowFrameCount(QSlider& bar, int frames) {
+  bar.setMaximum(frames);
+  bar.setTickInterval(std::max(1, (frames - 1) / kTickSteps));
+}
+
+}  // namespace
 
 FrameStrip::FrameStrip(QWidget* parent) : CaptionPanel(parent) {
   setObjectName(QStringLiteral("Panel11"));
@@ -28,6 +47,169 @@ FrameStrip::FrameStrip(QWidget* parent) : CaptionPanel(parent) {
                                   QStringLiteral("Clear"));
 
   TimerOutPre = MakeTimer(this, "TimerOutPre");
+}
+
+void FrameStrip::SetHost(FrameHost& host) {
+  host_ = &host;
+  connect(tbOutPre, &QSlider::valueChanged, this, &FrameStrip::tbOutPreOnChange);
+  connect(OutPreFrm, &NumberField::accepted, this, &FrameStrip::OutPreFrmOnChange);
+  connect(abbOutPreDel, &QToolButton::clicked, this, &FrameStrip::abbOutPreDelClick);
+  connect(abbOutPreClr, &QToolButton::clicked, this, &FrameStrip::abbOutPreClrClick);
+  connect(abbOutPrePlay, &QToolButton::clicked, this, &FrameStrip::abbOutPrePlayClick);
+  connect(abbOutPrePause, &QToolButton::clicked, this, &FrameStrip::abbOutPrePauseClick);
+  connect(abbOutPreStop, &QToolButton::clicked, this, &FrameStrip::abbOutPreStopClick);
+  connect(abbOutPreBack, &QToolButton::clicked, this, &FrameStrip::abbOutPreBackClick);
+  connect(abbOutPreNext, &QToolButton::clicked, this, &FrameStrip::abbOutPreNextClick);
+  // A repeating timer: a tick that comes due while a slow one still runs is
+  // dropped by the event loop, never queued, so playback keeps to the
+  // interval.
+  connect(TimerOutPre, &QTimer::timeout, this, &FrameStrip::OutPreOnTimer);
+}
+
+int FrameStrip::FrameCount() const { return host_->DeviceFrames().BitmapListCount(); }
+
+// The program writes the field without running its change rule: the strip
+// itself is what the rule would move.
+void FrameStrip::ShowFrameNumber(int value) {
+  const QString text = QString::number(value);
+  if (OutPreFrm->text() == text) return;
+  const QSignalBlocker quiet(OutPreFrm);
+  OutPreFrm->setText(text);
+}
+
+void FrameStrip::UpdateFrameCount() {
+  const int frames = std::max(1, FrameCount());
+  const bool beyond = tbOutPre->value() > frames;
+  // Lowering the maximum below the position moves the position, which shows
+  // the new last frame.
+  FollowFrameCount(*tbOutPre, frames);
+  if (follower_ != nullptr) FollowFrameCount(*follower_, frames);
+  if (beyond) ShowFrameNumber(frames);
+}
+
+void FrameStrip::tbOutPreOnChange() { ShowCurrentFrame(); }
+
+void FrameStrip::ShowCurrentFrame() {
+  host_->EndAreaEditing();
+  const int p = tbOutPre->value();
+  ShowFrameNumber(p);
+  TLead& colour = host_->ColourFrames();
+  TLead& device = host_->DeviceFrames();
+  colour.SetBitmapListIndex(p - 1);
+  ShowInPane(colour.Bitmap(), host_->SourcePane());
+
+  device.SetBitmapListIndex(p - 1);
+  const BackgroundColorCode code = host_->StoredColorCode();
+  host_->SetColorTrackBars(code);
+  Raster shown = ApplyBackgroundColor(device.Bitmap(), host_->PanelLevels(), code);
+  // An animation is shown as it looks after compression into its budget; a
+  // still picture is stored uncompressed.
+  if (device.BitmapListCount() > 1 && !shown.Empty()) {
+    shown = host_->Previewer().Preview(shown, 1).picture;
+  }
+  ShowInPane(shown, host_->PreviewPane());
+  host_->RefreshPagePreview();
+}
+
+void FrameStrip::CopyFrame(int from, int to) {
+  for (TLead* list : {&host_->ColourFrames(), &host_->DeviceFrames()}) {
+    list->SetBitmapListIndex(from);
+    const Raster copy = list->Bitmap();
+    list->InsertBitmapListItem(to, copy);
+    list->SetBitmapListIndex(to);
+  }
+}
+
+void FrameStrip::abbOutPreDelClick() {
+  host_->UndoHistory().Clear();
+  // The frame the strip shows is the one deleted, whatever item a list has
+  // made current since.
+  const int shown = tbOutPre->value() - 1;
+  for (TLead* list : {&host_->ColourFrames(), &host_->DeviceFrames()}) {
+    if (shown >= list->BitmapListCount()) continue;
+    list->SetBitmapListIndex(shown);
+    list->RemoveBitmap();
+  }
+  UpdateFrameCount();
+  ShowCurrentFrame();
+  if (FrameCount() == 0) host_->SelectFirstEffect();
+  host_->SetControlState(kStateOutputFrames);
+}
+
+void FrameStrip::abbOutPreClrClick() {
+  host_->UndoHistory().Clear();
+  host_->ColourFrames().ClearBitmapList();
+  host_->DeviceFrames().ClearBitmapList();
+  host_->ClearPanes();
+  UpdateFrameCount();
+  host_->SelectFirstEffect();
+  host_->SetControlState(kStateOutputFrames);
+}
+
+void FrameStrip::abbOutPrePlayClick() {
+  abbOutPrePlay->setChecked(true);
+  TimerOutPre->start();
+  abbOutPrePause->setChecked(false);
+  // Playing from the last frame starts again from the first.
+  if (OutPreFrm->text() == QString::number(FrameCount())) tbOutPre->setValue(1);
+  host_->SetControlState(kStateOutputPlayback);
+}
+
+void FrameStrip::OutPreOnTimer() {
+  const int p = tbOutPre->value();
+  if (p + 1 <= FrameCount()) {
+    tbOutPre->setValue(p + 1);
+  } else if (abbOutPreRep->isChecked()) {
+    tbOutPre->setValue(1);
+  } else {
+    TimerOutPre->stop();
+    abbOutPrePlay->setChecked(false);
+    host_->RefreshPreviews();
+    host_->SetControlState(kStateOutputPlayback);
+  }
+}
+
+void FrameStrip::abbOutPrePauseClick() {
+  if (!abbOutPrePlay->isChecked()) {
+    abbOutPrePause->setChecked(false);
+    return;
+  }
+  if (abbOutPrePause->isChecked()) {
+    TimerOutPre->stop();
+    host_->RefreshPreviews();
+  } else {
+    TimerOutPre->start();
+  }
+}
+
+void FrameStrip::abbOutPreStopClick() {
+  if (abbOutPrePlay->isChecked()) {
+    TimerOutPre->stop();
+    abbOutPrePause->setChecked(false);
+    abbOutPrePlay->setChecked(false);
+  }
+  host_->RefreshPreviews();
+  host_->SetControlState(kStateOutputPlayback);
+}
+
+void FrameStrip::abbOutPreBackClick() {
+  const int p = tbOutPre->value();
+  if (p - 1 >= 1) tbOutPre->setValue(p - 1);
+}
+
+void FrameStrip::abbOutPreNextClick() {
+  const int p = tbOutPre->value();
+  if (p + 1 <= FrameCount()) tbOutPre->setValue(p + 1);
+}
+
+void FrameStrip::OutPreFrmOnChange(int value) {
+  if (value < 1 || value > FrameCount()) return;
+  // The frame is shown also when the strip is already at it.
+  if (value == tbOutPre->value()) {
+    ShowCurrentFrame();
+  } else {
+    tbOutPre->setValue(value);
+  }
 }
 
 }  // namespace dw

@@ -1,7 +1,15 @@
 #include "edit/ui/EffectsPage.h"
 
+#include <QSignalBlocker>
+
+#include "core/ApplyBackgroundColor.h"
+#include "core/ReduceToDeviceLevels.h"
 #include "core/ui/Controls.h"
+#include "core/ui/ShowInPane.h"
 #include "core/ui/WindowColors.h"
+#include "edit/ApplyEffect.h"
+#include "edit/ApplyToAllFrames.h"
+#include "shell/ControlState.h"
 
 namespace dw {
 namespace {
@@ -9,6 +17,16 @@ namespace {
 constexpr int kStrengthLimit = 1000;
 constexpr int kStrengthTick = 200;
 constexpr int kEffectRowsShown = 12;
+
+// Brightness, contrast and sharpness take the strength.
+bool TakesStrength(int effectIndex) { return static_cast<unsigned>(effectIndex - 1) < 3U; }
+
+void Tint(LeadView& pane, const ColorLevels& levels, BackgroundColorCode code) {
+  TLead& lead = pane.Lead();
+  if (!lead.HasBitmap()) return;
+  lead.SetBitmap(ApplyBackgroundColor(lead.Bitmap(), levels, code));
+  pane.Refresh();
+}
 
 }  // namespace
 
@@ -66,6 +84,83 @@ void EffectsPage::BuildHiddenControls() {
   abbPaletteUndo = MakeBitmapButton(Panel34, "abbPaletteUndo", {150, 84, 120, 26}, Glyph::kUndo,
                                     QStringLiteral("UNDO"));
   Panel34->hide();
+}
+
+void EffectsPage::SetHost(FrameHost& host) {
+  host_ = &host;
+  connect(cbEffect, &QComboBox::activated, this, [this] { cbEffectChange(cbEffect); });
+  connect(tbEffect, &QSlider::valueChanged, this, &EffectsPage::EffectChange);
+  connect(cbDither, &QComboBox::activated, this, &EffectsPage::cbDitherOnChange);
+  connect(abbDesideEfA, &QToolButton::clicked, this, &EffectsPage::abbDesideEfAClick);
+}
+
+void EffectsPage::cbEffectChange(QObject* sender) {
+  if (!host_->ColourFrames().HasBitmap()) {
+    cbEffect->setCurrentIndex(0);
+    return;
+  }
+  host_->SetControlState(kStateEffectSlider);
+  if (TakesStrength(cbEffect->currentIndex())) {
+    // The preview below runs once for the whole change.
+    const QSignalBlocker quiet(tbEffect);
+    tbEffect->setMaximum(kStrengthLimit);
+    tbEffect->setMinimum(-kStrengthLimit);
+    if (sender == cbEffect) tbEffect->setValue(0);
+    tbEffect->setTickInterval(kStrengthTick);
+  }
+  EffectChange();
+}
+
+void EffectsPage::EffectChange() {
+  const TLead& colour = host_->ColourFrames();
+  if (!colour.HasBitmap()) {
+    if (LeadEfColor->Lead().HasBitmap()) {
+      ShowInPane(Raster(), *LeadEfColor);
+      ShowInPane(Raster(), *LeadEfMono);
+    }
+    return;
+  }
+  Raster work = ApplyEffect(colour.Bitmap(), cbEffect->currentIndex(), tbEffect->value());
+  ShowInPane(work, *LeadEfColor);
+  work = ApplyBackgroundColor(ReduceToDeviceLevels(work, cbDither->currentIndex()),
+                              host_->PanelLevels(), host_->ColorTrackBarCode());
+  ShowInPane(work, *LeadEfMono);
+}
+
+// The dithering is previewed from the colour preview at pane size, so its
+// pattern is finer than a device dot.
+void EffectsPage::cbDitherOnChange() {
+  const TLead& shown = LeadEfColor->Lead();
+  if (!shown.HasBitmap()) return;
+  LeadEfMono->Lead().SetBitmap(
+      ApplyBackgroundColor(ReduceToDeviceLevels(shown.Bitmap(), cbDither->currentIndex()),
+                           host_->PanelLevels(), host_->ColorTrackBarCode()));
+  LeadEfMono->Refresh();
+}
+
+void EffectsPage::abbDesideEfAClick() {
+  TLead& colour = host_->ColourFrames();
+  TLead& device = host_->DeviceFrames();
+  ApplyToAllFrames(colour, device, host_->UndoHistory(), cbEffect->currentIndex(),
+                   tbEffect->value(), cbDither->currentIndex());
+  const int shown = host_->StripPosition() - 1;
+  colour.SetBitmapListIndex(shown);
+  device.SetBitmapListIndex(shown);
+  host_->RefreshFrameStrip();
+  cbEffectChange(abbDesideEfA);
+}
+
+void EffectsPage::tbColorOnChange() {
+  if (host_->ColorTrackBarsGuarded()) return;
+  const BackgroundColorCode code = host_->ColorTrackBarCode();
+  host_->StoreColorCode(code);
+  const ColorLevels& levels = host_->PanelLevels();
+  TLead& device = host_->DeviceFrames();
+  if (device.HasBitmap()) device.SetBitmap(ApplyBackgroundColor(device.Bitmap(), levels, code));
+  // A compressed preview has no palette and keeps its colours until redrawn.
+  Tint(host_->PreviewPane(), levels, code);
+  Tint(host_->TextPane(), levels, code);
+  Tint(*LeadEfMono, levels, code);
 }
 
 }  // namespace dw

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "core/ui/CaptionPanel.h"
+#include "core/ui/FrameHost.h"
 #include "core/ui/LeadView.h"
 #include "core/ui/NumberField.h"
 
@@ -19,6 +20,9 @@ class EffectsPage : public QWidget {
 
  public:
   explicit EffectsPage(QWidget* parent = nullptr);
+
+  // Connects the handlers; the page works on the host's frames from then on.
+  void SetHost(FrameHost& host);
 
   // The effect preview: LeadEfColor in colour, LeadEfMono in device dots.
   CaptionPanel* Panel33;
@@ -50,10 +54,23 @@ class EffectsPage : public QWidget {
   QToolButton* abbPaletteOk;
   QToolButton* abbPaletteUndo;
 
+ public slots:
+  // `sender` is cbEffect when the user picked an entry; any other caller
+  // keeps the strength where it is.
+  void cbEffectChange(QObject* sender);
+  // The effect preview of the current frame; it changes no frame.
+  void EffectChange();
+  void cbDitherOnChange();
+  void abbDesideEfAClick();
+  // Stores the colour track bars' code and tints the device previews with it.
+  void tbColorOnChange();
+
  private:
   void BuildPreview();
   void BuildEffectControls();
   void BuildHiddenControls();
+
+  FrameHost* host_ = nullptr;
 };
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -63,6 +64,13 @@ class Prompter {
       QWidget* window, const FileDialogRequest& request) = 0;
   virtual std::optional<std::filesystem::path> ChooseFileToSave(
       QWidget* window, const FileDialogRequest& request) = 0;
+
+  // The insertion-position dialog TdlgIns for `count` new items, with the
+  // catalog's Messages texts: 1 before the current item, 2 after it, 0 when
+  // it was closed without OK.
+  virtual int AskInsertPosition(QWidget* window,
+                                const std::array<std::string, kMessageTextCount>& messageTexts,
+                                int count) = 0;
 
   // The confirmation dialog TConfirm asking `question`.
   virtual Answer Confirm(QWidget* window, const ConfirmTexts& texts,

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "core/ui/TdlgIns.h"
 #include "shell/ui/FileDialogs.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Picmunit5.h"
@@ -35,6 +36,14 @@ std::optional<std::filesystem::path> QtPrompter::ChooseFileToOpen(
 std::optional<std::filesystem::path> QtPrompter::ChooseFileToSave(
     QWidget* window, const FileDialogRequest& request) {
   return RunFileDialog(*FileDialog(window, request, QFileDialog::AcceptSave));
+}
+
+int QtPrompter::AskInsertPosition(QWidget* window,
+                                  const std::array<std::string, kMessageTextCount>& messageTexts,
+                                  int count) {
+  TdlgIns dialog(window, count, messageTexts);
+  dialog.exec();
+  return dialog.Choice();
 }
 
 Answer QtPrompter::Confirm(QWidget* window, const ConfirmTexts& texts,

@@ -31,6 +31,7 @@ ScriptedPrompter::~ScriptedPrompter() {
   ExpectUsed(endAnswers, "ConfirmEnd");
   ExpectUsed(openFileAnswers, "ChooseFileToOpen");
   ExpectUsed(saveFileAnswers, "ChooseFileToSave");
+  ExpectUsed(insertPositionAnswers, "AskInsertPosition");
   ExpectUsed(confirmAnswers, "Confirm");
   ExpectUsed(helpFileAnswers, "OpenHelpFile");
 }
@@ -65,6 +66,12 @@ std::optional<std::filesystem::path> ScriptedPrompter::ChooseFileToSave(
     QWidget* window, const FileDialogRequest& request) {
   saveFileQuestions.push_back({window, request});
   return Next(saveFileAnswers, "ChooseFileToSave", std::optional<std::filesystem::path>());
+}
+
+int ScriptedPrompter::AskInsertPosition(
+    QWidget* window, const std::array<std::string, kMessageTextCount>& messageTexts, int count) {
+  insertQuestions.push_back({window, messageTexts, count});
+  return Next(insertPositionAnswers, "AskInsertPosition", 0);
 }
 
 Answer ScriptedPrompter::Confirm(QWidget* window, const ConfirmTexts& texts,

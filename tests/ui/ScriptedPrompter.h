@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -38,6 +39,11 @@ class ScriptedPrompter final : public Prompter {
     QWidget* window;
     FileDialogRequest request;
   };
+  struct InsertQuestion {
+    QWidget* window;
+    std::array<std::string, kMessageTextCount> messageTexts;
+    int count;
+  };
   struct ConfirmQuestion {
     QWidget* window;
     ConfirmTexts texts;
@@ -55,6 +61,7 @@ class ScriptedPrompter final : public Prompter {
   std::deque<Answer> endAnswers;
   std::deque<std::optional<std::filesystem::path>> openFileAnswers;
   std::deque<std::optional<std::filesystem::path>> saveFileAnswers;
+  std::deque<int> insertPositionAnswers;
   std::deque<Answer> confirmAnswers;
   std::deque<bool> helpFileAnswers;
 
@@ -65,6 +72,7 @@ class ScriptedPrompter final : public Prompter {
   std::vector<EndQuestion> endQuestions;
   std::vector<FileQuestion> openFileQuestions;
   std::vector<FileQuestion> saveFileQuestions;
+  std::vector<InsertQuestion> insertQuestions;
   std::vector<ConfirmQuestion> confirmQuestions;
   std::vector<std::filesystem::path> helpFiles;
   std::vector<std::string> webPages;
@@ -78,6 +86,9 @@ class ScriptedPrompter final : public Prompter {
                                                         const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(QWidget* window,
                                                         const FileDialogRequest& request) override;
+  int AskInsertPosition(QWidget* window,
+                        const std::array<std::string, kMessageTextCount>& messageTexts,
+                        int count) override;
   Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
   bool OpenHelpFile(const std::filesystem::path& file) override;
   void OpenWebPage(const std::string& address) override;

@@ -1,0 +1,89 @@
+// One frame step in the frame strip of a 90-frame animation on the offscreen
+// platform: the Next button pressed, both panes updated (the compression
+// preview included) and painted. Goal: 2 ms median; goal_ratio is the
+// median over the goal, so below 1 meets it.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "app/ui/Application.h"
+#include "app/ui/Picmunit1.h"
+#include "core/ReduceToDeviceLevels.h"
+#include "shell/ControlState.h"
+#include "shell/ui/QtPrompter.h"
+
+namespace {
+
+constexpr double kGoalSeconds = 0.002;
+constexpr int kFrames = 90;
+
+using Clock = std::chrono::steady_clock;
+
+// A frame of the panel's size with detail enough to make the encoder work.
+dw::Raster Frame(int tag) {
+  dw::Raster frame(160, 54, 24);
+  for (int y = 0; y < frame.Height(); ++y) {
+    for (int x = 0; x < frame.Width(); ++x) {
+      const auto v = static_cast<std::uint8_t>((x * 7 + y * 13 + tag * 29) ^ (x * y));
+      frame.Set(x, y, {v, static_cast<std::uint8_t>(v / 2), static_cast<std::uint8_t>(255 - v)});
+    }
+  }
+  return frame;
+}
+
+void BM_FrameStep(benchmark::State& state) {
+  dw::QtPrompter prompter;
+  dw::TForm1 window(prompter);
+  window.show();
+  QCoreApplication::processEvents();
+  for (int i = 0; i < kFrames; ++i) {
+    const dw::Raster colour = Frame(i);
+    window.LeadCLF.InsertBitmapListItem(-1, colour);
+    window.LeadMNF.InsertBitmapListItem(-1, dw::ReduceToDeviceLevels(colour, 0));
+  }
+  dw::FrameStrip& strip = *window.Panel11;
+  strip.UpdateFrameCount();
+  window.SetControlState(dw::kStateOutputFrames);
+  strip.tbOutPre->setValue(1);
+  if (!strip.abbOutPreNext->isEnabled()) {
+    state.SkipWithError("the Next button stayed disabled");
+    return;
+  }
+  QCoreApplication::processEvents();
+
+  std::vector<double> times;
+  for (auto _ : state) {
+    // At the end the strip goes back to the start, outside the measurement.
+    if (strip.tbOutPre->value() == kFrames) {
+      strip.tbOutPre->setValue(1);
+      QCoreApplication::processEvents();
+    }
+    const Clock::time_point begin = Clock::now();
+    strip.abbOutPreNext->click();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(window.LeadMono->Lead().Bitmap().Data());
+    const std::chrono::duration<double> elapsed = Clock::now() - begin;
+    state.SetIterationTime(elapsed.count());
+    times.push_back(elapsed.count());
+  }
+  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
+                   times.end());
+  const double median = times[times.size() / 2];
+  state.counters["median_ms"] = median * 1000.0;
+  state.counters["goal_ratio"] = median / kGoalSeconds;
+}
+BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  dw::Application app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

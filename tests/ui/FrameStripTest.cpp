@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <vector>
+
+#include "core/ui/TdlgIns.h"
+#include "shell/ui/QtPrompter.h"
+#include "tests/ui/ModalDriver.h"
+#include "tests/ui/OutputFrames.h"
+#include "tests/ui/WindowFixture.h"
+
+namespace dw {
+namespace {
+
+class Strip : public WindowTest {
+ protected:
+  void SetUp() override {
+    PlaceShippedCatalog();
+    Open();
+  }
+  void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
+
+  FrameStrip& S() { return *window->Panel11; }
+  int P() { return S().tbOutPre->value(); }
+  // The colour list's current frame.
+  const Raster& CurrentColour() { return window->LeadCLF.Bitmap(); }
+};
+
+TEST_F(Strip, ShowingAFrameMakesItCurrentInBothListsAndPanes) {
+  AddOutputFrames(*window, 3);
+  S().tbOutPre->setValue(2);
+  EXPECT_EQ(window->LeadCLF.BitmapListIndex(), 1);
+  EXPECT_EQ(window->LeadMNF.BitmapListIndex(), 1);
+  EXPECT_EQ(S().OutPreFrm->text(), QStringLiteral("2"));
+  const LeadView& source = *window->LeadColor;
+  ASSERT_TRUE(source.Lead().HasBitmap());
+  EXPECT_EQ(source.Lead().Bitmap().Width(), source.width());
+  // An animation frame is shown after compression: 24 bits, no palette.
+  EXPECT_EQ(window->LeadMono->Lead().Bitmap().Bits(), 24);
+  EXPECT_EQ(window->LeadMono->Lead().Bitmap().Width(), window->LeadMono->width());
+}
+
+TEST_F(Strip, AStillPictureIsShownWithoutCompression) {
+  AddOutputFrames(*window, 1);
+  EXPECT_EQ(window->LeadMono->Lead().Bitmap().Bits(), 2);
+}
+
+TEST_F(Strip, TicksFollowTheFrameCount) {
+  AddOutputFrames(*window, 25);
+  EXPECT_EQ(S().tbOutPre->maximum(), 25);
+  EXPECT_EQ(S().tbOutPre->tickInterval(), 2);
+  EXPECT_EQ(window->TabSheet4->tbPanel->maximum(), 25);
+}
+
+TEST_F(Strip, DeletingShowsTheNextFrameOrTheNewLast) {
+  AddOutputFrames(*window, 3);
+  const std::vector<Raster> frames = Pictures(window->LeadCLF);
+  window->UndoControl.AddSnapshot(0, 3, &window->LeadMNF, &window->LeadCLF);
+  S().tbOutPre->setValue(2);
+  S().abbOutPreDel->click();
+  EXPECT_EQ(window->UndoControl.Count(), 0);
+  ASSERT_EQ(window->LeadCLF.BitmapListCount(), 2);
+  EXPECT_EQ(window->LeadMNF.BitmapListCount(), 2);
+  EXPECT_EQ(P(), 2);
+  EXPECT_EQ(CurrentColour(), frames[2]);
+  S().abbOutPreDel->click();
+  EXPECT_EQ(P(), 1);
+  EXPECT_EQ(S().OutPreFrm->text(), QStringLiteral("1"));
+  EXPECT_EQ(CurrentColour(), frames[0]);
+  window->TabSheet2->cbEffect->setCurrentIndex(3);
+  S().abbOutPreDel->click();
+  EXPECT_FALSE(window->LeadMNF.HasBitmap());
+  EXPECT_EQ(window->TabSheet2->cbEffect->currentIndex(), 0);
+  EXPECT_FALSE(window->abbFSave->isEnabled());
+  EXPECT_FALSE(S().abbOutPreDel->isEnabled());
+}
+
+TEST_F(Strip, ClearingEmptiesBothListsThePanesAndTheHistory) {
+  AddOutputFrames(*window, 5);
+  window->UndoControl.AddSnapshot(0, 5, &window->LeadMNF, &window->LeadCLF);
+  window->TabSheet2->cbEffect->setCurrentIndex(2);
+  S().abbOutPreClr->click();
+  EXPECT_FALSE(window->LeadCLF.HasBitmap());
+  EXPECT_FALSE(window->LeadMNF.HasBitmap());
+  EXPECT_EQ(window->UndoControl.Count(), 0);
+  EXPECT_EQ(P(), 1);
+  EXPECT_EQ(S().tbOutPre->maximum(), 1);
+  EXPECT_EQ(window->TabSheet2->cbEffect->currentIndex(), 0);
+  for (const LeadView* pane : {window->LeadColor, window->LeadMono, window->TabSheet2->LeadEfColor,
+                               window->TabSheet2->LeadEfMono, window->TabSheet3->LeadFont}) {
+    EXPECT_FALSE(pane->Lead().HasBitmap()) << pane->objectName().toStdString();
+  }
+  EXPECT_FALSE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(window->abbFLoad->isEnabled());
+}
+
+TEST_F(Strip, BackAndNextStopAtTheEnds) {
+  AddOutputFrames(*window, 3);
+  S().abbOutPreNext->click();
+  EXPECT_EQ(P(), 3);
+  S().abbOutPreBack->click();
+  S().abbOutPreBack->click();
+  S().abbOutPreBack->click();
+  EXPECT_EQ(P(), 1);
+  S().abbOutPreNext->click();
+  EXPECT_EQ(P(), 2);
+}
+
+TEST_F(Strip, PlaybackRunsToTheEndAndStops) {
+  AddOutputFrames(*window, 3);
+  S().abbOutPrePlay->click();
+  EXPECT_TRUE(S().abbOutPrePlay->isChecked());
+  EXPECT_TRUE(S().TimerOutPre->isActive());
+  EXPECT_EQ(S().TimerOutPre->interval(), 100);
+  // Playing from the last frame starts at the first.
+  EXPECT_EQ(P(), 1);
+  // Editing commands wait while it plays.
+  EXPECT_FALSE(window->abbFSave->isEnabled());
+  EXPECT_FALSE(S().abbOutPreDel->isEnabled());
+  S().OutPreOnTimer();
+  S().OutPreOnTimer();
+  EXPECT_EQ(P(), 3);
+  S().OutPreOnTimer();
+  EXPECT_EQ(P(), 3);
+  EXPECT_FALSE(S().TimerOutPre->isActive());
+  EXPECT_FALSE(S().abbOutPrePlay->isChecked());
+  EXPECT_TRUE(window->abbFSave->isEnabled());
+}
+
+TEST_F(Strip, RepeatRunsUntilStopAndPauseHolds) {
+  AddOutputFrames(*window, 3);
+  S().abbOutPreRep->click();
+  S().abbOutPrePlay->click();
+  std::vector<int> seen;
+  for (int i = 0; i < 5; ++i) {
+    S().OutPreOnTimer();
+    seen.push_back(P());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{2, 3, 1, 2, 3}));
+  S().abbOutPrePause->click();
+  EXPECT_FALSE(S().TimerOutPre->isActive());
+  EXPECT_TRUE(S().abbOutPrePlay->isChecked());
+  S().abbOutPrePause->click();
+  EXPECT_TRUE(S().TimerOutPre->isActive());
+  S().abbOutPreStop->click();
+  EXPECT_FALSE(S().TimerOutPre->isActive());
+  EXPECT_FALSE(S().abbOutPrePlay->isChecked());
+  EXPECT_FALSE(S().abbOutPrePause->isChecked());
+  EXPECT_EQ(P(), 3);
+  // Pause without playback stays up.
+  S().abbOutPrePause->click();
+  EXPECT_FALSE(S().abbOutPrePause->isChecked());
+  EXPECT_FALSE(S().TimerOutPre->isActive());
+}
+
+TEST_F(Strip, OneFrameStopsOnTheFirstTickOrRepeatsIt) {
+  AddOutputFrames(*window, 1);
+  S().abbOutPrePlay->click();
+  S().OutPreOnTimer();
+  EXPECT_FALSE(S().TimerOutPre->isActive());
+  S().abbOutPreRep->click();
+  S().abbOutPrePlay->click();
+  S().OutPreOnTimer();
+  EXPECT_TRUE(S().TimerOutPre->isActive());
+  EXPECT_EQ(P(), 1);
+  S().abbOutPreStop->click();
+}
+
+TEST_F(Strip, TypedFrameNumbersAreClampedAndShown) {
+  AddOutputFrames(*window, 12);
+  NumberField& field = *S().OutPreFrm;
+  field.setFocus();
+  field.selectAll();
+  QTest::keyClicks(&field, QStringLiteral("99"));
+  EXPECT_EQ(field.text(), QStringLiteral("12"));
+  EXPECT_EQ(P(), 12);
+  field.selectAll();
+  QTest::keyClicks(&field, QStringLiteral("4"));
+  EXPECT_EQ(P(), 4);
+  EXPECT_EQ(window->LeadCLF.BitmapListIndex(), 3);
+  field.selectAll();
+  QTest::keyClicks(&field, QStringLiteral("0"));
+  EXPECT_EQ(field.text(), QStringLiteral("1"));
+  EXPECT_EQ(P(), 1);
+}
+
+TEST_F(Strip, CopyFrameInsertsInBothLists) {
+  AddOutputFrames(*window, 3);
+  const std::vector<Raster> frames = Pictures(window->LeadCLF);
+  S().CopyFrame(0, 2);
+  ASSERT_EQ(window->LeadCLF.BitmapListCount(), 4);
+  EXPECT_EQ(window->LeadMNF.BitmapListCount(), 4);
+  EXPECT_EQ(window->LeadCLF.BitmapListIndex(), 2);
+  EXPECT_EQ(window->LeadMNF.BitmapListIndex(), 2);
+  EXPECT_EQ(window->LeadCLF.BitmapListItem(2), frames[0]);
+  EXPECT_EQ(window->LeadCLF.BitmapListItem(3), frames[2]);
+}
+
+TEST(TdlgIns, ShowsTheCatalogTextsAndAnswersWithThePosition) {
+  const std::array<std::string, kMessageTextCount> texts{"挿入位置", "位置", "前", "後"};
+  TdlgIns dialog(nullptr, 5, texts);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("挿入位置"));
+  EXPECT_EQ(dialog.Label2->text(), QStringLiteral("5Frames"));
+  EXPECT_EQ(dialog.RadioGroup1->title(), QStringLiteral("位置"));
+  EXPECT_EQ(dialog.rbPos1->text(), QStringLiteral("前"));
+  EXPECT_EQ(dialog.rbPos2->text(), QStringLiteral("後"));
+  EXPECT_TRUE(dialog.rbPos2->isChecked());
+  EXPECT_TRUE(dialog.Button2->isHidden());
+  EXPECT_EQ(dialog.Choice(), 0);
+
+  QtPrompter prompter;
+  struct Case {
+    bool before;
+    bool ok;
+    int expected;
+  };
+  for (const Case c : {Case{false, true, 2}, Case{true, true, 1}, Case{true, false, 0}}) {
+    ModalDriver driver([&](QWidget& modal) {
+      auto* shown = As<TdlgIns>(modal);
+      if (shown == nullptr) return;
+      EXPECT_EQ(shown->Label2->text(), QStringLiteral("3Frames"));
+      if (c.before) shown->rbPos1->setChecked(true);
+      if (c.ok) {
+        shown->Button1->click();
+      } else {
+        shown->reject();
+      }
+    });
+    EXPECT_EQ(prompter.AskInsertPosition(nullptr, texts, 3), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace dw
