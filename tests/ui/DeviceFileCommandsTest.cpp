@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/ui/OutputFrames.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -203,6 +205,25 @@ TEST_F(DeviceFiles, EveryFailedLoadShowsItsStatusAndTakesNoFrame) {
     EXPECT_EQ(Pictures(window->LeadMNF), device);
     EXPECT_EQ(Shown(), 2);
   }
+}
+
+// A disk that fills up part-way through the save.
+TEST_F(DeviceFiles, ASaveOntoAFullDiskShowsStatus5AndKeepsThePreviousFile) {
+  AddOutputFrames(*window, 3);
+  WriteDeviceFile(File("old.qma"), {1});
+  const std::string old = ReadBytes(File("old.qma"));
+  {
+    const test::FileSizeLimit full(1000);
+    Save(File("old.qma"));
+  }
+  ASSERT_EQ(prompter.statusErrors.size(), 1U);
+  EXPECT_EQ(prompter.statusErrors[0].status, 5);
+  EXPECT_EQ(ReadBytes(File("old.qma")), old);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(files_.Path())) {
+    names.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::set<std::string>{"old.qma"});
 }
 
 TEST_F(DeviceFiles, AFailedSaveShowsStatus1AndKeepsThePreviousFile) {
