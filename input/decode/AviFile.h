@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "input/decode/AviIndex.h"
+#include "input/decode/AviRecords.h"
+#include "input/decode/AviStatus.h"
+#include "input/decode/RandomAccess.h"
+
+namespace dw {
+
+// One stream of an AVI file: its header and its format as stored.
+struct AviStream {
+  AviStreamHeader header;
+  // The `strf` chunk; for video a bitmap header, then any palette.
+  std::vector<std::uint8_t> format;
+  // The bitmap header at the start of a video stream's format.
+  std::optional<BitmapInfoHeader> bitmap;
+};
+
+// An AVI file read frame by frame through its index: the legacy `idx1`, the
+// OpenDML `indx` over every RIFF part, or, without either, a scan of the
+// movi lists. Nothing but the headers and the index is held in memory. The
+// source must outlive the object.
+class AviFile {
+ public:
+  // Reads the headers and the index; a status other than kAviOk leaves the
+  // object without streams.
+  int Open(RandomAccess& source);
+
+  const AviMainHeader& MainHeader() const { return main_; }
+  const AviFileInfo& Info() const { return info_; }
+  const std::vector<AviStream>& Streams() const { return streams_; }
+
+  // A stream's first position, and the number of positions from there. A
+  // stream of whole frames never claims more frames than its index holds.
+  std::uint32_t Start(std::size_t stream) const;
+  std::uint32_t Length(std::size_t stream) const;
+
+  // Where the frame at `position` (from Start to Start + Length) lies.
+  int FrameChunk(std::size_t stream, std::uint64_t position, AviChunk& chunk) const;
+  // The frame's bytes; empty for a dropped frame.
+  int ReadFrame(std::size_t stream, std::uint64_t position, std::vector<std::uint8_t>& bytes) const;
+
+ private:
+  RandomAccess* source_ = nullptr;
+  AviMainHeader main_;
+  AviFileInfo info_;
+  std::vector<AviStream> streams_;
+  std::vector<std::vector<AviChunk>> chunks_;
+};
+
+// The stream video is read from: the first video stream, replaced only by a
+// later one whose priority is lower. -1 when there is no video stream.
+int ChooseVideoStream(const std::vector<AviStream>& streams);
+
+}  // namespace dw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "input/decode/RandomAccess.h"
+
+namespace dw {
+
+// A four-character code as RIFF stores it: the first character in the
+// lowest byte of a little-endian word.
+constexpr std::uint32_t FourCc(const char (&code)[5]) {
+  return static_cast<std::uint32_t>(static_cast<std::uint8_t>(code[0])) |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(code[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(code[2])) << 16 |
+         static_cast<std::uint32_t>(static_cast<std::uint8_t>(code[3])) << 24;
+}
+
+inline std::uint16_t Le16(const std::uint8_t* bytes) {
+  return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
+}
+
+inline std::uint32_t Le32(const std::uint8_t* bytes) {
+  return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+         static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+inline std::uint64_t Le64(const std::uint8_t* bytes) {
+  return Le32(bytes) | static_cast<std::uint64_t>(Le32(bytes + 4)) << 32;
+}
+
+// One chunk of a RIFF file, located by its header.
+struct RiffChunk {
+  std::uint32_t id = 0;
+  std::uint32_t size = 0;
+  std::uint64_t data = 0;  // offset of the first data byte
+  std::uint64_t end = 0;   // data + size
+  std::uint64_t next = 0;  // where the following chunk starts: end, padded to even
+};
+
+// Reads the chunk header at `offset` of a parent whose data ends at
+// `parentEnd`. Nothing when the header cannot be read or the chunk's data
+// would run past the parent. The pad byte of an odd-sized chunk is skipped
+// only when the parent holds it, since writers often drop the last one.
+std::optional<RiffChunk> ReadChunk(RandomAccess& source, std::uint64_t offset,
+                                   std::uint64_t parentEnd);
+
+// The form or list type of a RIFF or LIST chunk: its first four data bytes.
+// Nothing when the chunk is shorter.
+std::optional<std::uint32_t> ReadListType(RandomAccess& source, const RiffChunk& chunk);
+
+}  // namespace dw

@@ -1,0 +1,29 @@
+#include "tests/support/AviSeeds.h"
+
+namespace dw::test {
+
+std::vector<std::pair<std::string, AviSpec>> AviSeeds() {
+  AviStreamSpec video = VideoStream(4, 6, 2);
+  video.frames[2] = {};
+  video.frames[1] = {5, 5, 5};
+  video.deltaFrames = {1};
+  const AviStreamSpec second = VideoStream(2, 4, 1);
+  const AviStreamSpec audio = AudioStream(2);
+  std::vector<std::pair<std::string, AviSpec>> seeds;
+  const auto add = [&](const char* name, AviIndexKind index, std::size_t framesPerPart,
+                       int recDepth) {
+    AviSpec spec;
+    spec.streams = {video, audio, second};
+    spec.index = index;
+    spec.framesPerPart = framesPerPart;
+    spec.recDepth = recDepth;
+    seeds.emplace_back(name, spec);
+  };
+  add("idx1_relative.avi", AviIndexKind::kLegacyRelative, 0, 0);
+  add("idx1_absolute_rec.avi", AviIndexKind::kLegacyAbsolute, 0, 1);
+  add("opendml_two_parts.avi", AviIndexKind::kOpenDml, 2, 0);
+  add("no_index_two_parts.avi", AviIndexKind::kNone, 2, 1);
+  return seeds;
+}
+
+}  // namespace dw::test
