@@ -31,7 +31,7 @@ class TLead {
   void InsertBitmapListItem(int index, const Raster& picture);
   const Raster& BitmapListItem(int i) const { return list_[static_cast<std::size_t>(i)]; }
   Raster& BitmapListItem(int i) { return list_[static_cast<std::size_t>(i)]; }
-  // Removes every picture (the spec's assignment of 0 to the list).
+  // Removes every picture: the list assigned no pictures.
   void ClearBitmapList();
   // Removes the current item; the next one (or the new last) becomes current.
   void RemoveBitmap();

@@ -18,11 +18,11 @@ using test::Put32;
 using Bytes = std::vector<std::uint8_t>;
 
 test::AviSpec TwoStreams(AviIndexKind index, std::size_t framesPerPart = 0) {
-  test::AviSpec spec;
-  spec.streams = {test::VideoStream(4, 9), test::AudioStream(3)};
-  spec.index = index;
-  spec.framesPerPart = framesPerPart;
-  return spec;
+  test::AviSpec layout;
+  layout.streams = {test::VideoStream(4, 9), test::AudioStream(3)};
+  layout.index = index;
+  layout.framesPerPart = framesPerPart;
+  return layout;
 }
 
 // A cut anywhere before the end leaves some list or index pointing past it.
@@ -163,9 +163,9 @@ TEST(AviDamagedTest, AnEmptySuperIndexFallsBackToTheMoviLists) {
 
 TEST(AviDamagedTest, ListsNestedTooDeepInAScannedMoviFail) {
   for (int depth : {kMaxAviListDepth, kMaxAviListDepth + 1}) {
-    test::AviSpec spec = TwoStreams(kNone);
-    spec.recDepth = depth;
-    test::OpenedAvi opened(test::MakeAvi(spec).bytes);
+    test::AviSpec layout = TwoStreams(kNone);
+    layout.recDepth = depth;
+    test::OpenedAvi opened(test::MakeAvi(layout).bytes);
     EXPECT_EQ(opened.Status(), depth <= kMaxAviListDepth ? kAviOk : kAviDamaged) << depth;
   }
 }

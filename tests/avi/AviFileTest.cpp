@@ -39,12 +39,12 @@ class AviLayoutTest : public testing::TestWithParam<Layout> {};
 // Every way of finding the frames gives the same frames, audio interleaved.
 TEST_P(AviLayoutTest, ReadsEveryFrameOfEveryStream) {
   const Layout& layout = GetParam();
-  AviSpec spec;
-  spec.streams = {MixedVideo(), test::AudioStream(4)};
-  spec.index = layout.index;
-  spec.framesPerPart = layout.framesPerPart;
-  spec.recDepth = layout.recDepth;
-  test::OpenedAvi opened(test::MakeAvi(spec).bytes);
+  AviSpec written;
+  written.streams = {MixedVideo(), test::AudioStream(4)};
+  written.index = layout.index;
+  written.framesPerPart = layout.framesPerPart;
+  written.recDepth = layout.recDepth;
+  test::OpenedAvi opened(test::MakeAvi(written).bytes);
   ASSERT_EQ(opened.Status(), kAviOk);
   const AviFile& avi = opened.Avi();
   ASSERT_EQ(avi.Streams().size(), 2U);
@@ -53,18 +53,18 @@ TEST_P(AviLayoutTest, ReadsEveryFrameOfEveryStream) {
     SCOPED_TRACE(f);
     AviChunk chunk;
     ASSERT_EQ(avi.FrameChunk(0, f, chunk), kAviOk);
-    EXPECT_EQ(chunk.size, spec.streams[0].frames[f].size());
+    EXPECT_EQ(chunk.size, written.streams[0].frames[f].size());
     EXPECT_EQ(chunk.keyFrame, f >= layout.flagged || (f != 1 && f != 3));
     std::vector<std::uint8_t> bytes{1};
     ASSERT_EQ(avi.ReadFrame(0, f, bytes), kAviOk);
-    EXPECT_EQ(bytes, spec.streams[0].frames[f]);
+    EXPECT_EQ(bytes, written.streams[0].frames[f]);
   }
   AviChunk chunk;
   EXPECT_EQ(avi.FrameChunk(0, 5, chunk), kAviNoFrame);
   EXPECT_EQ(avi.FrameChunk(2, 0, chunk), kAviNoFrame);
   // An audio stream counts samples; its chunks are still found in order.
   EXPECT_EQ(avi.Length(1), 64U);
-  EXPECT_EQ(opened.Frame(1, 3), spec.streams[1].frames[3]);
+  EXPECT_EQ(opened.Frame(1, 3), written.streams[1].frames[3]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,17 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Layout>& info) { return info.param.name; });
 
 TEST(AviFileTest, KeepsTheHeadersAndTheFormat) {
-  AviSpec spec;
-  spec.width = 6;
-  spec.height = 3;
+  AviSpec written;
+  written.width = 6;
+  written.height = 3;
   AviStreamSpec video = test::VideoStream(2, 54, 7);
   video.handler = "MJPG";
   video.scale = 1001;
   video.rate = 30000;
   video.start = 4;
   video.formatExtra = {1, 2, 3, 0, 4, 5, 6, 0};
-  spec.streams = {test::AudioStream(1), video};
-  test::OpenedAvi opened(test::MakeAvi(spec).bytes);
+  written.streams = {test::AudioStream(1), video};
+  test::OpenedAvi opened(test::MakeAvi(written).bytes);
   ASSERT_EQ(opened.Status(), kAviOk);
   const AviFile& avi = opened.Avi();
 
@@ -125,11 +125,11 @@ TEST(AviFileTest, KeepsTheHeadersAndTheFormat) {
 
 // Positions count from the stream's start, as the stream functions number them.
 TEST(AviFileTest, PositionsStartAtTheStreamStart) {
-  AviSpec spec;
+  AviSpec written;
   AviStreamSpec video = test::VideoStream(3);
   video.start = 10;
-  spec.streams = {video};
-  test::OpenedAvi opened(test::MakeAvi(spec).bytes);
+  written.streams = {video};
+  test::OpenedAvi opened(test::MakeAvi(written).bytes);
   ASSERT_EQ(opened.Status(), kAviOk);
   const AviFile& avi = opened.Avi();
   EXPECT_EQ(avi.Start(0), 10U);
@@ -155,11 +155,11 @@ TEST_P(AviLengthTest, LengthIsTheHeaderHeldAgainstTheIndex) {
   const LengthCase& c = GetParam();
   for (AviIndexKind index :
        {AviIndexKind::kLegacyRelative, AviIndexKind::kOpenDml, AviIndexKind::kNone}) {
-    AviSpec spec;
-    spec.index = index;
-    spec.streams = {test::VideoStream(c.frames)};
-    spec.streams[0].length = c.dwLength;
-    test::OpenedAvi opened(test::MakeAvi(spec).bytes);
+    AviSpec written;
+    written.index = index;
+    written.streams = {test::VideoStream(c.frames)};
+    written.streams[0].length = c.dwLength;
+    test::OpenedAvi opened(test::MakeAvi(written).bytes);
     ASSERT_EQ(opened.Status(), kAviOk);
     EXPECT_EQ(opened.Avi().Length(0), c.length);
     AviChunk chunk;

@@ -17,15 +17,15 @@ TEST(AviSeedCorpusTest, CommittedSeedsAreWhatTheWriterMakes) {
   const std::filesystem::path corpus =
       std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" /
       "corpus" / "avi_file";
-  for (const auto& [name, spec] : test::AviSeeds()) {
+  for (const auto& [name, layout] : test::AviSeeds()) {
     SCOPED_TRACE(name);
     std::ifstream in(corpus / name, std::ios::binary);
     const std::vector<std::uint8_t> committed{std::istreambuf_iterator<char>(in), {}};
-    const std::vector<std::uint8_t> made = test::MakeAvi(spec).bytes;
+    const std::vector<std::uint8_t> made = test::MakeAvi(layout).bytes;
     EXPECT_EQ(committed, made);
     test::OpenedAvi opened(made);
     EXPECT_EQ(opened.Status(), kAviOk);
-    EXPECT_EQ(opened.Avi().Streams().size(), spec.streams.size());
+    EXPECT_EQ(opened.Avi().Streams().size(), layout.streams.size());
   }
 }
 

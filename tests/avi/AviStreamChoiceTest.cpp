@@ -22,13 +22,13 @@ struct ChoiceCase {
 constexpr std::uint16_t kAudio = 0xFFFF;
 
 std::vector<std::uint8_t> StreamsFile(const std::vector<std::uint16_t>& priorities) {
-  test::AviSpec spec;
+  test::AviSpec layout;
   for (std::size_t i = 0; i < priorities.size(); ++i) {
     // Stream i has i + 2 frames, so the count tells which stream it came from.
-    spec.streams.push_back(priorities[i] == kAudio ? test::AudioStream(i + 2)
-                                                   : test::VideoStream(i + 2, 8, priorities[i]));
+    layout.streams.push_back(priorities[i] == kAudio ? test::AudioStream(i + 2)
+                                                     : test::VideoStream(i + 2, 8, priorities[i]));
   }
-  return test::MakeAvi(spec).bytes;
+  return test::MakeAvi(layout).bytes;
 }
 
 class AviStreamChoiceTest : public testing::TestWithParam<ChoiceCase> {};
@@ -58,36 +58,36 @@ INSTANTIATE_TEST_SUITE_P(Streams, AviStreamChoiceTest,
                          });
 
 TEST(AviFrameCountTest, IsTheEndPositionOfTheChosenStream) {
-  test::AviSpec spec;
-  spec.streams = {test::VideoStream(3)};
-  spec.streams[0].start = 5;
-  const std::vector<std::uint8_t> bytes = test::MakeAvi(spec).bytes;
+  test::AviSpec layout;
+  layout.streams = {test::VideoStream(3)};
+  layout.streams[0].start = 5;
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(layout).bytes;
   MemoryRandomAccess source(bytes);
   EXPECT_EQ(AviFrameCount(source), 8);
 }
 
 TEST(AviFrameCountTest, AVideoStreamWithoutFramesCountsNothing) {
-  test::AviSpec spec;
-  spec.streams = {test::VideoStream(0), test::AudioStream(2)};
-  const std::vector<std::uint8_t> bytes = test::MakeAvi(spec).bytes;
+  test::AviSpec layout;
+  layout.streams = {test::VideoStream(0), test::AudioStream(2)};
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(layout).bytes;
   MemoryRandomAccess source(bytes);
   EXPECT_EQ(AviFrameCount(source), 0);
 }
 
 TEST(AviFrameCountTest, AnEndPastTheLargestCountIsAFailure) {
-  test::AviSpec spec;
-  spec.streams = {test::VideoStream(2)};
-  spec.streams[0].start = 0x7FFFFFFFU;
-  const std::vector<std::uint8_t> bytes = test::MakeAvi(spec).bytes;
+  test::AviSpec layout;
+  layout.streams = {test::VideoStream(2)};
+  layout.streams[0].start = 0x7FFFFFFFU;
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(layout).bytes;
   MemoryRandomAccess source(bytes);
   EXPECT_EQ(AviFrameCount(source), 0);
 }
 
 TEST(AviFrameCountTest, ReadsFilesAndRefusesWhatIsNoFile) {
   test::TempDir dir;
-  test::AviSpec spec;
-  spec.streams = {test::VideoStream(4)};
-  const std::vector<std::uint8_t> bytes = test::MakeAvi(spec).bytes;
+  test::AviSpec layout;
+  layout.streams = {test::VideoStream(4)};
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(layout).bytes;
   const std::filesystem::path file = dir / "clip.avi";
   {
     std::FILE* out = std::fopen(file.c_str(), "wb");

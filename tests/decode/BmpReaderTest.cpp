@@ -31,7 +31,7 @@ std::vector<Rgb> Palette(int count) {
 
 struct BmpCase {
   const char* name;
-  BmpSpec spec;
+  BmpSpec layout;
   std::vector<Rgb> expected;  // every pixel, row by row from the top
 };
 
@@ -41,16 +41,16 @@ class BmpDecodeTest : public testing::TestWithParam<BmpCase> {};
 
 TEST_P(BmpDecodeTest, DecodesEveryPixel) {
   const BmpCase& c = GetParam();
-  const Raster picture = DecodeBmp(MakeBmp(c.spec));
+  const Raster picture = DecodeBmp(MakeBmp(c.layout));
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.Bits(), 24);
-  const int height = std::abs(c.spec.height);
-  ASSERT_EQ(picture.Width(), c.spec.width);
+  const int height = std::abs(c.layout.height);
+  ASSERT_EQ(picture.Width(), c.layout.width);
   ASSERT_EQ(picture.Height(), height);
-  ASSERT_EQ(c.expected.size(), static_cast<std::size_t>(c.spec.width) * height);
+  ASSERT_EQ(c.expected.size(), static_cast<std::size_t>(c.layout.width) * height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < c.spec.width; ++x) {
-      const Rgb want = c.expected[static_cast<std::size_t>(y) * c.spec.width + x];
+    for (int x = 0; x < c.layout.width; ++x) {
+      const Rgb want = c.expected[static_cast<std::size_t>(y) * c.layout.width + x];
       const Rgb got = picture.At(x, y);
       EXPECT_EQ(got, want) << "at " << x << "," << y << ": got " << int{got.r} << " " << int{got.g}
                            << " " << int{got.b};
@@ -66,9 +66,9 @@ BmpSpec Spec(std::uint32_t header, int width, int height, int bits, std::uint32_
 }
 
 BmpSpec Rle(int width, int height, int bits, std::vector<std::uint8_t> stream) {
-  BmpSpec spec{40, width, height, bits, bits == 8 ? 1u : 2u, Palette(bits == 8 ? 8 : 16)};
-  spec.rle = std::move(stream);
-  return spec;
+  BmpSpec layout{40, width, height, bits, bits == 8 ? 1u : 2u, Palette(bits == 8 ? 8 : 16)};
+  layout.rle = std::move(stream);
+  return layout;
 }
 
 constexpr std::array<std::uint32_t, 3> k565{0xF800, 0x07E0, 0x001F};

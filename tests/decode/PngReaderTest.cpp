@@ -15,7 +15,7 @@ using test::PngSpec;
 
 struct PngCase {
   const char* name;
-  PngSpec spec;
+  PngSpec layout;
   Rgb first;  // expected colour of pixel (0, 0)
   Rgb last;   // expected colour of the last pixel
 };
@@ -24,13 +24,13 @@ class PngDecodeTest : public testing::TestWithParam<PngCase> {};
 
 TEST_P(PngDecodeTest, DecodesToRgb24) {
   const PngCase& c = GetParam();
-  const Raster picture = DecodePng(MakePng(c.spec));
+  const Raster picture = DecodePng(MakePng(c.layout));
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.Bits(), 24);
-  EXPECT_EQ(picture.Width(), c.spec.width);
-  EXPECT_EQ(picture.Height(), c.spec.height);
+  EXPECT_EQ(picture.Width(), c.layout.width);
+  EXPECT_EQ(picture.Height(), c.layout.height);
   EXPECT_EQ(picture.At(0, 0), c.first);
-  EXPECT_EQ(picture.At(c.spec.width - 1, c.spec.height - 1), c.last);
+  EXPECT_EQ(picture.At(c.layout.width - 1, c.layout.height - 1), c.last);
 }
 
 std::vector<std::uint16_t> Ramp(int count, int max) {

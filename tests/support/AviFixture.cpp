@@ -84,11 +84,11 @@ class Record {
 
 bool IsVideo(const AviStreamSpec& stream) { return stream.type == "vids"; }
 
-std::string ChunkId(std::size_t stream, const AviStreamSpec& spec) {
+std::string ChunkId(std::size_t stream, const AviStreamSpec& layout) {
   std::string id(2, '0');
   id[0] = static_cast<char>('0' + stream / 10);
   id[1] = static_cast<char>('0' + stream % 10);
-  return id + (IsVideo(spec) ? "dc" : "wb");
+  return id + (IsVideo(layout) ? "dc" : "wb");
 }
 
 bool IsDelta(const AviStreamSpec& stream, std::size_t frame) {
@@ -96,35 +96,36 @@ bool IsDelta(const AviStreamSpec& stream, std::size_t frame) {
          stream.deltaFrames.end();
 }
 
-std::vector<std::uint8_t> MainHeader(const AviSpec& spec) {
+std::vector<std::uint8_t> MainHeader(const AviSpec& layout) {
   std::size_t frames = 0;
-  for (const AviStreamSpec& stream : spec.streams) frames = std::max(frames, stream.frames.size());
+  for (const AviStreamSpec& stream : layout.streams)
+    frames = std::max(frames, stream.frames.size());
   Record r;
-  r.U32(spec.microSecPerFrame).U32(0).U32(0).U32(0x10);
-  r.U32(frames).U32(0).U32(spec.streams.size()).U32(0);
-  r.U32(static_cast<std::uint32_t>(spec.width)).U32(static_cast<std::uint32_t>(spec.height));
+  r.U32(layout.microSecPerFrame).U32(0).U32(0).U32(0x10);
+  r.U32(frames).U32(0).U32(layout.streams.size()).U32(0);
+  r.U32(static_cast<std::uint32_t>(layout.width)).U32(static_cast<std::uint32_t>(layout.height));
   r.U32(0).U32(0).U32(0).U32(0);
   return r.bytes;
 }
 
-std::vector<std::uint8_t> StreamHeader(const AviSpec& spec, const AviStreamSpec& stream) {
+std::vector<std::uint8_t> StreamHeader(const AviSpec& layout, const AviStreamSpec& stream) {
   Record r;
   r.Id(stream.type).Id(stream.handler).U32(0).U16(stream.priority).U16(0).U32(0);
   r.U32(stream.scale).U32(stream.rate).U32(stream.start);
   r.U32(stream.length.value_or(static_cast<std::uint32_t>(stream.frames.size())));
   r.U32(0).U32(0xFFFFFFFFU).U32(stream.sampleSize);
-  r.U16(0).U16(0).U16(static_cast<std::uint32_t>(spec.width));
-  r.U16(static_cast<std::uint32_t>(spec.height));
+  r.U16(0).U16(0).U16(static_cast<std::uint32_t>(layout.width));
+  r.U16(static_cast<std::uint32_t>(layout.height));
   return r.bytes;
 }
 
-std::vector<std::uint8_t> StreamFormat(const AviSpec& spec, const AviStreamSpec& stream) {
+std::vector<std::uint8_t> StreamFormat(const AviSpec& layout, const AviStreamSpec& stream) {
   Record r;
   if (IsVideo(stream)) {
     r.U32(40)
-        .U32(static_cast<std::uint32_t>(spec.width))
-        .U32(static_cast<std::uint32_t>(spec.height));
-    r.U16(1).U16(24).U32(0).U32(static_cast<std::uint64_t>(spec.width) * spec.height * 3);
+        .U32(static_cast<std::uint32_t>(layout.width))
+        .U32(static_cast<std::uint32_t>(layout.height));
+    r.U16(1).U16(24).U32(0).U32(static_cast<std::uint64_t>(layout.width) * layout.height * 3);
     r.U32(0).U32(0).U32(0).U32(0);
   } else {
     r.U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8).U16(0);
@@ -142,28 +143,28 @@ struct Written {
 
 }  // namespace
 
-AviBytes MakeAvi(const AviSpec& spec) {
-  const std::size_t streamCount = spec.streams.size();
+AviBytes MakeAvi(const AviSpec& layout) {
+  const std::size_t streamCount = layout.streams.size();
   std::size_t longest = 0;
-  for (const AviStreamSpec& stream : spec.streams)
+  for (const AviStreamSpec& stream : layout.streams)
     longest = std::max(longest, stream.frames.size());
   const std::size_t perPart =
-      spec.framesPerPart == 0 ? std::max<std::size_t>(longest, 1) : spec.framesPerPart;
+      layout.framesPerPart == 0 ? std::max<std::size_t>(longest, 1) : layout.framesPerPart;
   const std::size_t parts = std::max<std::size_t>(1, (longest + perPart - 1) / perPart);
-  const bool openDml = spec.index == AviIndexKind::kOpenDml;
+  const bool openDml = layout.index == AviIndexKind::kOpenDml;
 
   RiffWriter w;
   std::vector<std::size_t> superIndexAt(streamCount);
   w.Begin("RIFF", "AVI ");
   w.Begin("LIST", "hdrl");
-  w.Chunk("avih", MainHeader(spec));
+  w.Chunk("avih", MainHeader(layout));
   for (std::size_t s = 0; s < streamCount; ++s) {
     w.Begin("LIST", "strl");
-    w.Chunk("strh", StreamHeader(spec, spec.streams[s]));
-    w.Chunk("strf", StreamFormat(spec, spec.streams[s]));
+    w.Chunk("strh", StreamHeader(layout, layout.streams[s]));
+    w.Chunk("strf", StreamFormat(layout, layout.streams[s]));
     if (openDml) {
       Record super;
-      super.U16(4).U8(0).U8(0).U32(parts).Id(ChunkId(s, spec.streams[s])).U32(0).U32(0).U32(0);
+      super.U16(4).U8(0).U8(0).U32(parts).Id(ChunkId(s, layout.streams[s])).U32(0).U32(0).U32(0);
       super.bytes.resize(super.bytes.size() + 16 * parts);
       superIndexAt[s] = w.Chunk("indx", super.bytes) + 24;
     }
@@ -181,12 +182,12 @@ AviBytes MakeAvi(const AviSpec& spec) {
     std::vector<std::vector<Written>> written(streamCount);
     for (std::size_t f = part * perPart; f < std::min(longest, (part + 1) * perPart); ++f) {
       for (std::size_t s = 0; s < streamCount; ++s) {
-        const AviStreamSpec& stream = spec.streams[s];
+        const AviStreamSpec& stream = layout.streams[s];
         if (f >= stream.frames.size()) continue;
-        for (int d = 0; d < spec.recDepth; ++d) w.Begin("LIST", "rec ");
+        for (int d = 0; d < layout.recDepth; ++d) w.Begin("LIST", "rec ");
         const std::size_t header = w.Position();
         w.Chunk(ChunkId(s, stream).c_str(), stream.frames[f]);
-        for (int d = 0; d < spec.recDepth; ++d) w.End();
+        for (int d = 0; d < layout.recDepth; ++d) w.End();
         const Written entry{s, header, static_cast<std::uint32_t>(stream.frames[f].size()),
                             !IsDelta(stream, f)};
         written[s].push_back(entry);
@@ -196,12 +197,12 @@ AviBytes MakeAvi(const AviSpec& spec) {
     if (openDml) {
       for (std::size_t s = 0; s < streamCount; ++s) {
         Record ix;
-        ix.U16(2).U8(0).U8(1).U32(written[s].size()).Id(ChunkId(s, spec.streams[s]));
+        ix.U16(2).U8(0).U8(1).U32(written[s].size()).Id(ChunkId(s, layout.streams[s]));
         ix.U64(moviStart).U32(0);
         for (const Written& entry : written[s]) {
           ix.U32(entry.header + 8 - moviStart).U32(entry.size | (entry.key ? 0 : 0x80000000U));
         }
-        std::string id = "ix" + ChunkId(s, spec.streams[s]).substr(0, 2);
+        std::string id = "ix" + ChunkId(s, layout.streams[s]).substr(0, 2);
         const std::size_t at = w.Position();
         w.Chunk(id.c_str(), ix.bytes);
         w.Patch64(superIndexAt[s] + 16 * part, at);
@@ -210,12 +211,12 @@ AviBytes MakeAvi(const AviSpec& spec) {
       }
     }
     w.End();
-    if (part == 0 && (spec.index == AviIndexKind::kLegacyRelative ||
-                      spec.index == AviIndexKind::kLegacyAbsolute)) {
-      const std::size_t base = spec.index == AviIndexKind::kLegacyRelative ? firstMoviType : 0;
+    if (part == 0 && (layout.index == AviIndexKind::kLegacyRelative ||
+                      layout.index == AviIndexKind::kLegacyAbsolute)) {
+      const std::size_t base = layout.index == AviIndexKind::kLegacyRelative ? firstMoviType : 0;
       Record idx1;
       for (const Written& entry : legacy) {
-        idx1.Id(ChunkId(entry.stream, spec.streams[entry.stream])).U32(entry.key ? 0x10 : 0);
+        idx1.Id(ChunkId(entry.stream, layout.streams[entry.stream])).U32(entry.key ? 0x10 : 0);
         idx1.U32(entry.header - base).U32(entry.size);
       }
       w.Chunk("idx1", idx1.bytes);

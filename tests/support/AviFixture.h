@@ -52,7 +52,7 @@ struct AviBytes {
   std::vector<std::size_t> chunkStarts;
 };
 
-AviBytes MakeAvi(const AviSpec& spec);
+AviBytes MakeAvi(const AviSpec& layout);
 
 // A video stream of `count` frames of `size` bytes, frame i filled with i + 1.
 AviStreamSpec VideoStream(std::size_t count, std::size_t size = 24, std::uint16_t priority = 0);

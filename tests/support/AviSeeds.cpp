@@ -12,12 +12,12 @@ std::vector<std::pair<std::string, AviSpec>> AviSeeds() {
   std::vector<std::pair<std::string, AviSpec>> seeds;
   const auto add = [&](const char* name, AviIndexKind index, std::size_t framesPerPart,
                        int recDepth) {
-    AviSpec spec;
-    spec.streams = {video, audio, second};
-    spec.index = index;
-    spec.framesPerPart = framesPerPart;
-    spec.recDepth = recDepth;
-    seeds.emplace_back(name, spec);
+    AviSpec layout;
+    layout.streams = {video, audio, second};
+    layout.index = index;
+    layout.framesPerPart = framesPerPart;
+    layout.recDepth = recDepth;
+    seeds.emplace_back(name, layout);
   };
   add("idx1_relative.avi", AviIndexKind::kLegacyRelative, 0, 0);
   add("idx1_absolute_rec.avi", AviIndexKind::kLegacyAbsolute, 0, 1);

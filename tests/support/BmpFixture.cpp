@@ -17,27 +17,27 @@ void Append32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   Append16(out, value >> 16);
 }
 
-std::vector<std::uint8_t> PackRows(const BmpSpec& spec) {
-  const int height = std::abs(spec.height);
-  if (spec.pixels.size() != static_cast<std::size_t>(spec.width) * height) {
+std::vector<std::uint8_t> PackRows(const BmpSpec& layout) {
+  const int height = std::abs(layout.height);
+  if (layout.pixels.size() != static_cast<std::size_t>(layout.width) * height) {
     throw std::invalid_argument("BmpSpec: pixel count");
   }
-  const std::size_t stride = (static_cast<std::size_t>(spec.width) * spec.bits + 31) / 32 * 4;
+  const std::size_t stride = (static_cast<std::size_t>(layout.width) * layout.bits + 31) / 32 * 4;
   std::vector<std::uint8_t> out;
   for (int stored = 0; stored < height; ++stored) {
-    const int y = spec.height < 0 ? stored : height - 1 - stored;
+    const int y = layout.height < 0 ? stored : height - 1 - stored;
     std::vector<std::uint8_t> row;
     row.reserve(stride);
-    const std::uint32_t* p = spec.pixels.data() + static_cast<std::size_t>(y) * spec.width;
-    if (spec.bits < 8) {
+    const std::uint32_t* p = layout.pixels.data() + static_cast<std::size_t>(y) * layout.width;
+    if (layout.bits < 8) {
       row.assign(stride, 0);
-      for (int x = 0; x < spec.width; ++x) {
-        const int bit = x * spec.bits;
-        row[bit / 8] |= static_cast<std::uint8_t>(p[x] << (8 - spec.bits - bit % 8));
+      for (int x = 0; x < layout.width; ++x) {
+        const int bit = x * layout.bits;
+        row[bit / 8] |= static_cast<std::uint8_t>(p[x] << (8 - layout.bits - bit % 8));
       }
     } else {
-      for (int x = 0; x < spec.width; ++x) {
-        switch (spec.bits) {
+      for (int x = 0; x < layout.width; ++x) {
+        switch (layout.bits) {
           case 8:
             row.push_back(static_cast<std::uint8_t>(p[x]));
             break;
@@ -62,37 +62,37 @@ std::vector<std::uint8_t> PackRows(const BmpSpec& spec) {
 
 }  // namespace
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec) {
-  const bool rle = spec.compression == 1 || spec.compression == 2;
-  const std::vector<std::uint8_t> data = rle ? spec.rle : PackRows(spec);
-  const bool core = spec.headerSize == 12;
-  const bool trailingMasks = spec.compression == 3 && spec.headerSize == 40;
+std::vector<std::uint8_t> MakeBmp(const BmpSpec& layout) {
+  const bool rle = layout.compression == 1 || layout.compression == 2;
+  const std::vector<std::uint8_t> data = rle ? layout.rle : PackRows(layout);
+  const bool core = layout.headerSize == 12;
+  const bool trailingMasks = layout.compression == 3 && layout.headerSize == 40;
 
   std::vector<std::uint8_t> info;
-  Append32(info, spec.headerSize);
+  Append32(info, layout.headerSize);
   if (core) {
-    Append16(info, static_cast<std::uint32_t>(spec.width));
-    Append16(info, static_cast<std::uint32_t>(spec.height));
+    Append16(info, static_cast<std::uint32_t>(layout.width));
+    Append16(info, static_cast<std::uint32_t>(layout.height));
     Append16(info, 1);
-    Append16(info, static_cast<std::uint32_t>(spec.bits));
+    Append16(info, static_cast<std::uint32_t>(layout.bits));
   } else {
-    Append32(info, static_cast<std::uint32_t>(spec.width));
-    Append32(info, static_cast<std::uint32_t>(spec.height));
+    Append32(info, static_cast<std::uint32_t>(layout.width));
+    Append32(info, static_cast<std::uint32_t>(layout.height));
     Append16(info, 1);
-    Append16(info, static_cast<std::uint32_t>(spec.bits));
-    Append32(info, spec.compression);
+    Append16(info, static_cast<std::uint32_t>(layout.bits));
+    Append32(info, layout.compression);
     Append32(info, static_cast<std::uint32_t>(data.size()));
     Append32(info, 2835);
     Append32(info, 2835);
-    Append32(info, static_cast<std::uint32_t>(spec.palette.size()));
+    Append32(info, static_cast<std::uint32_t>(layout.palette.size()));
     Append32(info, 0);
-    if (spec.headerSize > 40 || trailingMasks) {
-      for (std::uint32_t mask : spec.masks) Append32(info, spec.compression == 3 ? mask : 0);
+    if (layout.headerSize > 40 || trailingMasks) {
+      for (std::uint32_t mask : layout.masks) Append32(info, layout.compression == 3 ? mask : 0);
     }
-    if (spec.headerSize >= 56) Append32(info, 0);  // alpha mask
-    info.resize(spec.headerSize + (trailingMasks ? 12 : 0), 0);
+    if (layout.headerSize >= 56) Append32(info, 0);  // alpha mask
+    info.resize(layout.headerSize + (trailingMasks ? 12 : 0), 0);
   }
-  for (const Rgb& c : spec.palette) {
+  for (const Rgb& c : layout.palette) {
     info.push_back(c.b);
     info.push_back(c.g);
     info.push_back(c.r);

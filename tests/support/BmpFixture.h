@@ -31,7 +31,7 @@ inline constexpr std::size_t kBmpPixelOffsetField = 10;
 inline constexpr std::size_t kBmpWidthField = 18;
 inline constexpr std::size_t kBmpHeightField = 22;
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& spec);
+std::vector<std::uint8_t> MakeBmp(const BmpSpec& layout);
 
 // Stores a little-endian 32-bit value at `at`.
 void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value);

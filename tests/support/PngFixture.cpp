@@ -27,32 +27,32 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
   out->insert(out->end(), data, data + length);
 }
 
-// Packs one row of samples at the spec's bit depth, most significant first.
-std::vector<std::uint8_t> PackRow(const PngSpec& spec, int y) {
-  const int perRow = spec.width * Channels(spec.colorType);
-  const std::uint16_t* s = spec.samples.data() + static_cast<std::size_t>(y) * perRow;
+// Packs one row of samples at the layout's bit depth, most significant first.
+std::vector<std::uint8_t> PackRow(const PngSpec& layout, int y) {
+  const int perRow = layout.width * Channels(layout.colorType);
+  const std::uint16_t* s = layout.samples.data() + static_cast<std::size_t>(y) * perRow;
   std::vector<std::uint8_t> row;
-  if (spec.bitDepth == 16) {
+  if (layout.bitDepth == 16) {
     for (int i = 0; i < perRow; ++i) {
       row.push_back(static_cast<std::uint8_t>(s[i] >> 8));
       row.push_back(static_cast<std::uint8_t>(s[i]));
     }
     return row;
   }
-  row.assign((static_cast<std::size_t>(perRow) * spec.bitDepth + 7) / 8, 0);
+  row.assign((static_cast<std::size_t>(perRow) * layout.bitDepth + 7) / 8, 0);
   for (int i = 0; i < perRow; ++i) {
-    const int bit = i * spec.bitDepth;
-    row[bit / 8] |= static_cast<std::uint8_t>(s[i] << (8 - spec.bitDepth - bit % 8));
+    const int bit = i * layout.bitDepth;
+    row[bit / 8] |= static_cast<std::uint8_t>(s[i] << (8 - layout.bitDepth - bit % 8));
   }
   return row;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> MakePng(const PngSpec& spec) {
+std::vector<std::uint8_t> MakePng(const PngSpec& layout) {
   const std::size_t expected =
-      static_cast<std::size_t>(spec.width) * spec.height * Channels(spec.colorType);
-  if (spec.samples.size() != expected) throw std::invalid_argument("PngSpec: sample count");
+      static_cast<std::size_t>(layout.width) * layout.height * Channels(layout.colorType);
+  if (layout.samples.size() != expected) throw std::invalid_argument("PngSpec: sample count");
 
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -62,23 +62,23 @@ std::vector<std::uint8_t> MakePng(const PngSpec& spec) {
     throw std::runtime_error("PngSpec: libpng refused the picture");
   }
   png_set_write_fn(png, &out, Append, nullptr);
-  png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, layout.width, layout.height, layout.bitDepth, layout.colorType,
+               layout.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::vector<png_color> palette;
-  for (std::size_t i = 0; i + 2 < spec.palette.size(); i += 3) {
-    palette.push_back({spec.palette[i], spec.palette[i + 1], spec.palette[i + 2]});
+  for (std::size_t i = 0; i + 2 < layout.palette.size(); i += 3) {
+    palette.push_back({layout.palette[i], layout.palette[i + 1], layout.palette[i + 2]});
   }
   if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-  if (!spec.paletteAlpha.empty()) {
-    png_set_tRNS(png, info, const_cast<png_bytep>(spec.paletteAlpha.data()),
-                 static_cast<int>(spec.paletteAlpha.size()), nullptr);
+  if (!layout.paletteAlpha.empty()) {
+    png_set_tRNS(png, info, const_cast<png_bytep>(layout.paletteAlpha.data()),
+                 static_cast<int>(layout.paletteAlpha.size()), nullptr);
   }
   png_write_info(png, info);
 
   std::vector<std::vector<std::uint8_t>> rows;
   std::vector<png_bytep> pointers;
-  for (int y = 0; y < spec.height; ++y) rows.push_back(PackRow(spec, y));
+  for (int y = 0; y < layout.height; ++y) rows.push_back(PackRow(layout, y));
   for (auto& row : rows) pointers.push_back(row.data());
   png_write_image(png, pointers.data());
   png_write_end(png, nullptr);

@@ -19,6 +19,6 @@ struct PngSpec {
   std::vector<std::uint8_t> paletteAlpha{};
 };
 
-std::vector<std::uint8_t> MakePng(const PngSpec& spec);
+std::vector<std::uint8_t> MakePng(const PngSpec& layout);
 
 }  // namespace dw::test
