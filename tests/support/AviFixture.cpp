@@ -125,7 +125,8 @@ std::vector<std::uint8_t> StreamFormat(const AviSpec& layout, const AviStreamSpe
     r.U32(40)
         .U32(static_cast<std::uint32_t>(layout.width))
         .U32(static_cast<std::uint32_t>(layout.height));
-    r.U16(1).U16(24).U32(0).U32(static_cast<std::uint64_t>(layout.width) * layout.height * 3);
+    r.U16(1).U16(stream.bitCount).U32(stream.compression);
+    r.U32(static_cast<std::uint64_t>(layout.width) * layout.height * 3);
     r.U32(0).U32(0).U32(0).U32(0);
   } else {
     r.U16(1).U16(1).U32(8000).U32(8000).U16(1).U16(8).U16(0);

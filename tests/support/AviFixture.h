@@ -22,6 +22,10 @@ struct AviStreamSpec {
   std::vector<std::vector<std::uint8_t>> frames{};
   // Frames that are not key frames (by number).
   std::vector<std::size_t> deltaFrames{};
+  // The bitmap header's depth and compression (a FourCC, or 0 and 3 for
+  // BI_RGB and BI_BITFIELDS) of a video stream.
+  std::uint16_t bitCount = 24;
+  std::uint32_t compression = 0;
   // Appended to the format after its header (a video stream's palette).
   std::vector<std::uint8_t> formatExtra{};
 };

@@ -1,0 +1,25 @@
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "input/decode/EngineLoader.h"
+#include "input/decode/MemoryRandomAccess.h"
+
+// Any bytes either load as 24-bit frames of allowed sizes, at most as many as
+// asked for, or give a failure with an empty list.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  dw::MemoryRandomAccess source(std::span(data, size));
+  dw::EngineFrameCount(source);
+  dw::TLead lead;
+  const int first = size > 0 ? 1 + data[0] % 4 : 1;
+  const int status = dw::EngineLoad(lead, source, first, 3);
+  if (status != dw::kEngineOk && lead.HasBitmap()) __builtin_trap();
+  if (lead.BitmapListCount() > 3) __builtin_trap();
+  for (int i = 0; i < lead.BitmapListCount(); ++i) {
+    const dw::Raster& frame = lead.BitmapListItem(i);
+    if (frame.Bits() != 24 || !dw::Raster::SizeAllowed(frame.Width(), frame.Height())) {
+      __builtin_trap();
+    }
+  }
+  return 0;
+}

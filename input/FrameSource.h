@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/engine/TLead.h"
+
+namespace dw {
+
+// The decoding the input store relies on. The program hands in the real
+// decoders; tests hand in pictures they make themselves.
+class FrameSource {
+ public:
+  virtual ~FrameSource() = default;
+
+  // Decodes `count` frames from 1-based frame `first` into `target`: 0 when
+  // the file is not decoded here, 1 for a still picture, else the number of
+  // video frames read.
+  virtual int DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
+                          int count) = 0;
+  // The engine's own loader: `pages` pages from 1-based page `firstPage`.
+  // Returns 0 or a load status.
+  virtual int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+                         int pages) = 0;
+  // Frames of the file; 0 when they cannot be counted.
+  virtual int CountInputFrames(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace dw

@@ -1,0 +1,111 @@
+#include "input/InputCommands.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace dw {
+
+namespace {
+
+constexpr int kLoadThrew = 1;
+constexpr int kNoPicture = 7;
+
+std::string Folded(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return folded;
+}
+
+// Case-insensitive order; names equal but for case keep a fixed order.
+bool PathLess(const std::filesystem::path& a, const std::filesystem::path& b) {
+  const std::string x = Folded(a.native());
+  const std::string y = Folded(b.native());
+  return x != y ? x < y : a.native() < b.native();
+}
+
+// Blanks and control characters off both ends.
+std::filesystem::path Trimmed(const std::filesystem::path& file) {
+  const std::string& name = file.native();
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  const auto first = std::find_if_not(name.begin(), name.end(), blank);
+  const auto last = std::find_if_not(name.rbegin(), name.rend(), blank).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
+}  // namespace
+
+InsertPosition PositionFromDialog(int result) {
+  return result == 2 ? InsertPosition::kAfter : InsertPosition::kBefore;
+}
+
+int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files) {
+  int sum = 0;
+  for (const auto& file : files) sum += decoder.CountInputFrames(file);
+  return sum;
+}
+
+int DecodeTest(FrameSource& decoder, TLead& work, const std::filesystem::path& file) {
+  // A picture left from an earlier file must not pass for this one's.
+  work.ClearBitmapList();
+  int status = 0;
+  if (decoder.DecodeBlock(work, file, 0, 1) == 0) {
+    try {
+      status = decoder.EngineLoad(work, file, 1, 1);
+    } catch (const std::exception&) {
+      status = kLoadThrew;
+    }
+  }
+  if (status == 0 && work.BitmapListCount() == 0) status = kNoPicture;
+  return status;
+}
+
+std::vector<std::filesystem::path> AddOrder(std::vector<std::filesystem::path> files,
+                                            InsertPosition position) {
+  std::sort(files.begin(), files.end(), PathLess);
+  if (position == InsertPosition::kBefore) std::reverse(files.begin(), files.end());
+  for (auto& file : files) file = Trimmed(file);
+  return files;
+}
+
+std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, TLead& work,
+                                   std::vector<std::filesystem::path> files,
+                                   InsertPosition position, int zoom) {
+  if (store.TotalFrames() == 0) position = InsertPosition::kAfter;
+  std::vector<AddStep> steps;
+  for (auto& file : AddOrder(std::move(files), position)) {
+    AddStep step;
+    step.file = file;
+    step.status = DecodeTest(decoder, work, file);
+    if (step.status == 0) {
+      step.status = position == InsertPosition::kAfter ? store.InsertAfter(file, zoom)
+                                                       : store.InsertBefore(file, zoom);
+    }
+    if (step.status == 0) {
+      step.inputFolder = file.parent_path();
+      const TLead* control = store.CurrentControl();
+      if (control->BitmapListCount() > 1) step.timerInterval = control->BitmapDelay;
+      step.totalFrames = store.TotalFrames();
+      step.frameToShow = store.CurrentIndex() + 1;
+    }
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+InputRange DeleteCurrentSource(TFrameControl& store, int startFrame, int endFrame) {
+  store.RemoveCurrent();
+  const int total = store.TotalFrames();
+  if (total == 0) return {};
+  return {total, std::min(startFrame, total), std::min(endFrame, total)};
+}
+
+InputRange DeleteAllSources(TFrameControl& store) {
+  store.Clear();
+  return {};
+}
+
+}  // namespace dw

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/engine/TLead.h"
+#include "input/FrameSource.h"
+#include "input/Framectl.h"
+
+namespace dw {
+
+enum class InsertPosition { kBefore, kAfter };
+
+// The insertion-position dialog's answer: 2 is after the current source,
+// anything else (before, or the dialog closed) before it.
+InsertPosition PositionFromDialog(int result);
+
+// The frames of all chosen files, as the position dialog shows them.
+int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files);
+
+// Whether the file gives a picture: 0, the engine's load status, 1 when the
+// engine failed by throwing, or 7 when no picture came out. The picture is
+// left in `work`.
+int DecodeTest(FrameSource& decoder, TLead& work, const std::filesystem::path& file);
+
+// The files in the order they are added: sorted without regard to case,
+// the first one first when adding after the current source and the last one
+// first when adding before it, so the store holds them sorted either way.
+// Names are trimmed of blanks.
+std::vector<std::filesystem::path> AddOrder(std::vector<std::filesystem::path> files,
+                                            InsertPosition position);
+
+// What the input page shows after one file of an add.
+struct AddStep {
+  std::filesystem::path file;
+  // Non-zero: the file was skipped; show the status-error box.
+  int status = 0;
+  // For an added file: the folder to remember as the input folder.
+  std::filesystem::path inputFolder;
+  // For a video: the playback timer's new interval in milliseconds.
+  std::optional<int> timerInterval;
+  // For an added file: the frame slider's range and the 1-based frame to show.
+  int totalFrames = 0;
+  int frameToShow = 0;
+};
+
+// Adds the files to the store one after the other (abbIPClick once the
+// dialogs are answered): a decode test in `work`, then an insert at the
+// current source. A file without frames is refused with status 7. The
+// steps come in the order the files were taken.
+std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, TLead& work,
+                                   std::vector<std::filesystem::path> files,
+                                   InsertPosition position, int zoom);
+
+// The frame slider's range and the start and end areas' frame numbers
+// after a delete.
+struct InputRange {
+  int sliderRange = 1;
+  int startFrame = 1;
+  int endFrame = 1;
+
+  friend bool operator==(const InputRange&, const InputRange&) = default;
+};
+
+// Deletes the current source (abbDelPicClick); frame numbers past the new
+// end come down to it.
+InputRange DeleteCurrentSource(TFrameControl& store, int startFrame, int endFrame);
+// Deletes every source (abbInClrClick).
+InputRange DeleteAllSources(TFrameControl& store);
+
+}  // namespace dw

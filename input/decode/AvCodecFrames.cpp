@@ -1,0 +1,97 @@
+#include "input/decode/AvCodecFrames.h"
+
+#include <cstring>
+#include <limits>
+#include <utility>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+}
+
+#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegLog.h"
+#include "input/decode/FrameStatus.h"
+
+namespace dw {
+
+int AvCodecForFourCc(std::uint32_t fourCc) {
+  const AVCodecTag* const tags[] = {avformat_get_riff_video_tags(), nullptr};
+  return av_codec_get_id(tags, fourCc);
+}
+
+int AvCodecFrames::Open(int codec, std::uint32_t fourCc, const BitmapInfoHeader& header,
+                        std::span<const std::uint8_t> format) {
+  QuietFfmpegLog();
+  const AVCodec* decoder = avcodec_find_decoder(static_cast<AVCodecID>(codec));
+  if (decoder == nullptr) return kFrameUnsupported;
+  const std::int64_t height =
+      header.biHeight < 0 ? -std::int64_t{header.biHeight} : header.biHeight;
+  if (!Raster::SizeAllowed(header.biWidth, height)) return kFrameBadSize;
+
+  context_.reset(avcodec_alloc_context3(decoder));
+  packet_.reset(av_packet_alloc());
+  frame_.reset(av_frame_alloc());
+  if (!context_ || !packet_ || !frame_) return kFrameUnsupported;
+  context_->codec_tag = fourCc;
+  context_->width = header.biWidth;
+  context_->height = static_cast<int>(height);
+  context_->bits_per_coded_sample = header.biBitCount;
+  // The decoder refuses larger pictures before it allocates for them.
+  context_->max_pixels = Raster::kMaxPixels;
+  if (format.size() > header.biSize && header.biSize >= kBitmapInfoHeaderSize) {
+    const std::size_t size = format.size() - header.biSize;
+    if (size >
+        static_cast<std::size_t>(std::numeric_limits<int>::max() - AV_INPUT_BUFFER_PADDING_SIZE)) {
+      return kFrameDamaged;
+    }
+    auto* extra = static_cast<std::uint8_t*>(av_mallocz(size + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (extra == nullptr) return kFrameUnsupported;
+    std::memcpy(extra, format.data() + header.biSize, size);
+    context_->extradata = extra;
+    context_->extradata_size = static_cast<int>(size);
+  }
+  return avcodec_open2(context_.get(), decoder, nullptr) == 0 ? kFrameOk : kFrameUnsupported;
+}
+
+bool AvCodecFrames::Reorders() const { return context_ && context_->has_b_frames > 0; }
+
+int AvCodecFrames::Send(std::span<const std::uint8_t> chunk, std::deque<Raster>& pictures) {
+  if (chunk.size() >
+      static_cast<std::size_t>(std::numeric_limits<int>::max() - AV_INPUT_BUFFER_PADDING_SIZE)) {
+    return kFrameDamaged;
+  }
+  if (av_new_packet(packet_.get(), static_cast<int>(chunk.size())) != 0) return kFrameDamaged;
+  std::memcpy(packet_->data, chunk.data(), chunk.size());
+  int sent = avcodec_send_packet(context_.get(), packet_.get());
+  // A decoder whose output is full takes the packet once its pictures are out.
+  if (sent == AVERROR(EAGAIN) && Receive(pictures) == kFrameOk) {
+    sent = avcodec_send_packet(context_.get(), packet_.get());
+  }
+  av_packet_unref(packet_.get());
+  if (sent != 0) return kFrameDamaged;
+  return Receive(pictures);
+}
+
+int AvCodecFrames::Drain(std::deque<Raster>& pictures) {
+  if (avcodec_send_packet(context_.get(), nullptr) != 0) return kFrameDamaged;
+  return Receive(pictures);
+}
+
+int AvCodecFrames::Receive(std::deque<Raster>& pictures) {
+  for (;;) {
+    const int received = avcodec_receive_frame(context_.get(), frame_.get());
+    if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return kFrameOk;
+    if (received != 0) return kFrameDamaged;
+    Raster picture;
+    const int converted = converter_.Convert(*frame_, picture);
+    av_frame_unref(frame_.get());
+    if (converted == kEngineTooLarge) return kFrameBadSize;
+    if (converted != kEngineOk) return kFrameUnsupported;
+    pictures.push_back(std::move(picture));
+  }
+}
+
+}  // namespace dw

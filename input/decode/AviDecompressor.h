@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <vector>
+
+#include "core/engine/Raster.h"
+#include "input/decode/AvCodecFrames.h"
+#include "input/decode/AviFile.h"
+#include "input/decode/FrameStatus.h"
+
+namespace dw {
+
+// Turns the frame chunks of one video stream, fed in stream order, into
+// 24-bit pictures: uncompressed bitmaps and Motion JPEG by our own code, every
+// other codec through libavcodec, which FFmpeg's AVI tag table picks from the
+// stream's FourCC. A dropped frame (an empty chunk) repeats the picture
+// before it, or is black when nothing came before.
+class AviDecompressor {
+ public:
+  // Prepares for the stream's format; a FrameStatus when nothing decodes it.
+  int Open(const AviStream& stream);
+  // True when every frame decodes on its own, so reading may start at any
+  // coded chunk; otherwise it must start at a key frame of the index.
+  bool IntraOnly() const;
+  // True once the decoder is seen to reorder frames. Frames shown before a
+  // key frame but stored after it then decode only from an earlier one, so
+  // the count from a key frame in the middle cannot be trusted.
+  bool Reorders() const;
+
+  int Send(std::span<const std::uint8_t> chunk);
+  // After the last chunk of the stream: lets out what a decoder holds back.
+  int Drain();
+  // The picture of the oldest chunk fed and not yet taken, or kFrameLater
+  // while the decoder needs more chunks before it gives it.
+  int Take(Raster& picture);
+
+ private:
+  enum class Kind { kDib, kMjpeg, kAvCodec };
+
+  Kind kind_ = Kind::kDib;
+  BitmapInfoHeader header_;
+  std::vector<std::uint8_t> format_;
+  AvCodecFrames codec_;
+  bool drained_ = false;
+  // One entry a chunk fed and not yet taken: true for a coded one.
+  std::deque<bool> chunks_;
+  // The pictures of the coded chunks among them, in order.
+  std::deque<Raster> pictures_;
+  Raster last_;
+};
+
+}  // namespace dw

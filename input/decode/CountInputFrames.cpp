@@ -1,0 +1,38 @@
+#include "input/decode/CountInputFrames.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <system_error>
+
+#include "input/decode/AviFrameCount.h"
+#include "input/decode/EngineLoader.h"
+
+namespace dw {
+namespace {
+
+bool Blank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string Trimmed(const std::string& name) {
+  const auto first = std::find_if_not(name.begin(), name.end(), Blank);
+  const auto last = std::find_if_not(name.rbegin(), name.rend(), Blank).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
+}  // namespace
+
+int CountInputFrames(const std::filesystem::path& file) {
+  const std::filesystem::path name = Trimmed(file.string());
+  std::error_code error;
+  if (name.empty() || !std::filesystem::exists(name, error)) return 0;
+  std::string extension = name.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".bmp" || extension == ".jpg" || extension == ".png") return 1;
+  if (extension == ".avi") {
+    if (const int count = AviFrameCount(name); count != 0) return count;
+  }
+  return EngineFrameCount(name);
+}
+
+}  // namespace dw

@@ -1,0 +1,120 @@
+#include "input/decode/EngineInput.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/engine/Raster.h"
+#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegLog.h"
+
+namespace dw {
+namespace {
+
+constexpr int kIoBufferSize = 64 * 1024;
+// Bounds on what the demuxer reads and decodes to learn the streams.
+constexpr std::int64_t kProbeBytes = 5'000'000;
+constexpr std::int64_t kAnalyzeMicroseconds = 5'000'000;
+
+int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+  return AVERROR(EPERM);
+}
+
+}  // namespace
+
+int EngineInput::Open(RandomAccess& source) {
+  QuietFfmpegLog();
+  source_ = &source;
+  auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
+  if (buffer == nullptr) return kEngineUnreadable;
+  io_.reset(avio_alloc_context(buffer, kIoBufferSize, 0, this, &Read, nullptr, &Seek));
+  if (!io_) {
+    av_free(buffer);
+    return kEngineUnreadable;
+  }
+  AVFormatContext* format = avformat_alloc_context();
+  if (format == nullptr) return kEngineUnreadable;
+  format->pb = io_.get();
+  format->io_open = &RefuseNestedOpen;
+  format->probesize = kProbeBytes;
+  format->max_analyze_duration = kAnalyzeMicroseconds;
+  // avformat_open_input frees the context when it fails.
+  if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) return kEngineNotMedia;
+  format_.reset(format);
+
+  // The decoders opened to learn the streams obey the same pixel limit.
+  const std::string maxPixels = std::to_string(Raster::kMaxPixels);
+  std::vector<AVDictionary*> options(format->nb_streams, nullptr);
+  for (AVDictionary*& o : options) av_dict_set(&o, "max_pixels", maxPixels.c_str(), 0);
+  const int found = avformat_find_stream_info(format, options.data());
+  for (AVDictionary*& o : options) av_dict_free(&o);
+  if (found < 0) return kEngineDamaged;
+
+  videoIndex_ = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder_, 0);
+  if (videoIndex_ == AVERROR_DECODER_NOT_FOUND) return kEngineNoDecoder;
+  if (videoIndex_ < 0) return kEngineNotMedia;
+  const AVCodecParameters* parameters = Video()->codecpar;
+  // A size the container does not know is checked on the decoded frames.
+  const bool sizeKnown = parameters->width != 0 || parameters->height != 0;
+  if (sizeKnown && !Raster::SizeAllowed(parameters->width, parameters->height)) {
+    return kEngineTooLarge;
+  }
+  return kEngineOk;
+}
+
+int EngineInput::ReadVideoPacket(AVPacket* packet) {
+  for (;;) {
+    if (packetsRead_ >= kMaxEnginePackets) return AVERROR_INVALIDDATA;
+    ++packetsRead_;
+    const int result = av_read_frame(format_.get(), packet);
+    if (result < 0) return result;
+    if (packet->stream_index == videoIndex_) return 0;
+    av_packet_unref(packet);
+  }
+}
+
+bool EngineInput::SeekBackward(std::int64_t timestamp) {
+  return av_seek_frame(format_.get(), videoIndex_, timestamp, AVSEEK_FLAG_BACKWARD) >= 0;
+}
+
+int EngineInput::Read(void* opaque, std::uint8_t* data, int size) {
+  auto* self = static_cast<EngineInput*>(opaque);
+  const std::uint64_t total = self->source_->Size();
+  if (size <= 0 || self->position_ >= total) return AVERROR_EOF;
+  const std::uint64_t left = total - self->position_;
+  const auto count =
+      static_cast<std::size_t>(left < static_cast<std::uint64_t>(size) ? left : size);
+  if (!self->source_->ReadAt(self->position_, data, count)) return AVERROR(EIO);
+  self->position_ += count;
+  return static_cast<int>(count);
+}
+
+std::int64_t EngineInput::Seek(void* opaque, std::int64_t offset, int whence) {
+  auto* self = static_cast<EngineInput*>(opaque);
+  constexpr auto kMaxOffset = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  const std::uint64_t total = self->source_->Size();
+  const auto size = static_cast<std::int64_t>(total < kMaxOffset ? total : kMaxOffset);
+  std::int64_t base = 0;
+  switch (whence & ~AVSEEK_FORCE) {
+    case AVSEEK_SIZE:
+      return size;
+    case SEEK_SET:
+      break;
+    case SEEK_CUR:
+      base = static_cast<std::int64_t>(self->position_);
+      break;
+    case SEEK_END:
+      base = size;
+      break;
+    default:
+      return AVERROR(EINVAL);
+  }
+  std::int64_t target = 0;
+  if (__builtin_add_overflow(base, offset, &target) || target < 0) return AVERROR(EINVAL);
+  self->position_ = static_cast<std::uint64_t>(target);
+  return target;
+}
+
+}  // namespace dw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "input/decode/FfmpegHandles.h"
+#include "input/decode/RandomAccess.h"
+
+namespace dw {
+
+// Packets read from one input, of any stream, before it counts as damaged;
+// far more than any real video holds, so a pathological file cannot hang.
+inline constexpr std::int64_t kMaxEnginePackets = 4'000'000;
+
+// One FFmpeg demuxer over a RandomAccess, with its best video stream chosen.
+// Only the bytes of the source are read: the demuxer may not open other
+// files or addresses named inside it.
+class EngineInput {
+ public:
+  EngineInput() = default;
+  EngineInput(const EngineInput&) = delete;
+  EngineInput& operator=(const EngineInput&) = delete;
+
+  // Opens the source, which must outlive this object. An EngineStatus: the
+  // video stream must have a decoder and a size the engine takes.
+  int Open(RandomAccess& source);
+
+  AVStream* Video() const { return format_->streams[videoIndex_]; }
+  const AVCodec* Decoder() const { return decoder_; }
+
+  // The next packet of the video stream: 0, or negative at the end, on an
+  // error, or after kMaxEnginePackets reads.
+  int ReadVideoPacket(AVPacket* packet);
+
+  // Moves to the key frame at or before `timestamp` of the video stream.
+  bool SeekBackward(std::int64_t timestamp);
+
+ private:
+  static int Read(void* opaque, std::uint8_t* data, int size);
+  static std::int64_t Seek(void* opaque, std::int64_t offset, int whence);
+
+  RandomAccess* source_ = nullptr;
+  std::uint64_t position_ = 0;
+  std::int64_t packetsRead_ = 0;
+  int videoIndex_ = -1;
+  const AVCodec* decoder_ = nullptr;
+  IoContextHandle io_;  // outlives format_, which reads through it
+  FormatHandle format_;
+};
+
+}  // namespace dw

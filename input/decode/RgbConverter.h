@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "core/engine/Raster.h"
+#include "input/decode/FfmpegHandles.h"
+
+namespace dw {
+
+// Turns decoded frames into 24-bit pictures through libswscale, keeping the
+// scaler between frames of one size and format. Frames with alpha are laid
+// over black, the colour of a dark dot.
+class RgbConverter {
+ public:
+  // An EngineStatus; `picture` is set only on success.
+  int Convert(const AVFrame& frame, Raster& picture);
+
+ private:
+  ScalerHandle scaler_;
+  std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace dw

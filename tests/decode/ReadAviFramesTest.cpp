@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+#include "core/engine/TLead.h"
+#include "input/decode/MemoryRandomAccess.h"
+#include "input/decode/ReadAviFrames.h"
+#include "tests/support/AviFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace dw {
+namespace {
+
+// The fixture's default picture is 4 x 2 at 24 bits, 24 bytes a frame; frame
+// i of test::VideoStream is then a flat grey of level i + 1.
+std::vector<int> Levels(const TLead& lead) {
+  std::vector<int> levels;
+  for (int i = 0; i < lead.BitmapListCount(); ++i) {
+    const Raster& picture = lead.BitmapListItem(i);
+    levels.push_back(picture.Empty() ? -1 : picture.At(0, 0).r);
+  }
+  return levels;
+}
+
+int Read(TLead& target, const test::AviSpec& written, int first, int count) {
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(written).bytes;
+  MemoryRandomAccess source(bytes);
+  return ReadAviFrames(target, source, first, count);
+}
+
+test::AviSpec OneStream(test::AviStreamSpec stream) {
+  test::AviSpec written;
+  written.streams.push_back(std::move(stream));
+  return written;
+}
+
+struct BlockCase {
+  const char* name;
+  int first;
+  int count;
+  std::vector<int> levels;
+};
+
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
+
+class AviBlockTest : public testing::TestWithParam<BlockCase> {};
+
+TEST_P(AviBlockTest, ReadsTheFramesOfTheBlock) {
+  const BlockCase& c = GetParam();
+  TLead target;
+  target.SetBitmap(Raster(2, 2, 24));
+  EXPECT_EQ(Read(target, OneStream(test::VideoStream(5)), c.first, c.count),
+            static_cast<int>(c.levels.size()));
+  // The control's earlier picture goes even when nothing is read.
+  EXPECT_EQ(Levels(target), c.levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, AviBlockTest,
+                         testing::Values(BlockCase{"Whole", 1, 100, {1, 2, 3, 4, 5}},
+                                         BlockCase{"FirstZeroReadsFromTheStart", 0, 2, {1, 2}},
+                                         BlockCase{"NegativeFirstReadsFromTheStart", -3, 1, {1}},
+                                         BlockCase{"Middle", 3, 2, {3, 4}},
+                                         BlockCase{"RunsOutAtTheEnd", 5, 10, {5}},
+                                         BlockCase{"PastTheEndReadsNothing", 6, 10, {}},
+                                         BlockCase{"CountZeroReadsNothing", 1, 0, {}}),
+                         [](const testing::TestParamInfo<BlockCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST(AviBlockStartTest, FramesCountFromTheStreamStart) {
+  test::AviStreamSpec stream = test::VideoStream(4);
+  stream.start = 5;
+  TLead target;
+  EXPECT_EQ(Read(target, OneStream(stream), 1, 2), 2);
+  EXPECT_EQ(Levels(target), (std::vector<int>{1, 2}));
+}
+
+TEST(AviStreamPriorityTest, TheLowerPriorityStreamIsRead) {
+  test::AviSpec written;
+  written.streams.push_back(test::VideoStream(2, 24, 3));
+  test::AviStreamSpec second = test::VideoStream(3, 24, 1);
+  for (auto& frame : second.frames) frame.assign(frame.size(), frame[0] + 100);
+  written.streams.push_back(second);
+  TLead target;
+  EXPECT_EQ(Read(target, written, 1, 100), 3);
+  EXPECT_EQ(Levels(target), (std::vector<int>{101, 102, 103}));
+  // Equal priorities keep the first.
+  written.streams[1].priority = 3;
+  EXPECT_EQ(Read(target, written, 1, 100), 2);
+  EXPECT_EQ(Levels(target), (std::vector<int>{1, 2}));
+}
+
+TEST(AviFrameDelayTest, IsScaleTimesThousandOverRate) {
+  struct DelayCase {
+    std::uint32_t scale;
+    std::uint32_t rate;
+    int delay;
+  };
+  const int kUnset = 77;
+  for (const DelayCase& c : {DelayCase{1, 30, 33}, DelayCase{1001, 30000, 33}, DelayCase{1, 25, 40},
+                             DelayCase{0, 30, 0}, DelayCase{1, 0, kUnset},
+                             // scale x 1000 needs more than 32 bits.
+                             DelayCase{0xFFFFFFFFU, 1, std::numeric_limits<int>::max()}}) {
+    test::AviStreamSpec stream = test::VideoStream(2);
+    stream.scale = c.scale;
+    stream.rate = c.rate;
+    TLead target;
+    target.BitmapDelay = kUnset;
+    EXPECT_EQ(Read(target, OneStream(stream), 1, 100), 2);
+    EXPECT_EQ(target.BitmapDelay, c.delay) << c.scale << "/" << c.rate;
+  }
+}
+
+TEST(AviFrameDelayTest, IsLeftAloneWhenNothingIsRead) {
+  test::AviStreamSpec stream = test::VideoStream(2);
+  TLead target;
+  target.BitmapDelay = 77;
+  EXPECT_EQ(Read(target, OneStream(stream), 3, 100), 0);
+  EXPECT_EQ(target.BitmapDelay, 77);
+}
+
+struct DroppedCase {
+  const char* name;
+  std::vector<bool> coded;  // false: a dropped (empty) frame
+  int first;
+  std::vector<int> levels;  // 0: black
+};
+
+void PrintTo(const DroppedCase& c, std::ostream* os) { *os << c.name; }
+
+class AviDroppedFrameTest : public testing::TestWithParam<DroppedCase> {};
+
+TEST_P(AviDroppedFrameTest, RepeatsThePictureBefore) {
+  const DroppedCase& c = GetParam();
+  test::AviStreamSpec stream = test::VideoStream(c.coded.size());
+  for (std::size_t i = 0; i < c.coded.size(); ++i) {
+    if (!c.coded[i]) stream.frames[i].clear();
+  }
+  TLead target;
+  EXPECT_EQ(Read(target, OneStream(stream), c.first, 100), static_cast<int>(c.levels.size()));
+  EXPECT_EQ(Levels(target), c.levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dropped, AviDroppedFrameTest,
+    testing::Values(DroppedCase{"Inside", {true, false, false, true}, 1, {1, 1, 1, 4}},
+                    // The picture before the block is decoded to repeat it.
+                    DroppedCase{"AtTheBlockStart", {true, true, false, true}, 3, {2, 4}},
+                    DroppedCase{"WithNothingBeforeIsBlack", {false, true}, 1, {0, 2}},
+                    DroppedCase{"AtTheEnd", {true, false}, 2, {1}}),
+    [](const testing::TestParamInfo<DroppedCase>& info) { return info.param.name; });
+
+TEST(AviFileTest, AMissingFileLeavesTheControlAlone) {
+  test::TempDir dir;
+  TLead target;
+  target.SetBitmap(Raster(2, 2, 24));
+  EXPECT_EQ(ReadAviFrames(target, dir / "missing.avi", 1, 100), 0);
+  EXPECT_EQ(target.BitmapListCount(), 1);
+}
+
+TEST(AviFileTest, AFileThatIsNoAviEmptiesTheControl) {
+  test::TempDir dir;
+  const std::filesystem::path file = dir / "not.avi";
+  std::ofstream(file) << "plain text, no RIFF form";
+  TLead target;
+  target.SetBitmap(Raster(2, 2, 24));
+  EXPECT_EQ(ReadAviFrames(target, file, 1, 100), 0);
+  EXPECT_EQ(target.BitmapListCount(), 0);
+}
+
+TEST(AviFileTest, ReadsFromAFile) {
+  test::TempDir dir;
+  const std::filesystem::path file = dir / "clip.avi";
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(OneStream(test::VideoStream(3))).bytes;
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  TLead target;
+  EXPECT_EQ(ReadAviFrames(target, file, 2, 100), 2);
+  EXPECT_EQ(Levels(target), (std::vector<int>{2, 3}));
+}
+
+}  // namespace
+}  // namespace dw

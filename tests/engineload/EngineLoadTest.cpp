@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "input/decode/EngineLoader.h"
+#include "input/decode/MemoryRandomAccess.h"
+#include "tests/support/FfmpegFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace dw {
+namespace {
+
+struct Made {
+  const char* name;
+  test::MediaSpec written;
+};
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+// The painted index of every loaded frame, -1 where none can be told.
+std::vector<int> Indexes(const TLead& lead) {
+  std::vector<int> indexes;
+  for (int i = 0; i < lead.BitmapListCount(); ++i) {
+    indexes.push_back(test::PaintedIndex(lead.BitmapListItem(i)));
+  }
+  return indexes;
+}
+
+std::vector<int> Range(int first, int count) {
+  std::vector<int> values;
+  for (int i = 0; i < count; ++i) values.push_back(first + i);
+  return values;
+}
+
+// Every kind the engine reads: its count, and a load from the start that
+// gives every frame in order as 24-bit pictures of the file's size.
+TEST(EngineLoad, ReadsEveryKindFromTheStart) {
+  const Made cases[] = {
+      {"ffv1.mkv", {"matroska", "ffv1", 12}},
+      {"png.mkv", {"matroska", "png", 12}},
+      {"png.mov", {"mov", "png", 12}},
+      {"mjpeg.avi", {"avi", "mjpeg", 12}},
+      {"mpeg4.mp4", {"mp4", "mpeg4", 12, 48, 32, 10, 2}},
+      {"anim.gif", {"gif", "gif", 12}},
+      {"still.png", {nullptr, "png", 1}},
+      {"still.tiff", {nullptr, "tiff", 1}},
+      {"still.webp", {nullptr, "libwebp", 1}},
+  };
+  test::TempDir dir;
+  for (const Made& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!test::EncoderAvailable(c.written.encoder)) continue;
+    ASSERT_TRUE(test::WriteMedia(dir / c.name, c.written));
+    EXPECT_EQ(EngineFrameCount(dir / c.name), c.written.frames);
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, dir / c.name, 1, 100), kEngineOk);
+    EXPECT_EQ(Indexes(lead), Range(0, c.written.frames));
+    const Raster& first = lead.BitmapListItem(0);
+    EXPECT_EQ(first.Bits(), 24);
+    EXPECT_EQ(first.Width(), c.written.width);
+    EXPECT_EQ(first.Height(), c.written.height);
+  }
+}
+
+// A block starting inside a group of pictures is the same frames, pixel for
+// pixel, as the ones a read from the start gives at those positions, in
+// containers that seek by timestamp in different ways.
+TEST(EngineLoad, SeeksExactlyToTheFirstWantedFrame) {
+  const Made cases[] = {
+      {"mpeg4.mp4", {"mp4", "mpeg4", 60, 48, 32, 10, 2}},
+      {"mpeg4.mkv", {"matroska", "mpeg4", 60, 48, 32, 10, 2}},
+      {"mpeg4.avi", {"avi", "mpeg4", 60, 48, 32, 10, 0}},
+      {"anim.gif", {"gif", "gif", 60}},
+  };
+  test::TempDir dir;
+  for (const Made& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!test::EncoderAvailable(c.written.encoder)) continue;
+    ASSERT_TRUE(test::WriteMedia(dir / c.name, c.written));
+    TLead whole;
+    ASSERT_EQ(EngineLoad(whole, dir / c.name, 1, 100), kEngineOk);
+    ASSERT_EQ(Indexes(whole), Range(0, 60));
+
+    TLead block;
+    ASSERT_EQ(EngineLoad(block, dir / c.name, 37, 100), kEngineOk);
+    ASSERT_EQ(Indexes(block), Range(36, 24));
+    for (int i = 0; i < block.BitmapListCount(); ++i) {
+      EXPECT_EQ(block.BitmapListItem(i), whole.BitmapListItem(36 + i)) << "frame " << 37 + i;
+    }
+    // Key frames, the frames on either side of them, and the last frame.
+    for (int first : {2, 10, 11, 12, 21, 50, 60}) {
+      const int count = std::min(3, 61 - first);
+      ASSERT_EQ(EngineLoad(block, dir / c.name, first, 3), kEngineOk) << first;
+      ASSERT_EQ(Indexes(block), Range(first - 1, count)) << first;
+      for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(block.BitmapListItem(i), whole.BitmapListItem(first - 1 + i)) << first;
+      }
+    }
+  }
+}
+
+TEST(EngineLoad, BlockBoundsAndPageCounts) {
+  test::TempDir dir;
+  const auto file = dir / "clip.mkv";
+  ASSERT_TRUE(test::WriteMedia(file, {"matroska", "ffv1", 20}));
+  struct Case {
+    int first;
+    int pages;
+    int status;
+    std::vector<int> indexes;
+  };
+  const Case cases[] = {
+      {0, 3, kEngineOk, {0, 1, 2}}, {-5, 2, kEngineOk, {0, 1}},    {19, 100, kEngineOk, {18, 19}},
+      {20, 1, kEngineOk, {19}},     {21, 100, kEngineNoFrame, {}}, {1000, 100, kEngineNoFrame, {}},
+      {1, 0, kEngineNoFrame, {}},   {5, -1, kEngineNoFrame, {}},
+  };
+  for (const Case& c : cases) {
+    TLead lead;
+    lead.InsertBitmapListItem(-1, Raster(2, 2, 24));
+    EXPECT_EQ(EngineLoad(lead, file, c.first, c.pages), c.status) << c.first;
+    EXPECT_EQ(Indexes(lead), c.indexes) << c.first;
+  }
+}
+
+TEST(EngineLoad, RefusesPicturesLargerThanTheEngineTakes) {
+  test::TempDir dir;
+  const Made cases[] = {
+      {"wide.mkv", {"matroska", "ffv1", 2, Raster::kMaxSide + 2, 2}},
+      {"tall.png", {nullptr, "png", 1, 2, Raster::kMaxSide + 2}},
+  };
+  for (const Made& c : cases) {
+    ASSERT_TRUE(test::WriteMedia(dir / c.name, c.written)) << c.name;
+    TLead lead;
+    EXPECT_EQ(EngineLoad(lead, dir / c.name, 1, 100), kEngineTooLarge) << c.name;
+    EXPECT_FALSE(lead.HasBitmap()) << c.name;
+  }
+}
+
+// Files that are no media, or media cut or overwritten anywhere, end with a
+// status or with correct frames, never with a crash, a hang or a wrong frame.
+TEST(EngineLoad, DamagedAndForeignFilesFail) {
+  test::TempDir dir;
+  WriteAll(dir / "empty.mkv", {});
+  WriteAll(dir / "text.mp4", std::vector<std::uint8_t>(3000, 'x'));
+  std::vector<std::uint8_t> noise(5000);
+  for (std::size_t i = 0; i < noise.size(); ++i)
+    noise[i] = static_cast<std::uint8_t>(i * 7919 >> 3);
+  WriteAll(dir / "noise.gif", noise);
+  for (const char* name : {"missing.mkv", "empty.mkv", "text.mp4", "noise.gif"}) {
+    TLead lead;
+    EXPECT_NE(EngineLoad(lead, dir / name, 1, 100), kEngineOk) << name;
+    EXPECT_FALSE(lead.HasBitmap()) << name;
+    EXPECT_EQ(EngineFrameCount(dir / name), 0) << name;
+    EXPECT_EQ(EngineFrameDelay(dir / name), 0) << name;
+  }
+
+  // The MP4 muxer writes its index at the end: without it nothing is read.
+  ASSERT_TRUE(test::WriteMedia(dir / "clip.mp4", {"mp4", "mpeg4", 30}));
+  std::vector<std::uint8_t> mp4 = ReadAll(dir / "clip.mp4");
+  mp4.resize(mp4.size() * 3 / 4);
+  MemoryRandomAccess cutMp4(mp4);
+  TLead lead;
+  EXPECT_NE(EngineLoad(lead, cutMp4, 1, 100), kEngineOk);
+  EXPECT_FALSE(lead.HasBitmap());
+
+  ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", {"matroska", "ffv1", 30}));
+  const std::vector<std::uint8_t> mkv = ReadAll(dir / "clip.mkv");
+  for (std::size_t cut = 0; cut < mkv.size(); cut += mkv.size() / 23 + 1) {
+    const std::span<const std::uint8_t> head(mkv.data(), cut);
+    MemoryRandomAccess source(head);
+    const int status = EngineLoad(lead, source, 1, 100);
+    if (status == kEngineOk) {
+      EXPECT_EQ(Indexes(lead), Range(0, lead.BitmapListCount())) << cut;
+    } else {
+      EXPECT_FALSE(lead.HasBitmap()) << cut;
+    }
+    EXPECT_LE(EngineFrameCount(source), 30) << cut;
+  }
+  for (std::size_t at = 0; at < mkv.size(); at += mkv.size() / 31 + 1) {
+    std::vector<std::uint8_t> spoilt = mkv;
+    for (std::size_t i = at; i < std::min(spoilt.size(), at + 16); ++i) spoilt[i] ^= 0xA5;
+    MemoryRandomAccess source(spoilt);
+    const int status = EngineLoad(lead, source, 5, 100);
+    EXPECT_LE(lead.BitmapListCount(), 26) << at;
+    if (status != kEngineOk) {
+      EXPECT_FALSE(lead.HasBitmap()) << at;
+    }
+  }
+}
+
+TEST(EngineLoad, FrameDelayFollowsTheFrameRate) {
+  test::TempDir dir;
+  struct Case {
+    int fps;
+    int delay;
+  };
+  for (const Case c : {Case{25, 40}, Case{10, 100}, Case{30, 33}}) {
+    test::MediaSpec written{"matroska", "ffv1", 3};
+    written.fps = c.fps;
+    ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", written));
+    EXPECT_EQ(EngineFrameDelay(dir / "clip.mkv"), c.delay) << c.fps;
+  }
+}
+
+}  // namespace
+}  // namespace dw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/engine/Raster.h"
+#include "input/FrameSource.h"
+
+namespace dw::test {
+
+// Numbered pictures instead of files: frame k of a file is a 2 x 1 picture
+// whose colour spells k and the file's own number, so a test can tell
+// exactly which frame of which file a control holds.
+class FakeFrameSource : public FrameSource {
+ public:
+  struct File {
+    int frames = 1;
+    // False: DecodeBlock gives 0 and the engine has to load it.
+    bool decodes = true;
+    // What CountInputFrames says; -1 means the real number of frames.
+    int counted = -1;
+    int engineStatus = 0;
+    bool engineThrows = false;
+    // The engine gives 8-bit pages instead of 24-bit ones.
+    bool enginePagesIndexed = false;
+    int delay = 0;
+  };
+  struct Call {
+    std::filesystem::path file;
+    int first = 0;
+    int count = 0;
+  };
+
+  void Add(const std::filesystem::path& file, File description);
+  File& Of(const std::filesystem::path& file) { return known_.at(file).description; }
+
+  int DecodeBlock(TLead& target, const std::filesystem::path& file, int first, int count) override;
+  int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+                 int pages) override;
+  int CountInputFrames(const std::filesystem::path& file) override;
+
+  std::vector<Call> decodes;
+  std::vector<Call> engineLoads;
+  std::vector<std::filesystem::path> counts;
+
+ private:
+  struct Known {
+    File description;
+    int number = 0;
+  };
+  std::map<std::filesystem::path, Known> known_;
+};
+
+// The picture the fake gives for 0-based frame `frame` of file `number`.
+Raster NumberedFrame(int number, int frame);
+// The 0-based frame a numbered picture shows; -1 for any other picture.
+int FrameOf(const Raster& picture);
+// The file number a numbered picture belongs to; -1 for any other picture.
+int FileOf(const Raster& picture);
+
+}  // namespace dw::test
