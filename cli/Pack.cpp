@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/InputFile.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/engine/Resize.h"
 #include "edit/ApplyEffect.h"
-#include "input/decode/StillPicture.h"
 
 namespace dw::cli {
 
@@ -106,8 +106,12 @@ int Pack(std::span<const std::string_view> args) {
   for (const std::string& name : options.pictures) {
     std::error_code error;
     if (!std::filesystem::exists(name, error)) return Fail(7, name, "the file does not exist");
-    const Raster picture = ReadStillPicture(name);
-    if (picture.Empty()) return Fail(7, name, "no picture could be decoded from it");
+    InputFile input;
+    if (const int status = input.Open(name); status != 0) {
+      return Fail(status, name, InputStatusText(status));
+    }
+    const Raster picture = input.Frame(1);
+    if (picture.Empty()) return Fail(kInputNoPicture, name, InputStatusText(kInputNoPicture));
     const Raster sized = Resize(picture, profile.Width, profile.Height);
     const Raster edited = ApplyEffect(sized, options.effect, options.strength);
     frames.InsertBitmapListItem(-1, ReduceToDeviceLevels(edited, options.ditherItem));

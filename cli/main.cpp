@@ -11,7 +11,19 @@ constexpr const char* kUsageText =
     "  dotwright-cli info FILE\n"
     "  dotwright-cli export FILE OUTDIR\n"
     "  dotwright-cli pack OUT PICTURE... [--code N] [--dither burkes|jjn|none|ordered]\n"
-    "                    [--effect 0..6] [--strength -1000..1000]\n";
+    "                    [--effect 0..6] [--strength -1000..1000]\n"
+    "  dotwright-cli probe FILE\n"
+    "  dotwright-cli frame FILE N OUT.png\n"
+    "\n"
+    "probe prints an input file's lines \"kind: bmp|jpg|png|avi|engine\",\n"
+    "\"frames: COUNT\", \"size: WIDTHxHEIGHT\" (frame 1) and, for video,\n"
+    "\"delay: MS ms\" or \"delay: unknown\". frame writes input frame N (from 1)\n"
+    "as a PNG. PICTURE, FILE: any picture or video the input page reads; pack\n"
+    "takes the first frame of each.\n"
+    "\n"
+    "exit status: 0 done, 2 usage; probe and frame: 1 missing or unreadable,\n"
+    "7 no picture or N outside the frames; pack: 7 a picture missing or without\n"
+    "a picture; device files: the reader's status.\n";
 
 }  // namespace
 
@@ -26,6 +38,8 @@ int main(int argc, char* argv[]) {
   if (command == "info") return dw::cli::Info(args);
   if (command == "export") return dw::cli::Export(args);
   if (command == "pack") return dw::cli::Pack(args);
+  if (command == "probe") return dw::cli::Probe(args);
+  if (command == "frame") return dw::cli::Frame(args);
   if (command != "--help" && command != "-h") {
     std::fprintf(stderr, "dotwright-cli: unknown command '%.*s'\n",
                  static_cast<int>(command.size()), command.data());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "shell/CatalogTexts.h"
 
@@ -23,6 +24,16 @@ struct FileDialogRequest {
   std::string Filter;
   std::string DefaultExtension;
   std::filesystem::path Folder;
+};
+
+// The picture dialog: it starts in `Folder`, is titled `Title`, captions its
+// preview check box `CheckCaption` and offers `Filter` (as in
+// FileDialogRequest).
+struct PictureDialogRequest {
+  std::filesystem::path Folder;
+  std::string Title;
+  std::string CheckCaption;
+  std::string Filter;
 };
 
 // The captions of the confirmation dialog, read from the catalog when the
@@ -64,6 +75,11 @@ class Prompter {
       QWidget* window, const FileDialogRequest& request) = 0;
   virtual std::optional<std::filesystem::path> ChooseFileToSave(
       QWidget* window, const FileDialogRequest& request) = 0;
+
+  // The picture dialog SPictureDialog, with a preview of the selected file;
+  // one or more existing files, or nothing when the user cancels.
+  virtual std::optional<std::vector<std::filesystem::path>> ChoosePictures(
+      QWidget* window, const PictureDialogRequest& request) = 0;
 
   // The insertion-position dialog TdlgIns for `count` new items, with the
   // catalog's Messages texts: 1 before the current item, 2 after it, 0 when

@@ -8,6 +8,7 @@
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Picmunit5.h"
 #include "shell/ui/Picmunit6.h"
+#include "shell/ui/Sextdlgs.h"
 
 namespace dw {
 
@@ -36,6 +37,11 @@ std::optional<std::filesystem::path> QtPrompter::ChooseFileToOpen(
 std::optional<std::filesystem::path> QtPrompter::ChooseFileToSave(
     QWidget* window, const FileDialogRequest& request) {
   return RunFileDialog(*FileDialog(window, request, QFileDialog::AcceptSave));
+}
+
+std::optional<std::vector<std::filesystem::path>> QtPrompter::ChoosePictures(
+    QWidget* window, const PictureDialogRequest& request) {
+  return RunPictureDialog(*PictureDialog(window, request));
 }
 
 int QtPrompter::AskInsertPosition(QWidget* window,

@@ -17,6 +17,8 @@ class QtPrompter final : public Prompter {
                                                         const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(QWidget* window,
                                                         const FileDialogRequest& request) override;
+  std::optional<std::vector<std::filesystem::path>> ChoosePictures(
+      QWidget* window, const PictureDialogRequest& request) override;
   int AskInsertPosition(QWidget* window,
                         const std::array<std::string, kMessageTextCount>& messageTexts,
                         int count) override;

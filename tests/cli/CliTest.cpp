@@ -9,6 +9,12 @@
 
 #include "core/PngWriter.h"
 #include "input/decode/PngReader.h"
+#include "tests/support/AviFixture.h"
+#include "tests/support/BmpFixture.h"
+#include "tests/support/FfmpegFixture.h"
+#include "tests/support/JpegFixture.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/PngFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace dw {
@@ -45,6 +51,30 @@ class Cli : public testing::Test {
   }
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::string Bytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(dir_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return Path(name);
+  }
+
+  // An AVI of uncompressed 4 x 2 frames, frame i a flat grey of i.
+  std::string Avi(const std::string& name, std::size_t frames, std::uint32_t scale,
+                  std::uint32_t rate, std::uint32_t start = 0) {
+    test::AviStreamSpec stream = test::VideoStream(frames);
+    stream.scale = scale;
+    stream.rate = rate;
+    stream.start = start;
+    return Bytes(name, test::MakeAvi({.streams = {stream}}).bytes);
+  }
+
+  // A painted video; empty when FFmpeg lacks the encoder.
+  std::string Media(const std::string& name, const test::MediaSpec& written) {
+    if (!test::EncoderAvailable(written.encoder)) return {};
+    EXPECT_TRUE(test::WriteMedia(dir_ / name, written)) << name;
+    return Path(name);
+  }
 
   test::TempDir dir_;
 };
@@ -140,6 +170,158 @@ TEST_F(Cli, EffectOptionEditsThePicturesBeforeReduction) {
     }
     EXPECT_EQ(levels, c.levels) << c.name;
   }
+}
+
+TEST_F(Cli, ProbeReportsKindFramesSizeAndDelay) {
+  const Raster rgb = test::PlainPicture(16, 8, {90, 120, 200});
+  struct Case {
+    std::string file;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {Picture("still.png", 7, 5, {1, 2, 3}), "kind: png\nframes: 1\nsize: 7x5\n"},
+      {Bytes("still.bmp", test::MakeBmp({.width = 3, .height = -2, .pixels = {1, 2, 3, 4, 5, 6}})),
+       "kind: bmp\nframes: 1\nsize: 3x2\n"},
+      {Bytes("still.jpg", test::MakeJpeg(rgb, test::JpegKind::Baseline)),
+       "kind: jpg\nframes: 1\nsize: 16x8\n"},
+      // The extension is lower-cased before it is compared.
+      {Bytes("UPPER.JPG", test::MakeJpeg(rgb, test::JpegKind::Grey)),
+       "kind: jpg\nframes: 1\nsize: 16x8\n"},
+      // .jpeg is not the program's own kind: the engine reads it.
+      {Bytes("still.jpeg", test::MakeJpeg(rgb, test::JpegKind::Baseline)),
+       "kind: engine\nframes: 1\nsize: 16x8\n"},
+      // The delay is the stream's scale over its rate, not the main header's
+      // microseconds per frame.
+      {Avi("clip.avi", 5, 1, 20), "kind: avi\nframes: 5\nsize: 4x2\ndelay: 50 ms\n"},
+      {Avi("ntsc.avi", 3, 1001, 30000), "kind: avi\nframes: 3\nsize: 4x2\ndelay: 33 ms\n"},
+      // A rate of 0 sets no delay.
+      {Avi("norate.avi", 2, 1, 0), "kind: avi\nframes: 2\nsize: 4x2\ndelay: unknown\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cmd("probe " + c.file);
+    EXPECT_EQ(run.status, 0) << c.file << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.file;
+  }
+}
+
+TEST_F(Cli, ProbeReadsEngineVideo) {
+  const std::string mkv = Media("clip.mkv", {.frames = 12, .width = 48, .height = 32, .fps = 25});
+  if (mkv.empty()) GTEST_SKIP() << "no ffv1 encoder";
+  const CliRun run = Cmd("probe " + mkv);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "kind: engine\nframes: 12\nsize: 48x32\ndelay: 40 ms\n");
+}
+
+TEST_F(Cli, ProbeAndFrameReportFailures) {
+  std::ofstream(Path("text.png")) << "not a picture";
+  std::ofstream(Path("text.mkv")) << "not a video";
+  std::filesystem::create_directory(dir_ / "folder.png");
+  const std::string avi = Avi("clip.avi", 3, 1, 30);
+  struct Case {
+    std::string args;
+    int status;
+    std::string cause;
+  };
+  const std::vector<Case> cases = {
+      {"probe " + Path("missing.png"), 1, "missing or cannot be read"},
+      {"probe " + Path("folder.png"), 1, "missing or cannot be read"},
+      {"probe " + Path("text.png"), 7, "no picture"},
+      {"probe " + Path("text.mkv"), 7, "no picture"},
+      {"probe", 2, "expects one input file"},
+      {"frame " + Path("missing.avi") + " 1 " + Path("out.png"), 1, "missing or cannot be read"},
+      {"frame " + Path("text.png") + " 1 " + Path("out.png"), 7, "no picture"},
+      {"frame " + avi + " 0 " + Path("out.png"), 7, "frames 1 to 3"},
+      {"frame " + avi + " 4 " + Path("out.png"), 7, "frames 1 to 3"},
+      {"frame " + avi + " -1 " + Path("out.png"), 7, "frames 1 to 3"},
+      {"frame " + avi + " 99999999999 " + Path("out.png"), 7, "frames 1 to 3"},
+      {"frame " + avi + " x " + Path("out.png"), 2, "frame number"},
+      {"frame " + avi + " 2x " + Path("out.png"), 2, "frame number"},
+      {"frame " + avi + " 1", 2, "expects"},
+      {"frame " + avi + " 1 " + Path("no/such/folder/out.png"), 1, "cannot be written"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cmd(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_NE(run.err.find(c.cause), std::string::npos) << c.args << ": " << run.err;
+    EXPECT_TRUE(run.out.empty()) << c.args;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+}
+
+TEST_F(Cli, FrameWritesTheAviFrameAsStored) {
+  const std::string avi = Avi("clip.avi", 120, 1, 30);
+  for (const int n : {1, 37, 100, 101, 120}) {
+    const std::string out = Path("frame" + std::to_string(n) + ".png");
+    const CliRun run = Cmd("frame " + avi + " " + std::to_string(n) + " " + out);
+    ASSERT_EQ(run.status, 0) << n << ": " << run.err;
+    const Raster frame = ReadPng(out);
+    ASSERT_EQ(frame.Width(), 4) << n;
+    ASSERT_EQ(frame.Height(), 2) << n;
+    const auto grey = static_cast<std::uint8_t>(n);
+    EXPECT_EQ(frame.At(0, 0), (Rgb{grey, grey, grey})) << n;
+    EXPECT_EQ(frame.At(3, 1), (Rgb{grey, grey, grey})) << n;
+  }
+}
+
+// A stream that starts at 5 counts 5 frames more than it holds; the second
+// window decodes only 50 of them, and a frame past those must not come out
+// as another frame of the window.
+TEST_F(Cli, FrameRefusesAFrameTheCountPromisesButTheFileLacks) {
+  const std::string avi = Avi("late.avi", 150, 1, 30, 5);
+  ASSERT_EQ(Cmd("probe " + avi).out, "kind: avi\nframes: 155\nsize: 4x2\ndelay: 33 ms\n");
+  ASSERT_EQ(Cmd("frame " + avi + " 150 " + Path("last.png")).status, 0);
+  EXPECT_EQ(ReadPng(Path("last.png")).At(0, 0), (Rgb{150, 150, 150}));
+  const CliRun past = Cmd("frame " + avi + " 153 " + Path("past.png"));
+  EXPECT_EQ(past.status, 7);
+  EXPECT_NE(past.err.find("frame 153 could not be decoded"), std::string::npos) << past.err;
+  EXPECT_FALSE(std::filesystem::exists(Path("past.png")));
+}
+
+// Frames past the first window of an engine video: the window holding frame
+// 150 starts at 101, and the engine seeks to it.
+TEST_F(Cli, FrameWritesEngineVideoFramesAcrossWindows) {
+  const std::string mkv = Media("long.mkv", {.frames = 160, .gop = 12});
+  if (mkv.empty()) GTEST_SKIP() << "no ffv1 encoder";
+  // The painted grey is stored in a byte, so it wraps every 64 frames.
+  const auto paintedIndex = [](int index) {
+    const auto grey = static_cast<std::uint8_t>(test::PaintedLevel(index));
+    return test::PaintedIndex(test::PlainPicture(1, 1, {grey, grey, grey}));
+  };
+  for (const int n : {1, 2, 60, 100, 101, 150, 160}) {
+    const std::string out = Path("frame" + std::to_string(n) + ".png");
+    const CliRun run = Cmd("frame " + mkv + " " + std::to_string(n) + " " + out);
+    ASSERT_EQ(run.status, 0) << n << ": " << run.err;
+    const Raster frame = ReadPng(out);
+    EXPECT_EQ(frame.Width(), 48) << n;
+    EXPECT_EQ(test::PaintedIndex(frame), paintedIndex(n - 1)) << n;
+  }
+  EXPECT_EQ(Cmd("frame " + mkv + " 161 " + Path("past.png")).status, 7);
+}
+
+// Pack takes frame 1 of a video the engine reads: the packed file equals
+// one made from a PNG of that frame's grey, dithered the same way.
+TEST_F(Cli, PackReadsEngineInputs) {
+  const std::string painted = Picture("frame1.png", 48, 32, {10, 10, 10});
+  ASSERT_EQ(Cmd("pack " + Path("png.qml") + " " + painted).status, 0);
+  struct Case {
+    std::string name;
+    test::MediaSpec written;
+  };
+  const std::vector<Case> cases = {
+      {"clip.mkv", {.frames = 5}},
+      {"anim.gif", {.muxer = "gif", .encoder = "gif", .frames = 5}},
+  };
+  int packed = 0;
+  for (const Case& c : cases) {
+    const std::string input = Media(c.name, c.written);
+    if (input.empty()) continue;
+    const std::string out = Path(c.name + ".qml");
+    const CliRun run = Cmd("pack " + out + " " + input);
+    ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(Slurp(out), Slurp(Path("png.qml"))) << c.name;
+    ++packed;
+  }
+  if (packed == 0) GTEST_SKIP() << "no ffv1 or gif encoder";
 }
 
 TEST_F(Cli, ReportsFailuresWithStatusAndCause) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "shell/ErrorText.h"
 
 namespace dw {
@@ -13,9 +15,11 @@ T Next(std::deque<T>& answers, const char* question, T unanswered) {
     ADD_FAILURE() << "ScriptedPrompter: " << question << " asked with no answer queued";
     return unanswered;
   }
-  T answer = std::move(answers.front());
+  // Swapped out rather than moved out: GCC warns falsely about moving an
+  // optional vector out of the queue.
+  std::swap(unanswered, answers.front());
   answers.pop_front();
-  return answer;
+  return unanswered;
 }
 
 template <class T>
@@ -31,6 +35,7 @@ ScriptedPrompter::~ScriptedPrompter() {
   ExpectUsed(endAnswers, "ConfirmEnd");
   ExpectUsed(openFileAnswers, "ChooseFileToOpen");
   ExpectUsed(saveFileAnswers, "ChooseFileToSave");
+  ExpectUsed(pictureAnswers, "ChoosePictures");
   ExpectUsed(insertPositionAnswers, "AskInsertPosition");
   ExpectUsed(confirmAnswers, "Confirm");
   ExpectUsed(helpFileAnswers, "OpenHelpFile");
@@ -66,6 +71,13 @@ std::optional<std::filesystem::path> ScriptedPrompter::ChooseFileToSave(
     QWidget* window, const FileDialogRequest& request) {
   saveFileQuestions.push_back({window, request});
   return Next(saveFileAnswers, "ChooseFileToSave", std::optional<std::filesystem::path>());
+}
+
+std::optional<std::vector<std::filesystem::path>> ScriptedPrompter::ChoosePictures(
+    QWidget* window, const PictureDialogRequest& request) {
+  pictureQuestions.push_back({window, request});
+  return Next(pictureAnswers, "ChoosePictures",
+              std::optional<std::vector<std::filesystem::path>>());
 }
 
 int ScriptedPrompter::AskInsertPosition(

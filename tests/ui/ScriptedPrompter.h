@@ -39,6 +39,10 @@ class ScriptedPrompter final : public Prompter {
     QWidget* window;
     FileDialogRequest request;
   };
+  struct PictureQuestion {
+    QWidget* window;
+    PictureDialogRequest request;
+  };
   struct InsertQuestion {
     QWidget* window;
     std::array<std::string, kMessageTextCount> messageTexts;
@@ -61,6 +65,7 @@ class ScriptedPrompter final : public Prompter {
   std::deque<Answer> endAnswers;
   std::deque<std::optional<std::filesystem::path>> openFileAnswers;
   std::deque<std::optional<std::filesystem::path>> saveFileAnswers;
+  std::deque<std::optional<std::vector<std::filesystem::path>>> pictureAnswers;
   std::deque<int> insertPositionAnswers;
   std::deque<Answer> confirmAnswers;
   std::deque<bool> helpFileAnswers;
@@ -72,6 +77,7 @@ class ScriptedPrompter final : public Prompter {
   std::vector<EndQuestion> endQuestions;
   std::vector<FileQuestion> openFileQuestions;
   std::vector<FileQuestion> saveFileQuestions;
+  std::vector<PictureQuestion> pictureQuestions;
   std::vector<InsertQuestion> insertQuestions;
   std::vector<ConfirmQuestion> confirmQuestions;
   std::vector<std::filesystem::path> helpFiles;
@@ -86,6 +92,8 @@ class ScriptedPrompter final : public Prompter {
                                                         const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(QWidget* window,
                                                         const FileDialogRequest& request) override;
+  std::optional<std::vector<std::filesystem::path>> ChoosePictures(
+      QWidget* window, const PictureDialogRequest& request) override;
   int AskInsertPosition(QWidget* window,
                         const std::array<std::string, kMessageTextCount>& messageTexts,
                         int count) override;

@@ -1,0 +1,40 @@
+#include "cli/InputFile.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace dw::cli {
+
+int InputFile::Open(const std::filesystem::path& file) {
+  std::error_code error;
+  // Only regular files: a pipe or device would block the decoders.
+  if (!std::filesystem::is_regular_file(file, error)) return kInputUnreadable;
+  if (!std::ifstream(file, std::ios::binary)) return kInputUnreadable;
+  store_.Clear();
+  if (store_.InsertAfter(file, 100) != 0) return kInputNoPicture;
+  // The first window is decoded now; without a picture in it the program's
+  // decode test would refuse the file.
+  return store_.CurrentControl()->HasBitmap() ? 0 : kInputNoPicture;
+}
+
+Raster InputFile::Frame(int number) {
+  if (number < 1 || number > store_.TotalFrames()) return {};
+  const TLead* control = store_.Select(number - 1);
+  // A window that decoded fewer frames than counted leaves the list index
+  // where it was; that picture is another frame, not this one.
+  const int wanted = number - 1 - store_.Current()->windowBase;
+  if (control->BitmapListIndex() != wanted || wanted >= control->BitmapListCount()) return {};
+  return control->Bitmap();
+}
+
+int InputFile::SourceDelay() const {
+  const TFrameData* source = store_.Current();
+  return source == nullptr ? 0 : source->control.BitmapDelay;
+}
+
+std::string_view InputStatusText(int status) {
+  return status == kInputUnreadable ? "the file is missing or cannot be read"
+                                    : "no picture could be decoded from it";
+}
+
+}  // namespace dw::cli
