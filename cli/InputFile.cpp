@@ -20,11 +20,7 @@ int InputFile::Open(const std::filesystem::path& file) {
 Raster InputFile::Frame(int number) {
   if (number < 1 || number > store_.TotalFrames()) return {};
   const TLead* control = store_.Select(number - 1);
-  // A window that decoded fewer frames than counted leaves the list index
-  // where it was; that picture is another frame, not this one.
-  const int wanted = number - 1 - store_.Current()->windowBase;
-  if (control->BitmapListIndex() != wanted || wanted >= control->BitmapListCount()) return {};
-  return control->Bitmap();
+  return store_.Current()->HoldsFrame(number - 1) ? control->Bitmap() : Raster{};
 }
 
 int InputFile::SourceDelay() const {

@@ -45,11 +45,19 @@ bool TFrameData::SeekFrame(int index, bool force) {
   }
   if (local < 0 || local >= frameCount) return false;
   windowBase = local / kWindow * kWindow;
+  // The frames of the last window must not stand in for this one when it
+  // fails to decode.
+  ReleaseFrames();
   if (decoder_->DecodeBlock(control, fileName, windowBase + 1, kWindow) == 0) {
     EngineFallback(windowBase + 1);
   }
   control.SetBitmapListIndex(local - windowBase);
   return true;
+}
+
+bool TFrameData::HoldsFrame(int index) const {
+  const int wanted = index - firstIndex - windowBase;
+  return wanted >= 0 && wanted < control.BitmapListCount() && control.BitmapListIndex() == wanted;
 }
 
 void TFrameData::EngineFallback(int first) {

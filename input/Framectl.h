@@ -23,6 +23,10 @@ class TFrameData {
   // False when the frame does not belong to this source.
   bool SeekFrame(int index, bool force);
   void ReleaseFrames() { control.ClearBitmapList(); }
+  // True when the control's current picture is global frame `index`. A
+  // window that decoded fewer frames than counted (or none) cannot make the
+  // frame current, and the control then still shows another one.
+  bool HoldsFrame(int index) const;
 
   TLead control;
   std::filesystem::path fileName;

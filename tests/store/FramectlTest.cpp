@@ -237,6 +237,25 @@ TEST_F(FrameControlTest, AWindowThatNoLongerDecodesLeavesTheControlWithoutIt) {
   EXPECT_EQ(store.CurrentIndex(), 120);
   EXPECT_EQ(store.Current()->windowBase, 100);
   EXPECT_EQ(decoder.engineLoads.size(), 1U);
+  // The first window's frames are gone: none of them poses as frame 120.
+  EXPECT_FALSE(store.CurrentControl()->HasBitmap());
+  EXPECT_FALSE(store.Current()->HoldsFrame(120));
+}
+
+// A count that promises more frames than the last window decodes: the
+// frames past the real end are never the control's current picture.
+TEST_F(FrameControlTest, FramesPastWhatTheWindowDecodedAreNotHeld) {
+  decoder.Add("short.avi", {.frames = 150, .counted = 155});
+  store.InsertAfter("short.avi", 100);
+  ASSERT_EQ(store.TotalFrames(), 155);
+  store.Select(120);
+  EXPECT_TRUE(store.Current()->HoldsFrame(120));
+  EXPECT_EQ(Shown().second, 120);
+  store.Select(152);
+  EXPECT_FALSE(store.Current()->HoldsFrame(152));
+  store.Select(149);
+  EXPECT_TRUE(store.Current()->HoldsFrame(149));
+  EXPECT_EQ(Shown().second, 149);
 }
 
 TEST_F(FrameControlTest, SourceOfMapsOneBasedNumbersAndClampsToTheEnds) {
