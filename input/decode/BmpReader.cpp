@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input/decode/FileBytes.h"
+#include "input/decode/LittleEndian.h"
 
 namespace dw {
 
@@ -20,14 +21,8 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
 
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) { return Le16(b.data() + at); }
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) { return Le32(b.data() + at); }
 
 bool KnownHeaderSize(std::uint32_t size) {
   return size == kCoreHeaderSize || size == kInfoHeaderSize || size == 52 || size == 56 ||
