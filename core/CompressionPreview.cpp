@@ -1,6 +1,5 @@
 #include "core/CompressionPreview.h"
 
-#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "core/JpegErrors.h"
 #include "core/engine/ColorRes.h"
 
 namespace dw {
@@ -20,26 +20,6 @@ namespace {
 constexpr int kStartQuality = 90;
 constexpr std::size_t kInitialBuffer = 64 * 1024;
 
-// libjpeg reports fatal errors through error_exit, which must not return:
-// it jumps back to the call that began the failed operation.
-struct ErrorManager {
-  jpeg_error_mgr pub;
-  std::jmp_buf jump;
-};
-
-[[noreturn]] void ErrorExit(j_common_ptr cinfo) {
-  std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
-}
-
-// Warnings about damaged data would go to stderr; the status says enough.
-void OutputMessage(j_common_ptr) {}
-
-void InstallErrorManager(ErrorManager& manager) {
-  jpeg_std_error(&manager.pub);
-  manager.pub.error_exit = ErrorExit;
-  manager.pub.output_message = OutputMessage;
-}
-
 }  // namespace
 
 // Both libjpeg objects and the buffer the encodings go to. The objects point
@@ -48,8 +28,8 @@ void InstallErrorManager(ErrorManager& manager) {
 // Every function that calls setjmp keeps no object with a destructor alive
 // between setjmp and the libjpeg calls that may jump back to it.
 struct CompressionPreviewer::Codec {
-  ErrorManager compressError;
-  ErrorManager decompressError;
+  JpegErrors compressError;
+  JpegErrors decompressError;
   jpeg_compress_struct compress{};
   jpeg_decompress_struct decompress{};
   jpeg_destination_mgr destination{};
@@ -60,8 +40,6 @@ struct CompressionPreviewer::Codec {
   std::vector<JSAMPROW> rows;
 
   Codec() {
-    InstallErrorManager(compressError);
-    InstallErrorManager(decompressError);
     destination.init_destination = InitDestination;
     destination.empty_output_buffer = EmptyOutputBuffer;
     destination.term_destination = TermDestination;
@@ -78,7 +56,7 @@ struct CompressionPreviewer::Codec {
   Codec& operator=(const Codec&) = delete;
 
   void CreateCompress() {
-    compress.err = &compressError.pub;
+    compressError.Install(*reinterpret_cast<j_common_ptr>(&compress));
     if (setjmp(compressError.jump)) return;
     jpeg_create_compress(&compress);
     compress.client_data = this;
@@ -87,7 +65,7 @@ struct CompressionPreviewer::Codec {
   }
 
   void CreateDecompress() {
-    decompress.err = &decompressError.pub;
+    decompressError.Install(*reinterpret_cast<j_common_ptr>(&decompress));
     if (setjmp(decompressError.jump)) return;
     jpeg_create_decompress(&decompress);
     decompressReady = true;

@@ -1,14 +1,8 @@
 #include "input/decode/JpegReader.h"
 
-#include <csetjmp>
-#include <cstddef>
-#include <cstdio>
 #include <vector>
 
-// jpeglib.h needs size_t and FILE declared first.
-#include <jerror.h>
-#include <jpeglib.h>
-
+#include "core/JpegErrors.h"
 #include "input/decode/FileBytes.h"
 
 namespace dw {
@@ -19,44 +13,21 @@ namespace {
 // any JPEG of a picture Raster accepts.
 constexpr std::uintmax_t kMaxJpegFileBytes = 512ull << 20;
 
-// libjpeg reports fatal errors through error_exit, which must not return:
-// it jumps back to the call that began the decoding. Data that ends before
-// the picture does is only a warning to libjpeg (it makes up the rest); here
-// it refuses the picture.
-struct ErrorManager {
-  jpeg_error_mgr pub;
-  std::jmp_buf jump;
-  bool cutShort = false;
-};
-
-ErrorManager& Errors(j_common_ptr cinfo) { return *reinterpret_cast<ErrorManager*>(cinfo->err); }
-
-[[noreturn]] void ErrorExit(j_common_ptr cinfo) { std::longjmp(Errors(cinfo).jump, 1); }
-
-// Nothing goes to stderr; other warnings (stray bytes before a marker, which
-// cameras write) leave the picture as libjpeg decodes it.
-void EmitMessage(j_common_ptr cinfo, int level) {
-  if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF) Errors(cinfo).cutShort = true;
-}
-
 // Called at least once a scan while a file of several scans is read in.
 void LimitScans(j_common_ptr cinfo) {
   if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxJpegScans) {
-    std::longjmp(Errors(cinfo).jump, 1);
+    std::longjmp(JpegErrors::Of(cinfo).jump, 1);
   }
 }
 
 struct Decoder {
-  ErrorManager error;
+  JpegErrors error;
   jpeg_decompress_struct cinfo{};
   jpeg_progress_mgr progress{};
   bool ready = false;
 
   Decoder() {
-    jpeg_std_error(&error.pub);
-    error.pub.error_exit = ErrorExit;
-    error.pub.emit_message = EmitMessage;
-    cinfo.err = &error.pub;
+    error.Install(*reinterpret_cast<j_common_ptr>(&cinfo));
     progress.progress_monitor = LimitScans;
     if (setjmp(error.jump)) return;
     jpeg_create_decompress(&cinfo);
