@@ -5,11 +5,10 @@
 
 #include <chrono>
 
-#include "core/ReduceToDeviceLevels.h"
 #include "core/engine/TLead.h"
 #include "edit/ApplyToAllFrames.h"
 #include "edit/Undoctl.h"
-#include "tests/support/Pictures.h"
+#include "tests/support/FrameLists.h"
 
 namespace {
 
@@ -17,22 +16,9 @@ constexpr int kFrames = 90;
 constexpr int kHeaviestEffect = 6;
 constexpr double kGoalMs = 60.0;
 
-struct Frames {
-  dw::TLead colour;
-  dw::TLead device;
-};
-
-const Frames& Animation() {
-  static const Frames frames = [] {
-    Frames made;
-    for (int i = 0; i < kFrames; ++i) {
-      const dw::Raster picture = i % 2 == 0 ? dw::test::BusyPicture(160, 54, 0, 255, i)
-                                            : dw::test::NoisyGradient(160, 54, 40 + i);
-      made.colour.InsertBitmapListItem(-1, picture);
-      made.device.InsertBitmapListItem(-1, dw::ReduceToDeviceLevels(picture, 0));
-    }
-    return made;
-  }();
+// Ninety busy panel frames and their device frames.
+const dw::test::FrameLists& Animation() {
+  static const dw::test::FrameLists frames = dw::test::MakeFrameLists(kFrames);
   return frames;
 }
 
@@ -40,7 +26,7 @@ const Frames& Animation() {
 // run does the same work as a press in steady use.
 void BM_ApplyEffect6To90Frames(benchmark::State& state) {
   dw::TUndoControl undo(10);
-  Frames frames = Animation();
+  dw::test::FrameLists frames = Animation();
   for (int i = 0; i < 10; ++i) undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
   double totalMs = 0;
   for (auto _ : state) {

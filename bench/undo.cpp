@@ -10,10 +10,9 @@
 
 #include <cstdint>
 
-#include "core/ReduceToDeviceLevels.h"
 #include "core/engine/TLead.h"
 #include "edit/Undoctl.h"
-#include "tests/support/Pictures.h"
+#include "tests/support/FrameLists.h"
 
 namespace {
 
@@ -26,27 +25,14 @@ constexpr int kFrames = 90;
 constexpr int kDepth = 10;
 constexpr double kGoalBytes = 40e6;
 
-struct Frames {
-  dw::TLead colour;
-  dw::TLead device;
-};
-
 // Ninety busy panel frames and their device frames.
-Frames& Animation() {
-  static Frames frames = [] {
-    Frames made;
-    for (int i = 0; i < kFrames; ++i) {
-      const dw::Raster picture = dw::test::BusyPicture(160, 54, 0, 255, static_cast<unsigned>(i));
-      made.colour.InsertBitmapListItem(-1, picture);
-      made.device.InsertBitmapListItem(-1, dw::ReduceToDeviceLevels(picture, 0));
-    }
-    return made;
-  }();
+dw::test::FrameLists& Animation() {
+  static dw::test::FrameLists frames = dw::test::MakeFrameLists(kFrames);
   return frames;
 }
 
 void BM_TenSnapshotsOf90Frames(benchmark::State& state) {
-  Frames& frames = Animation();
+  dw::test::FrameLists& frames = Animation();
   std::int64_t heap = 0;
   std::size_t pictureBytes = 0;
   for (auto _ : state) {
@@ -67,7 +53,7 @@ BENCHMARK(BM_TenSnapshotsOf90Frames)->Unit(benchmark::kMillisecond);
 // One apply-to-all snapshot on a full history, so each also drops the
 // oldest one, as in steady use.
 void BM_OneSnapshotOf90Frames(benchmark::State& state) {
-  Frames& frames = Animation();
+  dw::test::FrameLists& frames = Animation();
   dw::TUndoControl undo(kDepth);
   for (int i = 0; i < kDepth; ++i) undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
   for (auto _ : state) {
@@ -79,7 +65,7 @@ BENCHMARK(BM_OneSnapshotOf90Frames)->Unit(benchmark::kMicrosecond);
 // Putting the newest snapshot back, with the snapshot taken outside the
 // timing.
 void BM_UndoOf90Frames(benchmark::State& state) {
-  Frames& frames = Animation();
+  dw::test::FrameLists& frames = Animation();
   dw::TUndoControl undo(kDepth);
   for (auto _ : state) {
     state.PauseTiming();

@@ -6,40 +6,21 @@
 #include "core/engine/Effects.h"
 #include "edit/ApplyToAllFrames.h"
 #include "edit/Undoctl.h"
+#include "tests/support/FrameLists.h"
 #include "tests/support/Pictures.h"
 
 namespace dw {
 namespace {
 
+using test::Pictures;
+
 constexpr int kDitherBurkes = 0;
 constexpr int kDitherNone = 2;
-
-struct Frames {
-  TLead colour;
-  TLead device;
-};
-
-// Frames whose device frames were reduced without dithering.
-Frames MakeFrames(int count) {
-  Frames frames;
-  for (int i = 0; i < count; ++i) {
-    const Raster picture = test::NoisyGradient(160, 54, 20 + 10 * i);
-    frames.colour.InsertBitmapListItem(-1, picture);
-    frames.device.InsertBitmapListItem(-1, ReduceToDeviceLevels(picture, kDitherNone));
-  }
-  return frames;
-}
-
-std::vector<Raster> Pictures(const TLead& list) {
-  std::vector<Raster> pictures;
-  for (int i = 0; i < list.BitmapListCount(); ++i) pictures.push_back(list.BitmapListItem(i));
-  return pictures;
-}
 
 // Effect 0 keeps the colour frames and derives every device frame afresh
 // with the current dithering: text burnt into a device frame goes.
 TEST(ApplyToAllFrames, EffectNoneReReducesEveryDeviceFrame) {
-  Frames frames = MakeFrames(4);
+  test::FrameLists frames = test::MakeFrameLists(4, kDitherNone);
   Raster& texted = frames.device.BitmapListItem(1);
   for (int x = 0; x < 160; ++x) texted.SetIndex(x, 27, 3);
   const std::vector<Raster> colourBefore = Pictures(frames.colour);
@@ -60,7 +41,7 @@ TEST(ApplyToAllFrames, EffectNoneReReducesEveryDeviceFrame) {
 // The effect is baked into the colour frames, so a second press applies it
 // on top of the first.
 TEST(ApplyToAllFrames, ApplyingTwiceBakesTheEffectTwice) {
-  Frames frames = MakeFrames(3);
+  test::FrameLists frames = test::MakeFrameLists(3, kDitherNone);
   const std::vector<Raster> colourBefore = Pictures(frames.colour);
   TUndoControl undo(10);
 
@@ -78,7 +59,7 @@ TEST(ApplyToAllFrames, ApplyingTwiceBakesTheEffectTwice) {
 }
 
 TEST(ApplyToAllFrames, KeepsTheCurrentFrameAndTheListLengths) {
-  Frames frames = MakeFrames(5);
+  test::FrameLists frames = test::MakeFrameLists(5, kDitherNone);
   frames.colour.SetBitmapListIndex(2);
   frames.device.SetBitmapListIndex(2);
   TUndoControl undo(10);

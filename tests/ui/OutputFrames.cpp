@@ -56,12 +56,6 @@ void WriteDeviceFile(const std::filesystem::path& file, const std::vector<int>& 
   ASSERT_EQ(control.SaveFrames(list), 0);
 }
 
-std::vector<Raster> Pictures(const TLead& list) {
-  std::vector<Raster> pictures;
-  for (int i = 0; i < list.BitmapListCount(); ++i) pictures.push_back(list.BitmapListItem(i));
-  return pictures;
-}
-
 std::vector<std::uint8_t> Dots(const Raster& picture) {
   return {picture.Data(), picture.Data() + picture.DataSize()};
 }

@@ -7,6 +7,7 @@
 #include "app/ui/Picmunit1.h"
 #include "core/engine/Raster.h"
 #include "core/engine/TLead.h"
+#include "tests/support/FrameLists.h"
 
 namespace dw {
 
@@ -27,8 +28,7 @@ void AddOutputFrames(TForm1& window, int count, int first = 0);
 void WriteDeviceFile(const std::filesystem::path& file, const std::vector<int>& tags,
                      std::uint8_t code = 63);
 
-// Copies of a list's pictures, for comparing a list with an earlier state.
-std::vector<Raster> Pictures(const TLead& list);
+using test::Pictures;
 
 // The dots of a device picture, whatever its palette.
 std::vector<std::uint8_t> Dots(const Raster& picture);

@@ -2,38 +2,18 @@
 
 #include <vector>
 
-#include "core/ReduceToDeviceLevels.h"
 #include "core/engine/TLead.h"
 #include "edit/ApplyToAllFrames.h"
 #include "edit/Undoctl.h"
+#include "tests/support/FrameLists.h"
 #include "tests/support/Pictures.h"
 
 namespace dw {
 namespace {
 
+using test::Pictures;
+
 constexpr int kBrightness = 1;
-
-// The output frame list: colour frames and their device frames.
-struct Frames {
-  TLead colour;
-  TLead device;
-};
-
-Frames MakeFrames(int count) {
-  Frames frames;
-  for (int i = 0; i < count; ++i) {
-    const Raster picture = test::BusyPicture(160, 54, 0, 255, static_cast<unsigned>(i + 1));
-    frames.colour.InsertBitmapListItem(-1, picture);
-    frames.device.InsertBitmapListItem(-1, ReduceToDeviceLevels(picture, 0));
-  }
-  return frames;
-}
-
-std::vector<Raster> Pictures(const TLead& list) {
-  std::vector<Raster> pictures;
-  for (int i = 0; i < list.BitmapListCount(); ++i) pictures.push_back(list.BitmapListItem(i));
-  return pictures;
-}
 
 // Burns a white block into a device frame, as a text insertion does.
 void BurnBlock(TLead& device, int frame) {
@@ -44,7 +24,7 @@ void BurnBlock(TLead& device, int frame) {
 }
 
 TEST(UndoHistory, KeepsTheTenNewestOfElevenApplications) {
-  Frames frames = MakeFrames(3);
+  test::FrameLists frames = test::MakeFrameLists(3);
   TUndoControl undo(10);
   std::vector<std::vector<Raster>> colourAfter;
   std::vector<std::vector<Raster>> deviceAfter;
@@ -89,7 +69,7 @@ TEST(UndoHistory, SmallerDepthDropsTheOldestAndNeverGrowsPastIt) {
 // Palettes are part of a device frame (the background colour tints the
 // current one); undo gives back every byte of both lists.
 TEST(UndoHistory, UndoOfAnEffectRestoresBothListsBitForBit) {
-  Frames frames = MakeFrames(5);
+  test::FrameLists frames = test::MakeFrameLists(5);
   frames.device.BitmapListItem(2).Palette() = {{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {255, 0, 0}};
   const std::vector<Raster> colourBefore = Pictures(frames.colour);
   const std::vector<Raster> deviceBefore = Pictures(frames.device);
@@ -107,7 +87,7 @@ TEST(UndoHistory, UndoOfAnEffectRestoresBothListsBitForBit) {
 // Effect, then text into frame 1 alone: the first undo takes the text away
 // and keeps the effect, the second takes the effect away.
 TEST(UndoHistory, DeviceOnlySnapshotLeavesTheColourFramesAlone) {
-  Frames frames = MakeFrames(3);
+  test::FrameLists frames = test::MakeFrameLists(3);
   const std::vector<Raster> colourBefore = Pictures(frames.colour);
   const std::vector<Raster> deviceBefore = Pictures(frames.device);
   TUndoControl undo(10);
@@ -135,7 +115,7 @@ TEST(UndoHistory, DeviceOnlySnapshotLeavesTheColourFramesAlone) {
 // Text into frames 3 to 5 of 20 records all device frames; undo gives all
 // 20 back, also those a later step changed outside the range.
 TEST(UndoHistory, WholeListDeviceSnapshotRestoresEveryFrame) {
-  Frames frames = MakeFrames(20);
+  test::FrameLists frames = test::MakeFrameLists(20);
   const std::vector<Raster> deviceBefore = Pictures(frames.device);
   TUndoControl undo(10);
   undo.AddSnapshot(0, frames.device.BitmapListCount(), &frames.device, nullptr);
@@ -146,7 +126,7 @@ TEST(UndoHistory, WholeListDeviceSnapshotRestoresEveryFrame) {
 }
 
 TEST(UndoHistory, CaptureLeavesTheLastCopiedFrameCurrentAndUndoKeepsTheLength) {
-  Frames frames = MakeFrames(6);
+  test::FrameLists frames = test::MakeFrameLists(6);
   TUndoControl undo(10);
   undo.AddSnapshot(1, 3, &frames.device, &frames.colour);
   EXPECT_EQ(frames.colour.BitmapListIndex(), 3);
@@ -159,7 +139,7 @@ TEST(UndoHistory, CaptureLeavesTheLastCopiedFrameCurrentAndUndoKeepsTheLength) {
 }
 
 TEST(UndoHistory, ClearDropsEverySnapshot) {
-  Frames frames = MakeFrames(2);
+  test::FrameLists frames = test::MakeFrameLists(2);
   TUndoControl undo(10);
   for (int i = 0; i < 4; ++i) ApplyToAllFrames(frames.colour, frames.device, undo, 4, 0, 0);
   const std::vector<Raster> colourNow = Pictures(frames.colour);
@@ -191,7 +171,7 @@ TEST(UndoHistory, SnapshotOfNoFramesCountsAndRestoresNothing) {
 // A run reaching past the lists copies only the frames that exist, and
 // restoring into a list that has fewer items never adds any.
 TEST(UndoHistory, RunsAreCutToTheFramesThatExist) {
-  Frames frames = MakeFrames(3);
+  test::FrameLists frames = test::MakeFrameLists(3);
   const std::vector<Raster> deviceBefore = Pictures(frames.device);
   TUndoControl undo(10);
   undo.AddSnapshot(1, 5, &frames.device, nullptr);
