@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <list>
+#include <utility>
 
 #include "core/engine/TLead.h"
 #include "input/FrameSource.h"
@@ -74,6 +75,9 @@ class TFrameControl {
   // The source of 1-based frame `number`: the head below 1, the tail past
   // the end. Null only when the store is empty.
   const TFrameData* SourceOf(int number) const;
+  TFrameData* SourceOf(int number) {
+    return const_cast<TFrameData*>(std::as_const(*this).SourceOf(number));
+  }
 
   int TotalFrames() const { return totalFrames_; }
   int CurrentIndex() const { return currentIndex_; }

@@ -87,7 +87,11 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
     if (step.status == 0) {
       step.inputFolder = file.parent_path();
       const TLead* control = store.CurrentControl();
-      if (control->BitmapListCount() > 1) step.timerInterval = control->BitmapDelay;
+      // A video of unknown rate keeps the interval: a timer of 0 ms would
+      // play as fast as the frames decode and hold the event loop.
+      if (control->BitmapListCount() > 1 && control->BitmapDelay > 0) {
+        step.timerInterval = control->BitmapDelay;
+      }
       step.totalFrames = store.TotalFrames();
       step.frameToShow = store.CurrentIndex() + 1;
     }

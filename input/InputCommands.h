@@ -38,7 +38,8 @@ struct AddStep {
   int status = 0;
   // For an added file: the folder to remember as the input folder.
   std::filesystem::path inputFolder;
-  // For a video: the playback timer's new interval in milliseconds.
+  // For a video of known rate: the playback timer's new interval in
+  // milliseconds.
   std::optional<int> timerInterval;
   // For an added file: the frame slider's range and the 1-based frame to show.
   int totalFrames = 0;

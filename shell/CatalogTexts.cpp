@@ -27,6 +27,7 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   FillNumbered(texts.FileTexts, catalog, "File");
   texts.PictureDialogTitle = catalog.Caption("LEADDlg1");
   texts.PreviewCheckCaption = catalog.Caption("FilePreview");
+  texts.DeletePictureHint = catalog.Hint("abbDelPic");
   texts.EndConfirmCaption = catalog.Caption("EndConfirm");
   texts.EndConfirmText = catalog.Text("DialogMessage", "EndConfirm");
   texts.StartMoveQuestion = catalog.Caption("StartPos");

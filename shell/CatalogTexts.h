@@ -38,6 +38,9 @@ struct CatalogTexts {
   // input frame.
   std::string StartMoveQuestion;
   std::string EndMoveQuestion;
+  // [Hint] abbDelPic: the delete button's hint, "%f" standing for the
+  // current input file.
+  std::string DeletePictureHint;
 };
 
 // The items of the seven drop-down lists, in catalog order.

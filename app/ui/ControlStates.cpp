@@ -8,7 +8,7 @@ namespace dw {
 
 WindowSituation TForm1::Situation() const {
   WindowSituation situation;
-  situation.inputFrames = InputFrameCount;
+  situation.inputFrames = FrameControl.TotalFrames();
   situation.inputPlaying = TabSheet1->abbInFramePlay->isChecked();
   situation.framesToMake = TabSheet1->udGetFrm->value();
   situation.outputFrames = LeadCLF.BitmapListCount();

@@ -26,6 +26,9 @@
 #include "edit/Undoctl.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/TextPage.h"
+#include "input/DefaultFrameSource.h"
+#include "input/Framectl.h"
+#include "input/InputCommands.h"
 #include "input/ui/InputPage.h"
 #include "preview/ui/PanelPage.h"
 #include "shell/CatalogTexts.h"
@@ -136,8 +139,9 @@ class TForm1 : public QMainWindow, private FrameHost {
   CatalogTexts Texts;
   ConfirmTexts ConfirmCaptions;
   ControlGroups Groups;
-  // Input frames of all sources in the input picture store.
-  int InputFrameCount = 0;
+  // The input picture store and the decoders it reads its sources with.
+  DefaultFrameSource FrameDecoder;
+  TFrameControl FrameControl{FrameDecoder};
   // The device file reader and writer, the history of the output frames'
   // editing steps and the compression preview of animation frames.
   CustumFileControl FileControl;
@@ -157,6 +161,24 @@ class TForm1 : public QMainWindow, private FrameHost {
   void abbFSaveClick();
   // Both UNDO buttons: the newest snapshot put back.
   void ExeUndo();
+
+  // Input sources: add, delete the current one, delete all.
+  void abbIPClick();
+  void abbDelPicClick();
+  void abbInClrClick();
+  // Input frame browsing.
+  void tbInFrameOnChange();
+  void frmNoOnChange();
+  void abbInFrameTopClick();
+  void abbInFrameBackClick();
+  void abbInFrameNextClick();
+  void abbInFrameEndClick();
+  void abbInFramePlayClick();
+  void abbInFramePauseClick();
+  void abbInFrameStopClick();
+  void timerInOnTimer();
+  // The zoom list: the shown frame at the new zoom, which its source keeps.
+  void cbScaleOnChange();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -186,6 +208,16 @@ class TForm1 : public QMainWindow, private FrameHost {
   void BuildStatusBar();
   void ConnectHandlers();
   void ConnectFrameEditing();
+  void ConnectInputBrowsing();
+
+  // Shows the input frame FrmNo names; `remember` gives its source the zoom
+  // of the zoom list, else the list takes the source's zoom.
+  void ShowInputFrame(bool remember);
+  void SetInputFrameCount(int frames);
+  void GoToInputFrame(int frame);
+  // The slider range and area frame numbers after a delete, then the frame
+  // FrmNo names shown.
+  void ApplyInputRange(const InputRange& range);
 
   // The frame strip's and the editing pages' view of the window.
   TLead& ColourFrames() override { return LeadCLF; }

@@ -29,6 +29,7 @@ void TForm1::ConnectHandlers() {
   connect(abbFLoad, &QToolButton::clicked, this, &TForm1::abbFLoadClick);
   connect(abbFSave, &QToolButton::clicked, this, &TForm1::abbFSaveClick);
   ConnectFrameEditing();
+  ConnectInputBrowsing();
 }
 
 Answer TForm1::AppException() { return prompter_.ShowUnexpectedError(this, Texts.ErrorTexts); }

@@ -1,5 +1,7 @@
 #include "core/ui/Controls.h"
 
+#include <algorithm>
+
 #include "core/ui/WindowColors.h"
 
 namespace dw {
@@ -60,6 +62,12 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, const QRect& geometry, 
   slider->setTickPosition(QSlider::TicksBelow);
   slider->setTickInterval(tickInterval);
   return slider;
+}
+
+void FollowFrameCount(QSlider& bar, int frames) {
+  constexpr int kTickSteps = 10;
+  bar.setMaximum(frames);
+  bar.setTickInterval(std::max(1, (frames - bar.minimum()) / kTickSteps));
 }
 
 QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& geometry) {

@@ -45,6 +45,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& geometry, cons
 QSlider* MakeTrackBar(QWidget* parent, const char* name, const QRect& geometry, int minimum,
                       int maximum, int position, int tickInterval = 1);
 
+// A frame track bar's range 1..frames, with a tick every tenth of it (at
+// least every frame).
+void FollowFrameCount(QSlider& bar, int frames);
+
 // A drop-down list; it gets its items from the catalog.
 QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& geometry);
 

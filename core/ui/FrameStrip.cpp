@@ -11,18 +11,6 @@
 #include "shell/ControlState.h"
 
 namespace dw {
-namespace {
-
-// Ticks at 1, 1 + step, ... for up to about ten steps.
-constexpr int kTickSteps = 10;
-
-void FollowFrameCount(QSlider& bar, int frames) {
-  bar.setMaximum(frames);
-  bar.setTickInterval(std::max(1, (frames - 1) / kTickSteps));
-}
-
-}  // namespace
-
 FrameStrip::FrameStrip(QWidget* parent) : CaptionPanel(parent) {
   setObjectName(QStringLiteral("Panel11"));
   Panel28 = MakeTitleBar(this, "Panel28", {1, 1, 275, 20}, QStringLiteral("フレーム編集"));

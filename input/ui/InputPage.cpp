@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kMaxFramesToMake = 90;
 constexpr int kStartFramesToMake = 30;
+constexpr int kDefaultZoom = 100;
 
 }  // namespace
 
@@ -24,6 +25,22 @@ void InputPage::BuildView() {
   Panel10 = Place(new QWidget(PanelIn), "Panel10", {1, 1, 414, 292});
   LeadIn = Place(new LeadView(Panel10), "LeadIn", {0, 0, 414, 292});
   LeadIn->SetBackColor(kInputViewColor);
+  // The crop areas' outlines: a white pen of 2 pixels, combined with the
+  // picture by exclusive or.
+  LeadIn->SetPaintSizeMode(LeadView::PaintSize::kZoom);
+  LeadIn->Lead().PaintZoomFactor = 100.0F;
+  LeadIn->SetDrawPen(Qt::white, 2);
+}
+
+int InputPage::ScaleValue() const {
+  bool number = false;
+  const int zoom = cbScale->currentText().toInt(&number);
+  return number ? zoom : kDefaultZoom;
+}
+
+void InputPage::SelectScale(int zoom) {
+  const int item = cbScale->findText(QString::number(zoom));
+  if (item >= 0) cbScale->setCurrentIndex(item);
 }
 
 void InputPage::BuildBrowsing() {

@@ -23,6 +23,13 @@ class InputPage : public QWidget {
  public:
   explicit InputPage(QWidget* parent = nullptr);
 
+  // The zoom the zoom list shows, in percent; 100 when its text is no
+  // number.
+  int ScaleValue() const;
+  // Selects the zoom list's item for `zoom` without running its handler;
+  // without such an item the selection stays.
+  void SelectScale(int zoom);
+
   // The input view: LeadIn in the auto-sizing Panel10 inside PanelIn.
   CaptionPanel* PanelIn;
   QWidget* Panel10;

@@ -130,13 +130,14 @@ const Source kSingleTexts[] = {
     {"DialogMessage", "EndConfirm", &CatalogTexts::EndConfirmText},
     {"Caption", "StartPos", &CatalogTexts::StartMoveQuestion},
     {"Caption", "EndPos", &CatalogTexts::EndMoveQuestion},
+    {"Hint", "abbDelPic", &CatalogTexts::DeletePictureHint},
 };
 
 TEST(CatalogTexts, EachMemberComesFromItsKey) {
   // Every value names its own section and key, so a member filled from the
   // wrong place shows it.
   std::string text;
-  for (const char* section : {"Application", "Caption", "DialogMessage"}) {
+  for (const char* section : {"Application", "Caption", "DialogMessage", "Hint"}) {
     text += std::string("[") + section + "]\n";
     for (const Source& source : kSingleTexts) {
       if (std::string(source.section) == section) {

@@ -105,6 +105,16 @@ TEST_F(InputCommandsTest, AVideoSetsThePlaybackIntervalAndShowsItsFirstFrame) {
   EXPECT_EQ(FrameOf(work.Bitmap()), 0);
 }
 
+TEST_F(InputCommandsTest, AVideoOfUnknownRateKeepsThePlaybackInterval) {
+  decoder.Add("/in/norate.avi", {.frames = 3, .delay = 0});
+  const auto steps =
+      AddInputFiles(store, decoder, work, {"/in/norate.avi"}, InsertPosition::kAfter, 100);
+  ASSERT_EQ(steps.size(), 1U);
+  EXPECT_EQ(steps[0].status, 0);
+  EXPECT_EQ(steps[0].totalFrames, 3);
+  EXPECT_FALSE(steps[0].timerInterval.has_value());
+}
+
 TEST_F(InputCommandsTest, FilesThatFailAreReportedAndTheRestStillAdded) {
   decoder.Add("/in/bad1.gif", {.decodes = false, .engineStatus = 4});
   decoder.Add("/in/bad2.gif", {.decodes = false, .engineThrows = true});

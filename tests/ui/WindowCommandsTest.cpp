@@ -33,8 +33,10 @@ TEST_F(WindowCommands, ExitAsksAndCancelKeepsTheWindowWithoutWriting) {
   EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
-// A handler of the window that fails.
+// A handler of the window that fails: the add button's own handler makes
+// way for one that throws.
 void ThrowFromHandler(TForm1& form) {
+  QObject::disconnect(form.abbInPic, &QToolButton::clicked, nullptr, nullptr);
   QObject::connect(form.abbInPic, &QToolButton::clicked,
                    [] { throw std::runtime_error("not shown"); });
 }

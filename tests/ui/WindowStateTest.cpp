@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/InputFiles.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace dw {
@@ -26,6 +27,16 @@ class WindowState : public WindowTest {
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
+  // Puts `count` one-frame pictures into the input store.
+  void AddInputPictures(int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "in" + std::to_string(i) + ".bmp";
+      ASSERT_EQ(window->FrameControl.InsertAfter(
+                    WriteGreyBmp(programFolder_.Path(), name.c_str(), 4, 4, 9), 100),
+                0);
+    }
+  }
+
   bool Enabled(const std::string& name) const { return Widget(name.c_str())->isEnabled(); }
 
   // The names among `names` that are enabled.
@@ -47,7 +58,7 @@ TEST_F(WindowState, StartsWithOnlyLoadingEnabled) {
 
 TEST_F(WindowState, ReadsTheSituationFromTheWindow) {
   TForm1& form = *window;
-  form.InputFrameCount = 1;
+  AddInputPictures(1);
   form.SetControlState(kStateInputFrames);
   EXPECT_TRUE(Enabled("abbDelPic"));
   EXPECT_TRUE(Enabled("abbCutS"));
@@ -81,7 +92,7 @@ TEST_F(WindowState, ReadsTheSituationFromTheWindow) {
 
 TEST_F(WindowState, OneFrameToMakeReleasesTheEndAreaButtonThroughItsClick) {
   TForm1& form = *window;
-  form.InputFrameCount = 2;
+  AddInputPictures(2);
   form.SetControlState(kStateInputFrames);
   QToolButton& end = *form.TabSheet1->abbCutE;
   ASSERT_TRUE(end.isEnabled());
@@ -97,7 +108,7 @@ TEST_F(WindowState, OneFrameToMakeReleasesTheEndAreaButtonThroughItsClick) {
 
 TEST_F(WindowState, LeavingTheInputPageDisablesTheInputCommands) {
   TForm1& form = *window;
-  form.InputFrameCount = 3;
+  AddInputPictures(3);
   form.SetControlState(kStateInputFrames);
   for (const int page : {1, 2, 3}) {
     form.pc->setCurrentIndex(page);

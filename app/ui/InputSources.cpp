@@ -1,0 +1,69 @@
+// Adding input pictures and videos to the store and deleting them.
+
+#include "app/ui/Picmunit1.h"
+#include "input/InputCommands.h"
+#include "shell/ControlState.h"
+
+namespace dw {
+namespace {
+
+// The dialog offers the program's own kinds first; the last entry lets any
+// file the engine's loader reads be chosen too (other video containers,
+// GIF, TIFF, ...).
+std::string PictureFilter(const CatalogTexts& texts) {
+  return texts.FileTexts[0] + "(*.jpg,*.png,*.bmp,*.avi)|*.jpg;*.png;*.bmp;*.avi|" +
+         texts.FileTexts[1] + "(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp|" + texts.FileTexts[2] +
+         "(*.avi)|*.avi|(*.*)|*.*";
+}
+
+}  // namespace
+
+void TForm1::abbIPClick() {
+  const std::optional<std::vector<std::filesystem::path>> files = prompter_.ChoosePictures(
+      this, {DirPicIn, Texts.PictureDialogTitle, Texts.PreviewCheckCaption, PictureFilter(Texts)});
+  if (!files || files->empty()) return;
+  InsertPosition position = InsertPosition::kAfter;
+  if (FrameControl.TotalFrames() > 0) {
+    const int frames = SumInputFrames(FrameDecoder, *files);
+    position = PositionFromDialog(prompter_.AskInsertPosition(this, Texts.MessageTexts, frames));
+  }
+  const std::vector<AddStep> steps =
+      AddInputFiles(FrameControl, FrameDecoder, LeadWk1, *files, position, TabSheet1->ScaleValue());
+  LeadWk1.ClearBitmapList();
+  for (const AddStep& step : steps) {
+    if (step.status != 0) {
+      ShowStatusError(step.status);
+      continue;
+    }
+    DirPicIn = step.inputFolder;
+    if (step.timerInterval) TabSheet1->TimerIn->setInterval(*step.timerInterval);
+    SetInputFrameCount(step.totalFrames);
+    if (TabSheet1->tbInFrame->value() == step.frameToShow) {
+      frmNoOnChange();
+    } else {
+      GoToInputFrame(step.frameToShow);
+    }
+    SetControlState(kStateInputFrames);
+  }
+}
+
+void TForm1::abbDelPicClick() {
+  const InputRange range =
+      DeleteCurrentSource(FrameControl, Areas.start.frameNumber, Areas.end.frameNumber);
+  ApplyInputRange(range);
+}
+
+void TForm1::abbInClrClick() {
+  ApplyInputRange(DeleteAllSources(FrameControl));
+  firstPlacementPending = {true, true};
+}
+
+void TForm1::ApplyInputRange(const InputRange& range) {
+  SetInputFrameCount(range.sliderRange);
+  Areas.start.frameNumber = range.startFrame;
+  Areas.end.frameNumber = range.endFrame;
+  frmNoOnChange();
+  SetControlState(kStateInputFrames);
+}
+
+}  // namespace dw
