@@ -3,9 +3,12 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QPainter>
+#include <QSplitter>
 #include <QToolTip>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <exception>
 #include <utility>
@@ -24,6 +27,8 @@ constexpr int kAreaWidth = 140;
 constexpr int kAreaHeight = 184;
 constexpr int kAreaBorder = 6;
 constexpr int kLabelHeight = 23;
+constexpr QSize kStartSize(820, 440);
+constexpr int kPlacesWidth = 130;
 
 // Every picture format Qt's loader reads, until the caller sets its own.
 QString PlatformPictureFilter() {
@@ -105,6 +110,20 @@ TOpenPictDlg::TOpenPictDlg(QWidget* parent) : QFileDialog(parent) {
 
   connect(this, &QFileDialog::currentChanged, this,
           [this](const QString& file) { DoSelectionChange(file); });
+  // Room for the places list and the name, size and type columns beside
+  // the preview.
+  resize(sizeHint().expandedTo(kStartSize));
+  if (auto* details = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView& columns = *details->header();
+    columns.setStretchLastSection(false);
+    columns.setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < columns.count(); ++column) {
+      columns.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+  }
+  if (auto* places = findChild<QSplitter*>(QStringLiteral("splitter"))) {
+    places->setSizes({kPlacesWidth, kStartSize.width()});
+  }
 }
 
 void TOpenPictDlg::IsShowClick() { PaintBox->update(); }
