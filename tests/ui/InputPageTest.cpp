@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/AviFixture.h"
+#include "tests/support/BmpFixture.h"
 #include "tests/ui/InputFiles.h"
 #include "tests/ui/WindowFixture.h"
 
@@ -99,20 +101,39 @@ TEST_F(InputPageTest, FilesGoSortedBeforeOrAfterTheCurrentSource) {
   }
 }
 
+// Damaged files of each kind the program decodes itself.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> DamagedFiles() {
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
+  const std::vector<std::uint8_t> bmp =
+      test::MakeBmp({.width = 4, .height = 4, .pixels = std::vector<std::uint32_t>(16, 0x808080)});
+  files.emplace_back("empty.bmp", std::vector<std::uint8_t>{});
+  files.emplace_back("header.bmp", std::vector<std::uint8_t>(bmp.begin(), bmp.begin() + 20));
+  std::vector<std::uint8_t> huge = bmp;
+  test::PutU32(huge, test::kBmpWidthField, 0x10000);
+  test::PutU32(huge, test::kBmpHeightField, 0x10000);
+  files.emplace_back("huge.bmp", huge);
+
+  const test::AviBytes avi = test::MakeAvi({.streams = {test::VideoStream(3)}});
+  files.emplace_back(
+      "cut.avi",
+      std::vector<std::uint8_t>(
+          avi.bytes.begin(), avi.bytes.begin() + static_cast<std::ptrdiff_t>(avi.chunkStarts[3])));
+  files.emplace_back(
+      "header.avi",
+      std::vector<std::uint8_t>(
+          avi.bytes.begin(), avi.bytes.begin() + static_cast<std::ptrdiff_t>(avi.chunkStarts[2])));
+
+  const std::string text = "not a picture at all";
+  files.emplace_back("text.jpg", std::vector<std::uint8_t>(text.begin(), text.end()));
+  files.emplace_back("text.png", std::vector<std::uint8_t>(text.begin(), text.end()));
+  return files;
+}
+
 TEST_F(InputPageTest, AFileThatGivesNoPictureIsReportedAndTheStoreKept) {
-  const fs::path good = WriteGreyBmp(Folder(), "good.bmp", 8, 6, 10);
-  Add({good});
+  Add({WriteGreyBmp(Folder(), "good.bmp", 8, 6, 10)});
   std::vector<fs::path> bad;
-  const std::pair<const char*, std::string> damaged[] = {
-      {"empty.bmp", ""},
-      {"short.bmp", "BM\x10\0\0\0"},
-      {"noise.avi",
-       "RIFF\xff\xff\xff\xff"
-       "AVI LIST"},
-      {"text.jpg", "not a picture at all"},
-  };
-  for (const auto& [name, bytes] : damaged) {
-    WriteBytes(Folder() / name, bytes);
+  for (const auto& [name, bytes] : DamagedFiles()) {
+    WriteBytes(Folder() / name, std::string(bytes.begin(), bytes.end()));
     bad.push_back(Folder() / name);
   }
   Add(bad, 2);
@@ -124,6 +145,23 @@ TEST_F(InputPageTest, AFileThatGivesNoPictureIsReportedAndTheStoreKept) {
   EXPECT_EQ(SourceNames(), std::vector<std::string>{"good.bmp"});
   EXPECT_EQ(Page().tbInFrame->maximum(), 1);
   EXPECT_EQ(ShownGrey(*window), 10);
+  EXPECT_EQ(window->DirPicIn, Folder());
+}
+
+TEST_F(InputPageTest, AnAviOurReaderRefusesIsAddedThroughTheEngineLoader) {
+  // A header list claiming the largest size: the program's reader refuses
+  // the file, FFmpeg's loader still reads its frames.
+  const test::AviBytes avi = test::MakeAvi({.streams = {test::VideoStream(3)}});
+  std::vector<std::uint8_t> endless = avi.bytes;
+  test::PutU32(endless, avi.chunkStarts[1] + 4, 0xFFFFFFFF);
+  WriteBytes(Folder() / "endless.avi", std::string(endless.begin(), endless.end()));
+  Add({Folder() / "endless.avi"});
+  EXPECT_TRUE(prompter.statusErrors.empty());
+  ASSERT_EQ(SourceNames(), std::vector<std::string>{"endless.avi"});
+  EXPECT_EQ(Page().tbInFrame->maximum(), 3);
+  EXPECT_EQ(ShownGrey(*window), 1);
+  Page().abbInFrameEnd->click();
+  EXPECT_EQ(ShownGrey(*window), 3);
 }
 
 TEST_F(InputPageTest, AVideoIsBrowsedInWindowsOfAHundredFrames) {
