@@ -73,7 +73,8 @@ std::vector<std::filesystem::path> AddOrder(std::vector<std::filesystem::path> f
 
 std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, TLead& work,
                                    std::vector<std::filesystem::path> files,
-                                   InsertPosition position, int zoom) {
+                                   InsertPosition position, int zoom,
+                                   const std::function<void(const AddStep&)>& shown) {
   if (store.TotalFrames() == 0) position = InsertPosition::kAfter;
   std::vector<AddStep> steps;
   for (auto& file : AddOrder(std::move(files), position)) {
@@ -95,6 +96,7 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
       step.totalFrames = store.TotalFrames();
       step.frameToShow = store.CurrentIndex() + 1;
     }
+    if (shown) shown(step);
     steps.push_back(std::move(step));
   }
   return steps;

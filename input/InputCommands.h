@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,10 +50,12 @@ struct AddStep {
 // Adds the files to the store one after the other (abbIPClick once the
 // dialogs are answered): a decode test in `work`, then an insert at the
 // current source. A file without frames is refused with status 7. The
-// steps come in the order the files were taken.
+// steps come in the order the files were taken; `shown` sees each one as
+// soon as it is done, while its source is still the current one.
 std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, TLead& work,
                                    std::vector<std::filesystem::path> files,
-                                   InsertPosition position, int zoom);
+                                   InsertPosition position, int zoom,
+                                   const std::function<void(const AddStep&)>& shown = {});
 
 // The frame slider's range and the start and end areas' frame numbers
 // after a delete.

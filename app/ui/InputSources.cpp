@@ -27,24 +27,27 @@ void TForm1::abbIPClick() {
     const int frames = SumInputFrames(FrameDecoder, *files);
     position = PositionFromDialog(prompter_.AskInsertPosition(this, Texts.MessageTexts, frames));
   }
-  const std::vector<AddStep> steps =
-      AddInputFiles(FrameControl, FrameDecoder, LeadWk1, *files, position, TabSheet1->ScaleValue());
+  // Each file is shown while its source is current: showing it after the
+  // others were added would decode its window again.
+  AddInputFiles(FrameControl, FrameDecoder, LeadWk1, *files, position, TabSheet1->ScaleValue(),
+                [this](const AddStep& step) { ShowAddedFile(step); });
   LeadWk1.ClearBitmapList();
-  for (const AddStep& step : steps) {
-    if (step.status != 0) {
-      ShowStatusError(step.status);
-      continue;
-    }
-    DirPicIn = step.inputFolder;
-    if (step.timerInterval) TabSheet1->TimerIn->setInterval(*step.timerInterval);
-    SetInputFrameCount(step.totalFrames);
-    if (TabSheet1->tbInFrame->value() == step.frameToShow) {
-      frmNoOnChange();
-    } else {
-      GoToInputFrame(step.frameToShow);
-    }
-    SetControlState(kStateInputFrames);
+}
+
+void TForm1::ShowAddedFile(const AddStep& step) {
+  if (step.status != 0) {
+    ShowStatusError(step.status);
+    return;
   }
+  DirPicIn = step.inputFolder;
+  if (step.timerInterval) TabSheet1->TimerIn->setInterval(*step.timerInterval);
+  SetInputFrameCount(step.totalFrames);
+  if (TabSheet1->tbInFrame->value() == step.frameToShow) {
+    frmNoOnChange();
+  } else {
+    GoToInputFrame(step.frameToShow);
+  }
+  SetControlState(kStateInputFrames);
 }
 
 void TForm1::abbDelPicClick() {

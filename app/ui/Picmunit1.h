@@ -218,6 +218,8 @@ class TForm1 : public QMainWindow, private FrameHost {
   // The slider range and area frame numbers after a delete, then the frame
   // FrmNo names shown.
   void ApplyInputRange(const InputRange& range);
+  // What the input page shows after one file of an add.
+  void ShowAddedFile(const AddStep& step);
 
   // The frame strip's and the editing pages' view of the window.
   TLead& ColourFrames() override { return LeadCLF; }

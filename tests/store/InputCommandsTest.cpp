@@ -105,6 +105,26 @@ TEST_F(InputCommandsTest, AVideoSetsThePlaybackIntervalAndShowsItsFirstFrame) {
   EXPECT_EQ(FrameOf(work.Bitmap()), 0);
 }
 
+TEST_F(InputCommandsTest, EachStepIsSeenWhileItsSourceIsCurrent) {
+  store.InsertAfter("/in/x.bmp", 100);
+  decoder.Add("/in/bad.gif", {.decodes = false, .engineStatus = 4});
+  for (const InsertPosition position : {InsertPosition::kBefore, InsertPosition::kAfter}) {
+    std::vector<std::string> seen;
+    AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/bad.gif", "/in/a.jpg"}, position, 100,
+                  [&](const AddStep& step) {
+                    seen.push_back(step.file.string());
+                    if (step.status != 0) return;
+                    EXPECT_EQ(TFrameControl::FileName(*store.Current()), step.file);
+                    EXPECT_EQ(store.CurrentIndex() + 1, step.frameToShow);
+                    EXPECT_EQ(store.TotalFrames(), step.totalFrames);
+                  });
+    const std::vector<std::string> sorted = {"/in/a.jpg", "/in/bad.gif", "/in/c.jpg"};
+    EXPECT_EQ(seen, position == InsertPosition::kAfter
+                        ? sorted
+                        : std::vector<std::string>(sorted.rbegin(), sorted.rend()));
+  }
+}
+
 TEST_F(InputCommandsTest, AVideoOfUnknownRateKeepsThePlaybackInterval) {
   decoder.Add("/in/norate.avi", {.frames = 3, .delay = 0});
   const auto steps =
