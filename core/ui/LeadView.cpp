@@ -1,7 +1,9 @@
 #include "core/ui/LeadView.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "core/engine/Geometry.h"
@@ -168,6 +170,19 @@ void LeadView::paintEvent(QPaintEvent* /*event*/) {
                        height() - viewport.height());
     painter.fillRect(corner, palette().color(QPalette::Button));
   }
+}
+
+// The wheel scrolls the picture as it would over the bars: down, or across
+// when the picture only scrolls that way.
+void LeadView::wheelEvent(QWheelEvent* event) {
+  QScrollBar* bar = vertical_->isVisibleTo(this)     ? vertical_
+                    : horizontal_->isVisibleTo(this) ? horizontal_
+                                                     : nullptr;
+  if (bar == nullptr) {
+    QWidget::wheelEvent(event);
+    return;
+  }
+  QCoreApplication::sendEvent(bar, event);
 }
 
 void LeadView::mousePressEvent(QMouseEvent* event) {

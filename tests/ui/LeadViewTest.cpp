@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/ui/LeadView.h"
 #include "tests/support/Pictures.h"
@@ -116,6 +117,23 @@ TEST_F(ZoomedView, ScrollingMovesTheOriginWithinThePicture) {
   Show(300, 200, 100.0F);
   EXPECT_EQ(view.Lead().DstTop, -20.0F);
   Show(300, 200, 50.0F);
+  EXPECT_EQ(view.Lead().DstTop, 0.0F);
+}
+
+TEST_F(ZoomedView, TheWheelScrollsThePicture) {
+  const auto turn = [&](QPoint degrees) {
+    QWheelEvent wheel(QPointF(10, 10), view.mapToGlobal(QPointF(10, 10)), QPoint(), degrees,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&view, &wheel);
+  };
+  Show(300, 200, 100.0F);
+  turn(QPoint(0, -120));
+  EXPECT_LT(view.Lead().DstTop, 0.0F);
+  EXPECT_EQ(view.Lead().DstLeft, 0.0F);
+  // A picture that only scrolls across scrolls across.
+  Show(300, 30, 100.0F);
+  turn(QPoint(0, -120));
+  EXPECT_LT(view.Lead().DstLeft, 0.0F);
   EXPECT_EQ(view.Lead().DstTop, 0.0F);
 }
 
