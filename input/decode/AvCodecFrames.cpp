@@ -12,7 +12,7 @@ extern "C" {
 }
 
 #include "input/decode/EngineStatus.h"
-#include "input/decode/FfmpegLog.h"
+#include "input/decode/FfmpegSetup.h"
 #include "input/decode/FrameStatus.h"
 
 namespace dw {
@@ -24,7 +24,7 @@ int AvCodecForFourCc(std::uint32_t fourCc) {
 
 int AvCodecFrames::Open(int codec, std::uint32_t fourCc, const BitmapInfoHeader& header,
                         std::span<const std::uint8_t> format) {
-  QuietFfmpegLog();
+  SetUpFfmpeg();
   const AVCodec* decoder = avcodec_find_decoder(static_cast<AVCodecID>(codec));
   if (decoder == nullptr) return kFrameUnsupported;
   const std::int64_t height =

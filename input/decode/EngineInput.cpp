@@ -8,7 +8,7 @@
 
 #include "core/engine/Raster.h"
 #include "input/decode/EngineStatus.h"
-#include "input/decode/FfmpegLog.h"
+#include "input/decode/FfmpegSetup.h"
 
 namespace dw {
 namespace {
@@ -25,7 +25,7 @@ int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictio
 }  // namespace
 
 int EngineInput::Open(RandomAccess& source) {
-  QuietFfmpegLog();
+  SetUpFfmpeg();
   source_ = &source;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
   if (buffer == nullptr) return kEngineUnreadable;

@@ -27,8 +27,10 @@ void ReadFromMemory(png_structp png, png_bytep data, png_size_t length) {
   in->offset += length;
 }
 
-// libpng reports damage through longjmp; nothing it prints is wanted.
-void Quiet(png_structp, png_const_charp) {}
+// libpng prints the message when an error handler returns; jumping back
+// from here instead keeps it quiet. Nothing it warns about is wanted either.
+[[noreturn]] void JumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
 
 struct ReadStructs {
   png_structp png = nullptr;
@@ -36,14 +38,23 @@ struct ReadStructs {
   ~ReadStructs() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
-// Decodes to RGBA with 8 bits a sample; false on any damage.
-bool DecodeRgba(ReadStructs& s, MemoryInput& input, png_uint_32& width, png_uint_32& height,
-                std::vector<std::uint8_t>& rgba) {
+// The decoded samples, and the row pointers libpng writes them through.
+struct Rgba {
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  std::vector<std::uint8_t> samples;
+  std::vector<png_bytep> rows;
+};
+
+// Decodes to RGBA with 8 bits a sample; false on any damage. `image` lives
+// in the caller so no object with a destructor is skipped when libpng jumps
+// back here.
+bool DecodeRgba(ReadStructs& s, MemoryInput& input, Rgba& image) {
   if (setjmp(png_jmpbuf(s.png))) return false;
   png_set_read_fn(s.png, &input, ReadFromMemory);
   png_read_info(s.png, s.info);
-  width = png_get_image_width(s.png, s.info);
-  height = png_get_image_height(s.png, s.info);
+  const png_uint_32 width = png_get_image_width(s.png, s.info);
+  const png_uint_32 height = png_get_image_height(s.png, s.info);
   if (!Raster::SizeAllowed(width, height)) return false;
 
   const int colorType = png_get_color_type(s.png, s.info);
@@ -55,10 +66,14 @@ bool DecodeRgba(ReadStructs& s, MemoryInput& input, png_uint_32& width, png_uint
   png_read_update_info(s.png, s.info);
   if (png_get_rowbytes(s.png, s.info) != std::size_t{width} * 4) return false;
 
-  rgba.resize(std::size_t{width} * height * 4);
-  std::vector<png_bytep> rows(height);
-  for (png_uint_32 y = 0; y < height; ++y) rows[y] = rgba.data() + std::size_t{y} * width * 4;
-  png_read_image(s.png, rows.data());
+  image.width = width;
+  image.height = height;
+  image.samples.resize(std::size_t{width} * height * 4);
+  image.rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y) {
+    image.rows[y] = image.samples.data() + std::size_t{y} * width * 4;
+  }
+  png_read_image(s.png, image.rows.data());
   return true;
 }
 
@@ -67,18 +82,17 @@ bool DecodeRgba(ReadStructs& s, MemoryInput& input, png_uint_32& width, png_uint
 Raster DecodePng(std::span<const std::uint8_t> bytes) {
   if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return {};
   ReadStructs s;
-  s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Quiet, Quiet);
+  s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
   if (s.png == nullptr) return {};
   s.info = png_create_info_struct(s.png);
   if (s.info == nullptr) return {};
 
   MemoryInput input{bytes};
-  png_uint_32 width = 0;
-  png_uint_32 height = 0;
-  std::vector<std::uint8_t> rgba;
-  if (!DecodeRgba(s, input, width, height, rgba)) return {};
+  Rgba image;
+  if (!DecodeRgba(s, input, image)) return {};
 
-  Raster picture(static_cast<int>(width), static_cast<int>(height), 24);
+  Raster picture(static_cast<int>(image.width), static_cast<int>(image.height), 24);
+  const std::vector<std::uint8_t>& rgba = image.samples;
   std::uint8_t* out = picture.Data();
   for (std::size_t i = 0, o = 0; i < rgba.size(); i += 4, o += 3) {
     const unsigned alpha = rgba[i + 3];

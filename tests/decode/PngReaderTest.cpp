@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "input/decode/PngReader.h"
@@ -95,6 +96,79 @@ TEST(PngDecode, RefusesDamagedData) {
   for (std::size_t cut : {std::size_t{8}, std::size_t{20}, std::size_t{33}, good.size() - 13}) {
     const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + cut);
     EXPECT_TRUE(DecodePng(truncated).Empty()) << "cut at " << cut;
+  }
+}
+
+struct Chunk {
+  std::size_t at = 0;  // where its length field starts
+  std::uint32_t length = 0;
+};
+
+// The first chunk of this type; chunks start after the 8-byte signature.
+Chunk FindChunk(const std::vector<std::uint8_t>& png, const char* type) {
+  std::size_t at = 8;
+  while (at + 12 <= png.size()) {
+    const std::uint32_t length = std::uint32_t{png[at]} << 24 | std::uint32_t{png[at + 1]} << 16 |
+                                 std::uint32_t{png[at + 2]} << 8 | png[at + 3];
+    if (std::memcmp(png.data() + at + 4, type, 4) == 0) return {at, length};
+    at += 12 + std::size_t{length};
+  }
+  ADD_FAILURE() << "no " << type << " chunk";
+  return {};
+}
+
+void PutU32Be(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+// Sets the length and CRC of the chunk at `at` to its data of `length` bytes.
+void Reseal(std::vector<std::uint8_t>& png, std::size_t at, std::uint32_t length) {
+  PutU32Be(png, at, length);
+  PutU32Be(png, at + 8 + length,
+           static_cast<std::uint32_t>(crc32(0, png.data() + at + 4, length + 4)));
+}
+
+// Damage libpng meets only while it reads the rows, after the picture's
+// memory was taken: the jump back must leave nothing behind (the sanitizer
+// builds catch a leak) and print nothing.
+TEST(PngDecode, RefusesDamageInsideTheRowsQuietly) {
+  const PngSpec layouts[] = {
+      {2, 2, 4, 16, false, {0x0102, 0xFFFF, 0x0304, 0x8000, 0x0506, 0, 0x0708, 0x1234}},
+      {9, 9, 6, 8, true, std::vector<std::uint16_t>(324, 99)},
+  };
+  struct Damage {
+    const char* name;
+    void (*apply)(std::vector<std::uint8_t>&, Chunk idat);
+  };
+  const Damage damages[] = {
+      {"zlib check",
+       [](std::vector<std::uint8_t>& png, Chunk idat) {
+         png[idat.at + 8 + idat.length - 1] ^= 0x5A;
+         Reseal(png, idat.at, idat.length);
+       }},
+      {"chunk CRC",
+       [](std::vector<std::uint8_t>& png, Chunk idat) { png[idat.at + 8 + idat.length] ^= 1; }},
+      {"image data short",
+       [](std::vector<std::uint8_t>& png, Chunk idat) {
+         const std::uint32_t kept = idat.length / 2;
+         png.erase(png.begin() + static_cast<std::ptrdiff_t>(idat.at + 8 + kept),
+                   png.begin() + static_cast<std::ptrdiff_t>(idat.at + 8 + idat.length));
+         Reseal(png, idat.at, kept);
+       }},
+  };
+  for (const PngSpec& layout : layouts) {
+    const std::vector<std::uint8_t> good = MakePng(layout);
+    ASSERT_FALSE(DecodePng(good).Empty());
+    const Chunk idat = FindChunk(good, "IDAT");
+    for (const Damage& damage : damages) {
+      SCOPED_TRACE(testing::Message() << damage.name << ", interlaced " << layout.interlaced);
+      std::vector<std::uint8_t> png = good;
+      damage.apply(png, idat);
+      testing::internal::CaptureStderr();
+      const Raster picture = DecodePng(png);
+      EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+      EXPECT_TRUE(picture.Empty());
+    }
   }
 }
 

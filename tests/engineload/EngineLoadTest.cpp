@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <fstream>
 #include <vector>
@@ -196,6 +197,43 @@ TEST(EngineLoad, DamagedAndForeignFilesFail) {
       EXPECT_FALSE(lead.HasBitmap()) << at;
     }
   }
+}
+
+void PutU32Le(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+void PutTag(std::vector<std::uint8_t>& bytes, const char* tag) {
+  bytes.insert(bytes.end(), tag, tag + 4);
+}
+
+long PeakRssKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// FFmpeg's AVI demuxer checks a metadata tag's size only against the size
+// its list claims, not against the file: a file of a few dozen bytes asked
+// it for a block of gigabytes. The engine bounds every block FFmpeg takes.
+TEST(EngineLoad, ATinyFileCannotClaimAHugeBlock) {
+  std::vector<std::uint8_t> avi;
+  PutTag(avi, "RIFF");
+  PutU32Le(avi, 40);
+  PutTag(avi, "AVI ");
+  PutTag(avi, "LIST");
+  PutU32Le(avi, 0xFFFFFFF0);
+  PutTag(avi, "INFO");
+  PutTag(avi, "ISFT");
+  PutU32Le(avi, 0x60000000);  // 1.6 GB
+  avi.insert(avi.end(), 16, 'x');
+  MemoryRandomAccess source(avi);
+  const long before = PeakRssKilobytes();
+  EXPECT_EQ(EngineFrameCount(source), 0);
+  TLead lead;
+  EXPECT_NE(EngineLoad(lead, source, 1, 100), kEngineOk);
+  EXPECT_FALSE(lead.HasBitmap());
+  EXPECT_LT(PeakRssKilobytes() - before, 256 * 1024);
 }
 
 TEST(EngineLoad, FrameDelayFollowsTheFrameRate) {
