@@ -70,7 +70,7 @@ int AviDecompressor::Drain() {
   return kind_ == Kind::kAvCodec ? codec_.Drain(pictures_) : kFrameOk;
 }
 
-int AviDecompressor::Take(Raster& picture) {
+int AviDecompressor::Take(const Raster*& picture) {
   if (chunks_.empty()) return kFrameLater;
   if (chunks_.front()) {
     // A drained decoder that gave nothing for a chunk never will.
@@ -84,7 +84,7 @@ int AviDecompressor::Take(Raster& picture) {
     last_ = Raster(header_.biWidth, static_cast<int>(height), 24);
   }
   chunks_.pop_front();
-  picture = last_;
+  picture = &last_;
   return kFrameOk;
 }
 

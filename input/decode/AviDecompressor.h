@@ -32,9 +32,10 @@ class AviDecompressor {
   int Send(std::span<const std::uint8_t> chunk);
   // After the last chunk of the stream: lets out what a decoder holds back.
   int Drain();
-  // The picture of the oldest chunk fed and not yet taken, or kFrameLater
-  // while the decoder needs more chunks before it gives it.
-  int Take(Raster& picture);
+  // Points `picture` at the picture of the oldest chunk fed and not yet
+  // taken, valid until the next call; kFrameLater while the decoder needs
+  // more chunks before it gives it.
+  int Take(const Raster*& picture);
 
  private:
   enum class Kind { kDib, kMjpeg, kAvCodec };

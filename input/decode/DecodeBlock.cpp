@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "input/decode/ReadAviFrames.h"
 #include "input/decode/StillPicture.h"
@@ -20,10 +21,13 @@ int DecodeBlock(TLead& target, const std::filesystem::path& file, int first, int
   if (extension != ".bmp" && extension != ".jpg" && extension != ".png") return 0;
   // A picture that does not decode, a .png without the PNG signature among
   // them, is not decoded here rather than an empty picture.
-  const Raster picture = ReadStillPicture(file);
+  Raster picture = ReadStillPicture(file);
   if (picture.Empty()) return 0;
   target.ClearBitmapList();
-  target.SetBitmap(picture);
+  // Moved in, not copied: copying a photograph into fresh memory costs a
+  // good part of decoding it.
+  target.InsertBitmapListItem(-1, Raster());
+  *target.CurrentBitmap() = std::move(picture);
   return 1;
 }
 

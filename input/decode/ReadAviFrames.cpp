@@ -56,7 +56,7 @@ int ReadBlock(TLead& target, const Block& block, bool fromStart) {
   std::uint64_t next = leadIn;
   std::uint64_t position = leadIn;
   std::vector<std::uint8_t> bytes;
-  Raster picture;
+  const Raster* picture = nullptr;
   int n = 0;
   while (n < block.count && position < block.end) {
     int status = decompressor.Take(picture);
@@ -75,7 +75,7 @@ int ReadBlock(TLead& target, const Block& block, bool fromStart) {
     }
     if (status != kFrameOk) return 0;
     if (position >= block.wanted) {
-      target.InsertBitmapListItem(-1, picture);
+      target.InsertBitmapListItem(-1, *picture);
       ++n;
     }
     ++position;

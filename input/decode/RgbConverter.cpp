@@ -1,5 +1,8 @@
 #include "input/decode/RgbConverter.h"
 
+#include <cstring>
+#include <utility>
+
 extern "C" {
 #include <libavutil/pixdesc.h>
 }
@@ -7,6 +10,16 @@ extern "C" {
 #include "input/decode/EngineStatus.h"
 
 namespace dw {
+
+namespace {
+
+// The scaler's own converters for common formats (4:2:0 video among them)
+// write rows in whole groups of pixels: a row with no room for its last
+// group loses its last pixels, and the picture's last row then runs past
+// its end. Rows padded to a multiple of this many pixels hold whole groups.
+constexpr int kRowPixels = 64;
+
+}  // namespace
 
 int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
   if (!Raster::SizeAllowed(frame.width, frame.height)) return kEngineTooLarge;
@@ -16,10 +29,12 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
   const bool alpha = (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
   const int width = frame.width;
   const int height = frame.height;
+  // No SWS_ACCURATE_RND: it sends those formats through the scaler's
+  // generic path, some twenty times slower, for pictures within a level or
+  // two of what its own converters give.
   scaler_.reset(sws_getCachedContext(scaler_.release(), width, height, format, width, height,
                                      alpha ? AV_PIX_FMT_RGBA : AV_PIX_FMT_RGB24,
-                                     SWS_BICUBIC | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr,
-                                     nullptr, nullptr));
+                                     SWS_BICUBIC | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
   if (!scaler_) return kEngineDamaged;
   if ((descriptor->flags & AV_PIX_FMT_FLAG_RGB) == 0) {
     // The frame's own matrix and range; the scaler alone would take every
@@ -32,25 +47,24 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
 
   Raster rgb(width, height, 24);
   if (rgb.Empty()) return kEngineTooLarge;
-  const std::size_t pixels = static_cast<std::size_t>(width) * height;
-  std::uint8_t* target = rgb.Data();
-  int stride = width * 3;
-  if (alpha) {
-    rgba_.resize(pixels * 4);
-    target = rgba_.data();
-    stride = width * 4;
-  }
-  std::uint8_t* planes[4] = {target, nullptr, nullptr, nullptr};
+  const int channels = alpha ? 4 : 3;
+  const int stride = (width + kRowPixels - 1) / kRowPixels * kRowPixels * channels;
+  rows_.resize(static_cast<std::size_t>(stride) * height);
+  std::uint8_t* planes[4] = {rows_.data(), nullptr, nullptr, nullptr};
   int strides[4] = {stride, 0, 0, 0};
   if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, height, planes, strides) != height) {
     return kEngineDamaged;
   }
-  if (alpha) {
-    std::uint8_t* out = rgb.Data();
-    for (std::size_t i = 0; i < pixels; ++i) {
-      const unsigned a = rgba_[i * 4 + 3];
-      for (int c = 0; c < 3; ++c)
-        out[i * 3 + c] = static_cast<std::uint8_t>((rgba_[i * 4 + c] * a + 127) / 255);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* in = rows_.data() + static_cast<std::size_t>(y) * stride;
+    std::uint8_t* out = rgb.Row(y);
+    if (!alpha) {
+      std::memcpy(out, in, static_cast<std::size_t>(width) * 3);
+      continue;
+    }
+    for (int x = 0; x < width; ++x, in += 4, out += 3) {
+      const unsigned a = in[3];
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((in[c] * a + 127) / 255);
     }
   }
   picture = std::move(rgb);

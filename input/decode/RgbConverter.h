@@ -17,7 +17,8 @@ class RgbConverter {
 
  private:
   ScalerHandle scaler_;
-  std::vector<std::uint8_t> rgba_;
+  // The scaler's output, rows padded; RGBA for frames with alpha.
+  std::vector<std::uint8_t> rows_;
 };
 
 }  // namespace dw

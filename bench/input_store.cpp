@@ -1,0 +1,197 @@
+// The input store with real files and the program's own decoders.
+//
+// Memory: peak memory while a 250-frame 720 x 576 video is the current
+// source, from adding it through browsing every frame forwards and back
+// (five windows decoded). Goal: at most one 100-frame window (100 x 720 x
+// 576 x 3 bytes) + 80 MB. Measured, not computed: the kernel's high-water
+// mark of this process's resident memory (VmHWM, reset just before), less
+// the resident memory before the add, with the heap's free memory given
+// back first so none of it is counted as the store's or hides the store's.
+// Everything the add and the browsing touch counts: pictures, decoders, the
+// AVI index, the decode test's picture, memory the heap keeps after a free.
+//
+// Time: adding a 24-megapixel JPEG the way the add command does (the decode
+// test, then the store decoding its window), against one libjpeg-turbo
+// decode of the same bytes from memory into a buffer kept between runs.
+// Goal: at most 2.3 times. held_ref_ms decodes into fresh memory, as every
+// new picture lands.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/InputBench.h"
+#include "core/engine/TLead.h"
+#include "input/DefaultFrameSource.h"
+#include "input/Framectl.h"
+#include "input/InputCommands.h"
+#include "tests/support/PlainJpeg.h"
+#include "tests/support/ScenePicture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/VideoFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 720;
+constexpr int kHeight = 576;
+constexpr int kFrames = 250;
+constexpr double kWindowBytes = double{dw::TFrameData::kWindow} * kWidth * kHeight * 3;
+constexpr double kMemoryGoalBytes = kWindowBytes + 80e6;
+// Windows at 0 (the add), 100 and 200 going forwards, then 100 and 0 again.
+constexpr int kWindowsDecoded = 5;
+
+constexpr int kPhotoWidth = 6000;
+constexpr int kPhotoHeight = 4000;
+constexpr int kPhotoQuality = 90;
+constexpr double kAddGoal = 2.3;
+constexpr int kRuns = 10;
+
+const dw::test::TempDir& Folder() {
+  static const dw::test::TempDir folder;
+  return folder;
+}
+
+// A kB figure of /proc/self/status, in bytes; -1 when it cannot be read.
+double StatusBytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  while (status >> name) {
+    double kb = 0;
+    if (name == key + ":" && status >> kb) return kb * 1024;
+    status.ignore(4096, '\n');
+  }
+  return -1;
+}
+
+// Sets the high-water mark of resident memory back to what is resident now.
+bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return static_cast<bool>(clear);
+}
+
+void BM_PeakWhileVideoCurrent(benchmark::State& state, const char* name, const char* encoder,
+                              int bFrames, int qscale) {
+  if (encoder == nullptr) {
+    std::printf("%s: this libavcodec has no encoder for it; case skipped\n", name);
+    state.SkipWithError("no encoder");
+    return;
+  }
+  const fs::path file = Folder() / (std::string(name) + ".avi");
+  dw::test::VideoSpec spec;
+  spec.encoder = encoder;
+  spec.frames = kFrames;
+  spec.bFrames = bFrames;
+  spec.qscale = qscale;
+  if (!dw::test::WriteVideo(
+          file, spec, [](int i) { return dw::test::ScenePicture(kWidth, kHeight, 3 * i, i); })) {
+    state.SkipWithError("the video could not be made");
+    return;
+  }
+  dw::DefaultFrameSource decoders;
+  double peak = 0;
+  double held = 0;
+  double faultsPerWindow = 0;
+  for (auto _ : state) {
+    dw::TLead work;
+    malloc_trim(0);
+    const double before = StatusBytes("VmRSS");
+    if (!ResetPeak() || before < 0) {
+      state.SkipWithError("resident memory cannot be read or reset");
+      return;
+    }
+    const long faults = dw::bench::PageFaults();
+    {
+      dw::TFrameControl store(decoders);
+      const auto steps =
+          dw::AddInputFiles(store, decoders, work, {file}, dw::InsertPosition::kAfter, 100);
+      if (steps.size() != 1 || steps[0].status != 0 || store.TotalFrames() != kFrames) {
+        state.SkipWithError("the video was not added");
+        return;
+      }
+      for (int i = 0; i < kFrames; ++i) store.Select(i);
+      for (int i = kFrames - 1; i >= 0; --i) store.Select(i);
+      const dw::TLead& window = *store.CurrentControl();
+      held = 0;
+      for (int i = 0; i < window.BitmapListCount(); ++i) {
+        held += static_cast<double>(window.BitmapListItem(i).DataSize());
+      }
+      peak = StatusBytes("VmHWM") - before;
+    }
+    faultsPerWindow = static_cast<double>(dw::bench::PageFaults() - faults) / kWindowsDecoded;
+  }
+  state.counters["peak_MB"] = peak / 1e6;
+  state.counters["window_MB"] = held / 1e6;
+  state.counters["goal_MB"] = kMemoryGoalBytes / 1e6;
+  state.counters["goal_ratio"] = peak / kMemoryGoalBytes;
+  state.counters["faults_per_window"] = faultsPerWindow;
+}
+
+struct Photo {
+  fs::path file;
+  std::vector<std::uint8_t> bytes;
+};
+
+const Photo& MadePhoto() {
+  static const Photo photo = [] {
+    Photo made{
+        Folder() / "photo.jpg",
+        dw::test::PlainEncode(dw::test::ScenePicture(kPhotoWidth, kPhotoHeight), kPhotoQuality)};
+    std::ofstream(made.file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(made.bytes.data()),
+               static_cast<std::streamsize>(made.bytes.size()));
+    return made;
+  }();
+  return photo;
+}
+
+void BM_Add24MegapixelJpeg(benchmark::State& state) {
+  const Photo& photo = MadePhoto();
+  dw::DefaultFrameSource decoders;
+  dw::TLead work;
+  std::unique_ptr<dw::TFrameControl> store;
+  const auto add = [&] {
+    store = std::make_unique<dw::TFrameControl>(decoders);
+    const auto steps =
+        dw::AddInputFiles(*store, decoders, work, {photo.file}, dw::InsertPosition::kAfter, 100);
+    return steps.size() == 1 && steps[0].status == 0 && store->TotalFrames() == 1;
+  };
+  if (!add()) {
+    state.SkipWithError("the picture was not added");
+    return;
+  }
+  dw::bench::JpegReference jpeg;
+  dw::bench::RgbBuffer one;
+  dw::bench::RgbBuffer fresh;
+  dw::bench::TimeAgainst(
+      state, kAddGoal,
+      [&] {
+        store.reset();
+        work.ClearBitmapList();
+        fresh = {};
+      },
+      [&] { benchmark::DoNotOptimize(add()); }, [&] { jpeg.Decode(photo.bytes, one); },
+      [&] { jpeg.Decode(photo.bytes, fresh); });
+  state.counters["MB_file"] = static_cast<double>(photo.bytes.size()) / 1e6;
+}
+
+BENCHMARK_CAPTURE(BM_PeakWhileVideoCurrent, mjpeg, "mjpeg", "mjpeg", 0, 3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PeakWhileVideoCurrent, h264, "h264",
+                  dw::bench::FirstEncoder(dw::bench::kH264Encoders), 2, 0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Add24MegapixelJpeg)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
