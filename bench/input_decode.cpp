@@ -28,9 +28,9 @@
 #include "core/engine/TLead.h"
 #include "input/decode/DecodeBlock.h"
 #include "input/decode/FfmpegHandles.h"
+#include "tests/support/FfmpegFixture.h"
 #include "tests/support/ScenePicture.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/VideoFile.h"
 
 namespace {
 
@@ -93,13 +93,19 @@ const Video* MadeVideo(const Codec& codec) {
   Video& video = entry->second;
   if (fresh) {
     video.file = Folder() / (std::string(codec.name) + ".avi");
-    dw::test::VideoSpec spec;
-    spec.encoder = codec.encoder;
-    spec.frames = kFrames;
-    spec.bFrames = codec.bFrames;
-    spec.qscale = codec.qscale;
-    const bool written = dw::test::WriteVideo(
-        video.file, spec, [](int i) { return dw::test::ScenePicture(kWidth, kHeight, 3 * i, i); });
+    dw::test::MediaRecipe recipe;
+    recipe.muxer = "avi";
+    recipe.encoder = codec.encoder;
+    recipe.frames = kFrames;
+    recipe.width = kWidth;
+    recipe.height = kHeight;
+    recipe.gop = 25;
+    recipe.bFrames = codec.bFrames;
+    recipe.qscale = codec.qscale;
+    recipe.yuv420 = true;
+    const bool written = dw::test::WriteMedia(video.file, recipe, [](int i) {
+      return dw::test::ScenePicture(kWidth, kHeight, 3 * i, i);
+    });
     if (written) video.frames = dw::test::VideoPackets(video.file);
     if (!FillPackets(video)) video.packets.clear();
   }

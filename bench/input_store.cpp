@@ -30,10 +30,10 @@
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
 #include "input/InputCommands.h"
+#include "tests/support/FfmpegFixture.h"
 #include "tests/support/PlainJpeg.h"
 #include "tests/support/ScenePicture.h"
 #include "tests/support/TempDir.h"
-#include "tests/support/VideoFile.h"
 
 namespace {
 
@@ -86,13 +86,18 @@ void BM_PeakWhileVideoCurrent(benchmark::State& state, const char* name, const c
     return;
   }
   const fs::path file = Folder() / (std::string(name) + ".avi");
-  dw::test::VideoSpec spec;
-  spec.encoder = encoder;
-  spec.frames = kFrames;
-  spec.bFrames = bFrames;
-  spec.qscale = qscale;
-  if (!dw::test::WriteVideo(
-          file, spec, [](int i) { return dw::test::ScenePicture(kWidth, kHeight, 3 * i, i); })) {
+  dw::test::MediaRecipe recipe;
+  recipe.muxer = "avi";
+  recipe.encoder = encoder;
+  recipe.frames = kFrames;
+  recipe.width = kWidth;
+  recipe.height = kHeight;
+  recipe.gop = 25;
+  recipe.bFrames = bFrames;
+  recipe.qscale = qscale;
+  recipe.yuv420 = true;
+  if (!dw::test::WriteMedia(
+          file, recipe, [](int i) { return dw::test::ScenePicture(kWidth, kHeight, 3 * i, i); })) {
     state.SkipWithError("the video could not be made");
     return;
   }

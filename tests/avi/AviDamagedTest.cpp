@@ -17,8 +17,8 @@ using test::Find;
 using test::Put32;
 using Bytes = std::vector<std::uint8_t>;
 
-test::AviSpec TwoStreams(AviIndexKind index, std::size_t framesPerPart = 0) {
-  test::AviSpec layout;
+test::AviLayout TwoStreams(AviIndexKind index, std::size_t framesPerPart = 0) {
+  test::AviLayout layout;
   layout.streams = {test::VideoStream(4, 9), test::AudioStream(3)};
   layout.index = index;
   layout.framesPerPart = framesPerPart;
@@ -163,7 +163,7 @@ TEST(AviDamagedTest, AnEmptySuperIndexFallsBackToTheMoviLists) {
 
 TEST(AviDamagedTest, ListsNestedTooDeepInAScannedMoviFail) {
   for (int depth : {kMaxAviListDepth, kMaxAviListDepth + 1}) {
-    test::AviSpec layout = TwoStreams(kNone);
+    test::AviLayout layout = TwoStreams(kNone);
     layout.recDepth = depth;
     test::OpenedAvi opened(test::MakeAvi(layout).bytes);
     EXPECT_EQ(opened.Status(), depth <= kMaxAviListDepth ? kAviOk : kAviDamaged) << depth;

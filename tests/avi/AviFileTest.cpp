@@ -12,12 +12,12 @@ namespace dw {
 namespace {
 
 using test::AviIndexKind;
-using test::AviSpec;
-using test::AviStreamSpec;
+using test::AviLayout;
+using test::AviStreamLayout;
 
 // Frames of uneven sizes, so that pad bytes matter, with a dropped frame.
-AviStreamSpec MixedVideo() {
-  AviStreamSpec video = test::VideoStream(5);
+AviStreamLayout MixedVideo() {
+  AviStreamLayout video = test::VideoStream(5);
   video.frames[1] = {7, 7, 7};
   video.frames[2] = {};
   video.frames[4] = std::vector<std::uint8_t>(101, 9);
@@ -39,7 +39,7 @@ class AviLayoutTest : public testing::TestWithParam<Layout> {};
 // Every way of finding the frames gives the same frames, audio interleaved.
 TEST_P(AviLayoutTest, ReadsEveryFrameOfEveryStream) {
   const Layout& layout = GetParam();
-  AviSpec written;
+  AviLayout written;
   written.streams = {MixedVideo(), test::AudioStream(4)};
   written.index = layout.index;
   written.framesPerPart = layout.framesPerPart;
@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Layout>& info) { return info.param.name; });
 
 TEST(AviFileTest, KeepsTheHeadersAndTheFormat) {
-  AviSpec written;
+  AviLayout written;
   written.width = 6;
   written.height = 3;
-  AviStreamSpec video = test::VideoStream(2, 54, 7);
+  AviStreamLayout video = test::VideoStream(2, 54, 7);
   video.handler = "MJPG";
   video.scale = 1001;
   video.rate = 30000;
@@ -125,8 +125,8 @@ TEST(AviFileTest, KeepsTheHeadersAndTheFormat) {
 
 // Positions count from the stream's start, as the stream functions number them.
 TEST(AviFileTest, PositionsStartAtTheStreamStart) {
-  AviSpec written;
-  AviStreamSpec video = test::VideoStream(3);
+  AviLayout written;
+  AviStreamLayout video = test::VideoStream(3);
   video.start = 10;
   written.streams = {video};
   test::OpenedAvi opened(test::MakeAvi(written).bytes);
@@ -155,7 +155,7 @@ TEST_P(AviLengthTest, LengthIsTheHeaderHeldAgainstTheIndex) {
   const LengthCase& c = GetParam();
   for (AviIndexKind index :
        {AviIndexKind::kLegacyRelative, AviIndexKind::kOpenDml, AviIndexKind::kNone}) {
-    AviSpec written;
+    AviLayout written;
     written.index = index;
     written.streams = {test::VideoStream(c.frames)};
     written.streams[0].length = c.dwLength;

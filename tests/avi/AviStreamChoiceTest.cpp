@@ -22,7 +22,7 @@ struct ChoiceCase {
 constexpr std::uint16_t kAudio = 0xFFFF;
 
 std::vector<std::uint8_t> StreamsFile(const std::vector<std::uint16_t>& priorities) {
-  test::AviSpec layout;
+  test::AviLayout layout;
   for (std::size_t i = 0; i < priorities.size(); ++i) {
     // Stream i has i + 2 frames, so the count tells which stream it came from.
     layout.streams.push_back(priorities[i] == kAudio ? test::AudioStream(i + 2)
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Streams, AviStreamChoiceTest,
                          });
 
 TEST(AviFrameCountTest, IsTheEndPositionOfTheChosenStream) {
-  test::AviSpec layout;
+  test::AviLayout layout;
   layout.streams = {test::VideoStream(3)};
   layout.streams[0].start = 5;
   const std::vector<std::uint8_t> bytes = test::MakeAvi(layout).bytes;
@@ -67,7 +67,7 @@ TEST(AviFrameCountTest, IsTheEndPositionOfTheChosenStream) {
 }
 
 TEST(AviFrameCountTest, AVideoStreamWithoutFramesCountsNothing) {
-  test::AviSpec layout;
+  test::AviLayout layout;
   layout.streams = {test::VideoStream(0), test::AudioStream(2)};
   const std::vector<std::uint8_t> bytes = test::MakeAvi(layout).bytes;
   MemoryRandomAccess source(bytes);
@@ -75,7 +75,7 @@ TEST(AviFrameCountTest, AVideoStreamWithoutFramesCountsNothing) {
 }
 
 TEST(AviFrameCountTest, AnEndPastTheLargestCountIsAFailure) {
-  test::AviSpec layout;
+  test::AviLayout layout;
   layout.streams = {test::VideoStream(2)};
   layout.streams[0].start = 0x7FFFFFFFU;
   const std::vector<std::uint8_t> bytes = test::MakeAvi(layout).bytes;
@@ -85,7 +85,7 @@ TEST(AviFrameCountTest, AnEndPastTheLargestCountIsAFailure) {
 
 TEST(AviFrameCountTest, ReadsFilesAndRefusesWhatIsNoFile) {
   test::TempDir dir;
-  test::AviSpec layout;
+  test::AviLayout layout;
   layout.streams = {test::VideoStream(4)};
   const std::vector<std::uint8_t> bytes = test::MakeAvi(layout).bytes;
   const std::filesystem::path file = dir / "clip.avi";

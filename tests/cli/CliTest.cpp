@@ -62,7 +62,7 @@ class Cli : public testing::Test {
   // An AVI of uncompressed 4 x 2 frames, frame i a flat grey of i.
   std::string Avi(const std::string& name, std::size_t frames, std::uint32_t scale,
                   std::uint32_t rate, std::uint32_t start = 0) {
-    test::AviStreamSpec stream = test::VideoStream(frames);
+    test::AviStreamLayout stream = test::VideoStream(frames);
     stream.scale = scale;
     stream.rate = rate;
     stream.start = start;
@@ -70,7 +70,7 @@ class Cli : public testing::Test {
   }
 
   // A painted video; empty when FFmpeg lacks the encoder.
-  std::string Media(const std::string& name, const test::MediaSpec& written) {
+  std::string Media(const std::string& name, const test::MediaRecipe& written) {
     if (!test::EncoderAvailable(written.encoder)) return {};
     EXPECT_TRUE(test::WriteMedia(dir_ / name, written)) << name;
     return Path(name);
@@ -305,7 +305,7 @@ TEST_F(Cli, PackReadsEngineInputs) {
   ASSERT_EQ(Cmd("pack " + Path("png.qml") + " " + painted).status, 0);
   struct Case {
     std::string name;
-    test::MediaSpec written;
+    test::MediaRecipe written;
   };
   const std::vector<Case> cases = {
       {"clip.mkv", {.frames = 5}},

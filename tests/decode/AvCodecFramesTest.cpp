@@ -41,7 +41,7 @@ class AvCodecFramesTest : public testing::TestWithParam<CodecCase> {
   void SetUp() override {
     const CodecCase& c = GetParam();
     if (!test::EncoderAvailable(c.encoder)) GTEST_SKIP() << "no " << c.encoder << " encoder";
-    test::MediaSpec written;
+    test::MediaRecipe written;
     written.muxer = "avi";
     written.encoder = c.encoder;
     written.frames = kFrames;
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Codecs, AvCodecFramesTest,
 TEST(AvCodecLosslessTest, Ffv1FramesAreExact) {
   if (!test::EncoderAvailable("ffv1")) GTEST_SKIP() << "no ffv1 encoder";
   test::TempDir dir;
-  test::MediaSpec written;
+  test::MediaRecipe written;
   written.muxer = "avi";
   written.frames = 3;
   ASSERT_TRUE(test::WriteMedia(dir / "clip.avi", written));

@@ -11,7 +11,7 @@
 namespace dw {
 namespace {
 
-using test::BmpSpec;
+using test::BmpLayout;
 using test::MakeBmp;
 using test::PutU32;
 
@@ -31,7 +31,7 @@ std::vector<Rgb> Palette(int count) {
 
 struct BmpCase {
   const char* name;
-  BmpSpec layout;
+  BmpLayout layout;
   std::vector<Rgb> expected;  // every pixel, row by row from the top
 };
 
@@ -58,15 +58,15 @@ TEST_P(BmpDecodeTest, DecodesEveryPixel) {
   }
 }
 
-BmpSpec BmpLayout(std::uint32_t header, int width, int height, int bits, std::uint32_t compression,
-                  std::vector<Rgb> palette, std::vector<std::uint32_t> pixels,
-                  std::array<std::uint32_t, 3> masks = {}) {
+BmpLayout Packed(std::uint32_t header, int width, int height, int bits, std::uint32_t compression,
+                 std::vector<Rgb> palette, std::vector<std::uint32_t> pixels,
+                 std::array<std::uint32_t, 3> masks = {}) {
   return {header, width, height, bits, compression, std::move(palette), masks, std::move(pixels),
           {}};
 }
 
-BmpSpec Rle(int width, int height, int bits, std::vector<std::uint8_t> stream) {
-  BmpSpec layout{40, width, height, bits, bits == 8 ? 1u : 2u, Palette(bits == 8 ? 8 : 16)};
+BmpLayout Rle(int width, int height, int bits, std::vector<std::uint8_t> stream) {
+  BmpLayout layout{40, width, height, bits, bits == 8 ? 1u : 2u, Palette(bits == 8 ? 8 : 16)};
   layout.rle = std::move(stream);
   return layout;
 }
@@ -82,70 +82,70 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Nine pixels cross a byte and leave row padding.
         BmpCase{"1 bit",
-                BmpLayout(40, 9, 2, 1, 0, Palette(2),
-                          {1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}),
+                Packed(40, 9, 2, 1, 0, Palette(2),
+                       {1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}),
                 {Entry(1), Entry(0), Entry(0), Entry(1), Entry(1), Entry(0), Entry(1), Entry(0),
                  Entry(1), Entry(0), Entry(0), Entry(0), Entry(0), Entry(0), Entry(0), Entry(0),
                  Entry(0), Entry(1)}},
         BmpCase{"4 bit",
-                BmpLayout(40, 3, 2, 4, 0, Palette(16), {0, 15, 7, 3, 9, 1}),
+                Packed(40, 3, 2, 4, 0, Palette(16), {0, 15, 7, 3, 9, 1}),
                 {Entry(0), Entry(15), Entry(7), Entry(3), Entry(9), Entry(1)}},
         BmpCase{"8 bit",
-                BmpLayout(40, 5, 2, 8, 0, Palette(256), {0, 255, 128, 7, 1, 2, 3, 4, 5, 6}),
+                Packed(40, 5, 2, 8, 0, Palette(256), {0, 255, 128, 7, 1, 2, 3, 4, 5, 6}),
                 {Entry(0), Entry(255), Entry(128), Entry(7), Entry(1), Entry(2), Entry(3), Entry(4),
                  Entry(5), Entry(6)}},
         BmpCase{"8 bit top-down",
-                BmpLayout(40, 2, -3, 8, 0, Palette(6), {0, 1, 2, 3, 4, 5}),
+                Packed(40, 2, -3, 8, 0, Palette(6), {0, 1, 2, 3, 4, 5}),
                 {Entry(0), Entry(1), Entry(2), Entry(3), Entry(4), Entry(5)}},
         BmpCase{"8 bit short palette",
-                BmpLayout(40, 4, 1, 8, 0, Palette(3), {2, 3, 200, 0}),
+                Packed(40, 4, 1, 8, 0, Palette(3), {2, 3, 200, 0}),
                 {Entry(2), kBlack, kBlack, Entry(0)}},
         BmpCase{"4 bit short palette",
-                BmpLayout(40, 3, 1, 4, 0, Palette(2), {1, 5, 15}),
+                Packed(40, 3, 1, 4, 0, Palette(2), {1, 5, 15}),
                 {Entry(1), kBlack, kBlack}},
-        BmpCase{"1 bit no palette", BmpLayout(40, 2, 1, 1, 0, {}, {0, 1}), {kBlack, kBlack}},
+        BmpCase{"1 bit no palette", Packed(40, 2, 1, 1, 0, {}, {0, 1}), {kBlack, kBlack}},
         BmpCase{"core header 8 bit",
-                BmpLayout(12, 3, 2, 8, 0, Palette(256), {1, 2, 3, 250, 5, 6}),
+                Packed(12, 3, 2, 8, 0, Palette(256), {1, 2, 3, 250, 5, 6}),
                 {Entry(1), Entry(2), Entry(3), Entry(250), Entry(5), Entry(6)}},
         BmpCase{"core header short palette",
-                BmpLayout(12, 2, 1, 4, 0, Palette(4), {3, 4}),
+                Packed(12, 2, 1, 4, 0, Palette(4), {3, 4}),
                 {Entry(3), kBlack}},
         BmpCase{"core header 24 bit",
-                BmpLayout(12, 1, 2, 24, 0, {}, {0x102030, 0xA0B0C0}),
+                Packed(12, 1, 2, 24, 0, {}, {0x102030, 0xA0B0C0}),
                 {{0x10, 0x20, 0x30}, {0xA0, 0xB0, 0xC0}}},
         // Three pixels leave three bytes of padding a row.
         BmpCase{"24 bit bottom-up",
-                BmpLayout(40, 3, 2, 24, 0, {},
-                          {0xFF0000, 0x00FF00, 0x0000FF, 0x010203, 0x405060, 0xFFFFFF}),
+                Packed(40, 3, 2, 24, 0, {},
+                       {0xFF0000, 0x00FF00, 0x0000FF, 0x010203, 0x405060, 0xFFFFFF}),
                 {kRed, kGreen, kBlue, {1, 2, 3}, {0x40, 0x50, 0x60}, {255, 255, 255}}},
         BmpCase{"24 bit top-down",
-                BmpLayout(40, 3, -2, 24, 0, {},
-                          {0xFF0000, 0x00FF00, 0x0000FF, 0x010203, 0x405060, 0xFFFFFF}),
+                Packed(40, 3, -2, 24, 0, {},
+                       {0xFF0000, 0x00FF00, 0x0000FF, 0x010203, 0x405060, 0xFFFFFF}),
                 {kRed, kGreen, kBlue, {1, 2, 3}, {0x40, 0x50, 0x60}, {255, 255, 255}}},
         BmpCase{"16 bit 5-5-5",
-                BmpLayout(40, 2, 2, 16, 0, {}, {0x7C00, 0x03E0, 0x001F, 0x4210}),
+                Packed(40, 2, 2, 16, 0, {}, {0x7C00, 0x03E0, 0x001F, 0x4210}),
                 {kRed, kGreen, kBlue, {132, 132, 132}}},
         BmpCase{"16 bit 5-6-5 masks after the header",
-                BmpLayout(40, 3, 1, 16, 3, {}, {0xF800, 0x07E0, 0x0400}, k565),
+                Packed(40, 3, 1, 16, 3, {}, {0xF800, 0x07E0, 0x0400}, k565),
                 {kRed, kGreen, {0, 130, 0}}},
         BmpCase{"16 bit 5-6-5 in a 52-byte header",
-                BmpLayout(52, 2, 1, 16, 3, {}, {0x001F, 0x8410}, k565),
+                Packed(52, 2, 1, 16, 3, {}, {0x001F, 0x8410}, k565),
                 {kBlue, {132, 130, 132}}},
         BmpCase{"16 bit 5-6-5 in a 56-byte header",
-                BmpLayout(56, 2, 1, 16, 3, {}, {0x001F, 0x07E0}, k565),
+                Packed(56, 2, 1, 16, 3, {}, {0x001F, 0x07E0}, k565),
                 {kBlue, kGreen}},
         BmpCase{"16 bit 4-4-4 in a 108-byte header",
-                BmpLayout(108, 2, 1, 16, 3, {}, {0x0F00, 0xF8F0}, {0x0F00, 0x00F0, 0x000F}),
+                Packed(108, 2, 1, 16, 3, {}, {0x0F00, 0xF8F0}, {0x0F00, 0x00F0, 0x000F}),
                 {kRed, {136, 255, 0}}},
         BmpCase{"32 bit alpha ignored",
-                BmpLayout(40, 2, 1, 32, 0, {}, {0xFF112233, 0x00445566}),
+                Packed(40, 2, 1, 32, 0, {}, {0xFF112233, 0x00445566}),
                 {{0x11, 0x22, 0x33}, {0x44, 0x55, 0x66}}},
         BmpCase{"32 bit 10-10-10 and 2-bit masks in a 124-byte header",
-                BmpLayout(124, 3, 1, 32, 3, {}, {0x000003FF, 0x00000200 | 0x40000000, 0x000FFC00},
-                          {0x000003FF, 0x000FFC00, 0xC0000000}),
+                Packed(124, 3, 1, 32, 3, {}, {0x000003FF, 0x00000200 | 0x40000000, 0x000FFC00},
+                       {0x000003FF, 0x000FFC00, 0xC0000000}),
                 {kRed, {128, 0, 85}, kGreen}},
         BmpCase{"32 bit top-down bit fields",
-                BmpLayout(40, 1, -2, 32, 3, {}, {0x00FF, 0xFF00}, {0x00FF, 0xFF00, 0}),
+                Packed(40, 1, -2, 32, 3, {}, {0x00FF, 0xFF00}, {0x00FF, 0xFF00, 0}),
                 {kRed, kGreen}},
         // Bottom row: a run of four; middle: absolute three then a run; top:
         // one pixel, a delta over two, one pixel, end of picture.
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(BmpDecode, ColoursUsedBeyondTheDepthAreClamped) {
-  std::vector<std::uint8_t> bmp = MakeBmp(BmpLayout(40, 2, 1, 8, 0, Palette(256), {0, 255}));
+  std::vector<std::uint8_t> bmp = MakeBmp(Packed(40, 2, 1, 8, 0, Palette(256), {0, 255}));
   PutU32(bmp, 46, 0xFFFFFFFF);
   const Raster picture = DecodeBmp(bmp);
   ASSERT_FALSE(picture.Empty());
@@ -197,11 +197,11 @@ TEST(BmpDecode, ColoursUsedBeyondTheDepthAreClamped) {
 // Every prefix of a file is refused: a picture is read whole or not at all.
 TEST(BmpDecode, RefusesEveryTruncation) {
   const std::vector<std::vector<std::uint8_t>> files = {
-      MakeBmp(BmpLayout(40, 4, 2, 8, 0, Palette(4), {0, 1, 2, 3, 3, 2, 1, 0})),
-      MakeBmp(BmpLayout(12, 4, 2, 8, 0, Palette(4), {0, 1, 2, 3, 3, 2, 1, 0})),
-      MakeBmp(BmpLayout(40, 4, 1, 24, 0, {}, {1, 2, 3, 4})),
-      MakeBmp(BmpLayout(40, 2, 1, 16, 3, {}, {1, 2}, k565)),
-      MakeBmp(BmpLayout(124, 1, 1, 32, 3, {}, {1}, {0xFF, 0xFF00, 0xFF0000})),
+      MakeBmp(Packed(40, 4, 2, 8, 0, Palette(4), {0, 1, 2, 3, 3, 2, 1, 0})),
+      MakeBmp(Packed(12, 4, 2, 8, 0, Palette(4), {0, 1, 2, 3, 3, 2, 1, 0})),
+      MakeBmp(Packed(40, 4, 1, 24, 0, {}, {1, 2, 3, 4})),
+      MakeBmp(Packed(40, 2, 1, 16, 3, {}, {1, 2}, k565)),
+      MakeBmp(Packed(124, 1, 1, 32, 3, {}, {1}, {0xFF, 0xFF00, 0xFF0000})),
       MakeBmp(Rle(4, 2, 8, {4, 1, 0, 0, 4, 2, 0, 1})),
       MakeBmp(Rle(4, 2, 4, {0, 3, 0x12, 0x30, 0, 0, 4, 0x21, 0, 1})),
   };
@@ -216,7 +216,7 @@ TEST(BmpDecode, RefusesEveryTruncation) {
 
 // The last row's padding may be missing; its pixels may not.
 TEST(BmpDecode, AcceptsMissingPaddingOfTheLastRow) {
-  std::vector<std::uint8_t> bmp = MakeBmp(BmpLayout(40, 3, 2, 24, 0, {}, {1, 2, 3, 4, 5, 6}));
+  std::vector<std::uint8_t> bmp = MakeBmp(Packed(40, 3, 2, 24, 0, {}, {1, 2, 3, 4, 5, 6}));
   bmp.resize(bmp.size() - 3);
   const Raster picture = DecodeBmp(bmp);
   ASSERT_FALSE(picture.Empty());
@@ -231,7 +231,7 @@ struct Damage {
 
 TEST(BmpDecode, RefusesDamagedHeaders) {
   const std::vector<std::uint8_t> good =
-      MakeBmp(BmpLayout(40, 4, 2, 8, 0, Palette(4), {0, 1, 2, 3, 3, 2, 1, 0}));
+      MakeBmp(Packed(40, 4, 2, 8, 0, Palette(4), {0, 1, 2, 3, 3, 2, 1, 0}));
   const std::size_t size = good.size();
   const Damage damages[] = {
       {"signature", 0, 0x4D43},
@@ -266,7 +266,7 @@ TEST(BmpDecode, RefusesDamagedHeaders) {
 // Sizes the pixel count refuses, with and without data behind them: the
 // uncompressed one would need gigabytes, the RLE one is a valid tiny stream.
 TEST(BmpDecode, RefusesPicturesOverThePixelLimit) {
-  std::vector<std::uint8_t> plain = MakeBmp(BmpLayout(40, 1, 1, 24, 0, {}, {0}));
+  std::vector<std::uint8_t> plain = MakeBmp(Packed(40, 1, 1, 24, 0, {}, {0}));
   PutU32(plain, test::kBmpWidthField, 16384);
   PutU32(plain, test::kBmpHeightField, 16384);
   EXPECT_TRUE(DecodeBmp(plain).Empty());
@@ -283,7 +283,7 @@ TEST(BmpDecode, RefusesPicturesOverThePixelLimit) {
 
 TEST(BmpDecode, ReadsFromFile) {
   test::TempDir dir;
-  const auto bytes = MakeBmp(BmpLayout(40, 2, 1, 24, 0, {}, {0x010203, 0x0A0B0C}));
+  const auto bytes = MakeBmp(Packed(40, 2, 1, 24, 0, {}, {0x010203, 0x0A0B0C}));
   std::ofstream(dir / "a.bmp", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));

@@ -26,7 +26,7 @@ void Write(const std::filesystem::path& file, const Bytes& bytes) {
 }
 
 Bytes Bmp() {
-  test::BmpSpec written;
+  test::BmpLayout written;
   written.width = 2;
   written.height = 1;
   written.pixels = {0xFF0000, 0x0000FF};
@@ -34,7 +34,7 @@ Bytes Bmp() {
 }
 
 Bytes Png() {
-  test::PngSpec written;
+  test::PngLayout written;
   written.width = 1;
   written.height = 2;
   written.samples = {0, 255, 0, 9, 9, 9};
@@ -110,7 +110,7 @@ TEST(DecodeBlockTest, AMissingFileOrNoCountDecodesNothing) {
 
 TEST(DecodeBlockTest, AnAviGivesTheFramesOfTheBlock) {
   test::TempDir dir;
-  test::AviSpec written;
+  test::AviLayout written;
   written.streams.push_back(test::VideoStream(5));
   Write(dir / "clip.AVI", test::MakeAvi(written).bytes);
   TLead target;

@@ -56,10 +56,10 @@ std::vector<std::uint8_t> DibChunk(const DibCase& c, bool topDown) {
 
 std::vector<std::uint8_t> DibAvi(const DibCase& c, bool topDown,
                                  std::vector<std::vector<std::uint8_t>> frames) {
-  test::AviSpec written;
+  test::AviLayout written;
   written.width = kWidth;
   written.height = topDown ? -kHeight : kHeight;
-  test::AviStreamSpec stream;
+  test::AviStreamLayout stream;
   stream.bitCount = c.bits;
   stream.compression = c.compression;
   stream.formatExtra = c.formatExtra;

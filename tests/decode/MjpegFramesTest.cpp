@@ -109,10 +109,10 @@ TEST_P(MjpegFramesTest, DecodeLikeTheJpegTheyAre) {
   const Raster second = test::PlainPicture(32, 16, {200, 40, 90});
   Bytes jpegs[] = {test::MakeJpeg(first, test::JpegKind::Baseline),
                    test::MakeJpeg(second, test::JpegKind::Baseline)};
-  test::AviSpec written;
+  test::AviLayout written;
   written.width = 32;
   written.height = 16;
-  test::AviStreamSpec stream;
+  test::AviStreamLayout stream;
   stream.handler = c.fourCc;
   stream.compression = static_cast<std::uint32_t>(c.fourCc[0]) | c.fourCc[1] << 8 |
                        c.fourCc[2] << 16 | static_cast<std::uint32_t>(c.fourCc[3]) << 24;
@@ -147,10 +147,10 @@ TEST(MjpegDamageTest, AFrameThatDoesNotDecodeStopsTheBlockKeepingEarlierFrames) 
   garbage[0] = 0xFF;
   garbage[1] = 0xD8;
   for (const Bytes& bad : {garbage, cut}) {
-    test::AviSpec written;
+    test::AviLayout written;
     written.width = 16;
     written.height = 16;
-    test::AviStreamSpec stream;
+    test::AviStreamLayout stream;
     stream.compression = FourCc("MJPG");
     stream.frames = {good, good, bad, good};
     written.streams.push_back(stream);

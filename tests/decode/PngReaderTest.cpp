@@ -12,11 +12,11 @@ namespace dw {
 namespace {
 
 using test::MakePng;
-using test::PngSpec;
+using test::PngLayout;
 
 struct PngCase {
   const char* name;
-  PngSpec layout;
+  PngLayout layout;
   Rgb first;  // expected colour of pixel (0, 0)
   Rgb last;   // expected colour of the last pixel
 };
@@ -78,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(PngDecode, InterlacedMatchesPlain) {
-  PngSpec plain{9, 7, 2, 8, false, {}};
+  PngLayout plain{9, 7, 2, 8, false, {}};
   for (int i = 0; i < 9 * 7 * 3; ++i)
     plain.samples.push_back(static_cast<std::uint16_t>(i * 37 % 256));
-  PngSpec interlaced = plain;
+  PngLayout interlaced = plain;
   interlaced.interlaced = true;
   EXPECT_EQ(DecodePng(MakePng(plain)), DecodePng(MakePng(interlaced)));
 }
@@ -132,7 +132,7 @@ void Reseal(std::vector<std::uint8_t>& png, std::size_t at, std::uint32_t length
 // memory was taken: the jump back must leave nothing behind (the sanitizer
 // builds catch a leak) and print nothing.
 TEST(PngDecode, RefusesDamageInsideTheRowsQuietly) {
-  const PngSpec layouts[] = {
+  const PngLayout layouts[] = {
       {2, 2, 4, 16, false, {0x0102, 0xFFFF, 0x0304, 0x8000, 0x0506, 0, 0x0708, 0x1234}},
       {9, 9, 6, 8, true, std::vector<std::uint16_t>(324, 99)},
   };
@@ -156,7 +156,7 @@ TEST(PngDecode, RefusesDamageInsideTheRowsQuietly) {
          Reseal(png, idat.at, kept);
        }},
   };
-  for (const PngSpec& layout : layouts) {
+  for (const PngLayout& layout : layouts) {
     const std::vector<std::uint8_t> good = MakePng(layout);
     ASSERT_FALSE(DecodePng(good).Empty());
     const Chunk idat = FindChunk(good, "IDAT");

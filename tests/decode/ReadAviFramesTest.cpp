@@ -26,14 +26,14 @@ std::vector<int> Levels(const TLead& lead) {
   return levels;
 }
 
-int Read(TLead& target, const test::AviSpec& written, int first, int count) {
+int Read(TLead& target, const test::AviLayout& written, int first, int count) {
   const std::vector<std::uint8_t> bytes = test::MakeAvi(written).bytes;
   MemoryRandomAccess source(bytes);
   return ReadAviFrames(target, source, first, count);
 }
 
-test::AviSpec OneStream(test::AviStreamSpec stream) {
-  test::AviSpec written;
+test::AviLayout OneStream(test::AviStreamLayout stream) {
+  test::AviLayout written;
   written.streams.push_back(std::move(stream));
   return written;
 }
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, AviBlockTest,
                          });
 
 TEST(AviBlockStartTest, FramesCountFromTheStreamStart) {
-  test::AviStreamSpec stream = test::VideoStream(4);
+  test::AviStreamLayout stream = test::VideoStream(4);
   stream.start = 5;
   TLead target;
   EXPECT_EQ(Read(target, OneStream(stream), 1, 2), 2);
@@ -80,9 +80,9 @@ TEST(AviBlockStartTest, FramesCountFromTheStreamStart) {
 }
 
 TEST(AviStreamPriorityTest, TheLowerPriorityStreamIsRead) {
-  test::AviSpec written;
+  test::AviLayout written;
   written.streams.push_back(test::VideoStream(2, 24, 3));
-  test::AviStreamSpec second = test::VideoStream(3, 24, 1);
+  test::AviStreamLayout second = test::VideoStream(3, 24, 1);
   for (auto& frame : second.frames) frame.assign(frame.size(), frame[0] + 100);
   written.streams.push_back(second);
   TLead target;
@@ -105,7 +105,7 @@ TEST(AviFrameDelayTest, IsScaleTimesThousandOverRate) {
                              DelayCase{0, 30, 0}, DelayCase{1, 0, kUnset},
                              // scale x 1000 needs more than 32 bits.
                              DelayCase{0xFFFFFFFFU, 1, std::numeric_limits<int>::max()}}) {
-    test::AviStreamSpec stream = test::VideoStream(2);
+    test::AviStreamLayout stream = test::VideoStream(2);
     stream.scale = c.scale;
     stream.rate = c.rate;
     TLead target;
@@ -116,7 +116,7 @@ TEST(AviFrameDelayTest, IsScaleTimesThousandOverRate) {
 }
 
 TEST(AviFrameDelayTest, IsLeftAloneWhenNothingIsRead) {
-  test::AviStreamSpec stream = test::VideoStream(2);
+  test::AviStreamLayout stream = test::VideoStream(2);
   TLead target;
   target.BitmapDelay = 77;
   EXPECT_EQ(Read(target, OneStream(stream), 3, 100), 0);
@@ -136,7 +136,7 @@ class AviDroppedFrameTest : public testing::TestWithParam<DroppedCase> {};
 
 TEST_P(AviDroppedFrameTest, RepeatsThePictureBefore) {
   const DroppedCase& c = GetParam();
-  test::AviStreamSpec stream = test::VideoStream(c.coded.size());
+  test::AviStreamLayout stream = test::VideoStream(c.coded.size());
   for (std::size_t i = 0; i < c.coded.size(); ++i) {
     if (!c.coded[i]) stream.frames[i].clear();
   }

@@ -30,7 +30,7 @@ TEST(CountInputFrames, CountsByKind) {
 
   // The AVI reader's count is the stream's end position, start + length,
   // where the engine would find the 3 frames the file holds.
-  test::AviStreamSpec stream = test::VideoStream(3);
+  test::AviStreamLayout stream = test::VideoStream(3);
   stream.start = 4;
   WriteAll(dir / "long.avi", test::MakeAvi({{stream}}).bytes);
 

@@ -14,7 +14,7 @@ namespace {
 
 struct Made {
   const char* name;
-  test::MediaSpec written;
+  test::MediaRecipe written;
 };
 
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
@@ -243,7 +243,7 @@ TEST(EngineLoad, FrameDelayFollowsTheFrameRate) {
     int delay;
   };
   for (const Case c : {Case{25, 40}, Case{10, 100}, Case{30, 33}}) {
-    test::MediaSpec written{"matroska", "ffv1", 3};
+    test::MediaRecipe written{"matroska", "ffv1", 3};
     written.fps = c.fps;
     ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", written));
     EXPECT_EQ(EngineFrameDelay(dir / "clip.mkv"), c.delay) << c.fps;

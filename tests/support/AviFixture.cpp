@@ -82,23 +82,23 @@ class Record {
   }
 };
 
-bool IsVideo(const AviStreamSpec& stream) { return stream.type == "vids"; }
+bool IsVideo(const AviStreamLayout& stream) { return stream.type == "vids"; }
 
-std::string ChunkId(std::size_t stream, const AviStreamSpec& layout) {
+std::string ChunkId(std::size_t stream, const AviStreamLayout& layout) {
   std::string id(2, '0');
   id[0] = static_cast<char>('0' + stream / 10);
   id[1] = static_cast<char>('0' + stream % 10);
   return id + (IsVideo(layout) ? "dc" : "wb");
 }
 
-bool IsDelta(const AviStreamSpec& stream, std::size_t frame) {
+bool IsDelta(const AviStreamLayout& stream, std::size_t frame) {
   return std::find(stream.deltaFrames.begin(), stream.deltaFrames.end(), frame) !=
          stream.deltaFrames.end();
 }
 
-std::vector<std::uint8_t> MainHeader(const AviSpec& layout) {
+std::vector<std::uint8_t> MainHeader(const AviLayout& layout) {
   std::size_t frames = 0;
-  for (const AviStreamSpec& stream : layout.streams)
+  for (const AviStreamLayout& stream : layout.streams)
     frames = std::max(frames, stream.frames.size());
   Record r;
   r.U32(layout.microSecPerFrame).U32(0).U32(0).U32(0x10);
@@ -108,7 +108,7 @@ std::vector<std::uint8_t> MainHeader(const AviSpec& layout) {
   return r.bytes;
 }
 
-std::vector<std::uint8_t> StreamHeader(const AviSpec& layout, const AviStreamSpec& stream) {
+std::vector<std::uint8_t> StreamHeader(const AviLayout& layout, const AviStreamLayout& stream) {
   Record r;
   r.Id(stream.type).Id(stream.handler).U32(0).U16(stream.priority).U16(0).U32(0);
   r.U32(stream.scale).U32(stream.rate).U32(stream.start);
@@ -119,7 +119,7 @@ std::vector<std::uint8_t> StreamHeader(const AviSpec& layout, const AviStreamSpe
   return r.bytes;
 }
 
-std::vector<std::uint8_t> StreamFormat(const AviSpec& layout, const AviStreamSpec& stream) {
+std::vector<std::uint8_t> StreamFormat(const AviLayout& layout, const AviStreamLayout& stream) {
   Record r;
   if (IsVideo(stream)) {
     r.U32(40)
@@ -144,10 +144,10 @@ struct Written {
 
 }  // namespace
 
-AviBytes MakeAvi(const AviSpec& layout) {
+AviBytes MakeAvi(const AviLayout& layout) {
   const std::size_t streamCount = layout.streams.size();
   std::size_t longest = 0;
-  for (const AviStreamSpec& stream : layout.streams)
+  for (const AviStreamLayout& stream : layout.streams)
     longest = std::max(longest, stream.frames.size());
   const std::size_t perPart =
       layout.framesPerPart == 0 ? std::max<std::size_t>(longest, 1) : layout.framesPerPart;
@@ -183,7 +183,7 @@ AviBytes MakeAvi(const AviSpec& layout) {
     std::vector<std::vector<Written>> written(streamCount);
     for (std::size_t f = part * perPart; f < std::min(longest, (part + 1) * perPart); ++f) {
       for (std::size_t s = 0; s < streamCount; ++s) {
-        const AviStreamSpec& stream = layout.streams[s];
+        const AviStreamLayout& stream = layout.streams[s];
         if (f >= stream.frames.size()) continue;
         for (int d = 0; d < layout.recDepth; ++d) w.Begin("LIST", "rec ");
         const std::size_t header = w.Position();
@@ -227,8 +227,8 @@ AviBytes MakeAvi(const AviSpec& layout) {
   return w.Take();
 }
 
-AviStreamSpec VideoStream(std::size_t count, std::size_t size, std::uint16_t priority) {
-  AviStreamSpec stream;
+AviStreamLayout VideoStream(std::size_t count, std::size_t size, std::uint16_t priority) {
+  AviStreamLayout stream;
   stream.priority = priority;
   for (std::size_t i = 0; i < count; ++i) {
     stream.frames.emplace_back(size, static_cast<std::uint8_t>(i + 1));
@@ -236,8 +236,8 @@ AviStreamSpec VideoStream(std::size_t count, std::size_t size, std::uint16_t pri
   return stream;
 }
 
-AviStreamSpec AudioStream(std::size_t count) {
-  AviStreamSpec stream;
+AviStreamLayout AudioStream(std::size_t count) {
+  AviStreamLayout stream;
   stream.type = "auds";
   stream.handler = std::string(4, '\0');
   stream.scale = 1;

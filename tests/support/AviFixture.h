@@ -9,7 +9,7 @@
 namespace dw::test {
 
 // One stream of an AVI made in memory.
-struct AviStreamSpec {
+struct AviStreamLayout {
   std::string type = "vids";  // fccType
   std::string handler = "DIB ";
   std::uint16_t priority = 0;
@@ -37,8 +37,8 @@ enum class AviIndexKind {
   kOpenDml,         // indx super index per stream, ix## in every movi list
 };
 
-struct AviSpec {
-  std::vector<AviStreamSpec> streams{};
+struct AviLayout {
+  std::vector<AviStreamLayout> streams{};
   AviIndexKind index = AviIndexKind::kLegacyRelative;
   // Frames of each stream in one RIFF part; later parts are RIFF 'AVIX'.
   // 0 keeps every frame in the first part.
@@ -56,11 +56,11 @@ struct AviBytes {
   std::vector<std::size_t> chunkStarts;
 };
 
-AviBytes MakeAvi(const AviSpec& layout);
+AviBytes MakeAvi(const AviLayout& layout);
 
 // A video stream of `count` frames of `size` bytes, frame i filled with i + 1.
-AviStreamSpec VideoStream(std::size_t count, std::size_t size = 24, std::uint16_t priority = 0);
+AviStreamLayout VideoStream(std::size_t count, std::size_t size = 24, std::uint16_t priority = 0);
 // An audio stream of `count` chunks of 16 bytes of samples.
-AviStreamSpec AudioStream(std::size_t count);
+AviStreamLayout AudioStream(std::size_t count);
 
 }  // namespace dw::test

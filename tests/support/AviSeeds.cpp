@@ -2,17 +2,17 @@
 
 namespace dw::test {
 
-std::vector<std::pair<std::string, AviSpec>> AviSeeds() {
-  AviStreamSpec video = VideoStream(4, 6, 2);
+std::vector<std::pair<std::string, AviLayout>> AviSeeds() {
+  AviStreamLayout video = VideoStream(4, 6, 2);
   video.frames[2] = {};
   video.frames[1] = {5, 5, 5};
   video.deltaFrames = {1};
-  const AviStreamSpec second = VideoStream(2, 4, 1);
-  const AviStreamSpec audio = AudioStream(2);
-  std::vector<std::pair<std::string, AviSpec>> seeds;
+  const AviStreamLayout second = VideoStream(2, 4, 1);
+  const AviStreamLayout audio = AudioStream(2);
+  std::vector<std::pair<std::string, AviLayout>> seeds;
   const auto add = [&](const char* name, AviIndexKind index, std::size_t framesPerPart,
                        int recDepth) {
-    AviSpec layout;
+    AviLayout layout;
     layout.streams = {video, audio, second};
     layout.index = index;
     layout.framesPerPart = framesPerPart;

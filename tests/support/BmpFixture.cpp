@@ -17,10 +17,10 @@ void Append32(std::vector<std::uint8_t>& out, std::uint32_t value) {
   Append16(out, value >> 16);
 }
 
-std::vector<std::uint8_t> PackRows(const BmpSpec& layout) {
+std::vector<std::uint8_t> PackRows(const BmpLayout& layout) {
   const int height = std::abs(layout.height);
   if (layout.pixels.size() != static_cast<std::size_t>(layout.width) * height) {
-    throw std::invalid_argument("BmpSpec: pixel count");
+    throw std::invalid_argument("BmpLayout: pixel count");
   }
   const std::size_t stride = (static_cast<std::size_t>(layout.width) * layout.bits + 31) / 32 * 4;
   std::vector<std::uint8_t> out;
@@ -62,7 +62,7 @@ std::vector<std::uint8_t> PackRows(const BmpSpec& layout) {
 
 }  // namespace
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& layout) {
+std::vector<std::uint8_t> MakeBmp(const BmpLayout& layout) {
   const bool rle = layout.compression == 1 || layout.compression == 2;
   const std::vector<std::uint8_t> data = rle ? layout.rle : PackRows(layout);
   const bool core = layout.headerSize == 12;

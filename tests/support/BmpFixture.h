@@ -9,7 +9,7 @@
 namespace dw::test {
 
 // A bitmap file made in memory, for decoder tests.
-struct BmpSpec {
+struct BmpLayout {
   std::uint32_t headerSize = 40;  // 12 (OS/2 core), 40, 52, 56, 108 or 124
   int width = 1;
   int height = 1;  // negative: rows stored top-down
@@ -31,7 +31,7 @@ inline constexpr std::size_t kBmpPixelOffsetField = 10;
 inline constexpr std::size_t kBmpWidthField = 18;
 inline constexpr std::size_t kBmpHeightField = 22;
 
-std::vector<std::uint8_t> MakeBmp(const BmpSpec& layout);
+std::vector<std::uint8_t> MakeBmp(const BmpLayout& layout);
 
 // Stores a little-endian 32-bit value at `at`.
 void PutU32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value);

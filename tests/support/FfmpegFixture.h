@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "core/engine/Raster.h"
 
@@ -13,7 +16,8 @@ constexpr int PaintedLevel(int index) { return 10 + 4 * index; }
 // the picture is empty or not flat within a few levels.
 int PaintedIndex(const Raster& picture);
 
-struct MediaSpec {
+// How WriteMedia encodes its pictures.
+struct MediaRecipe {
   const char* muxer = "matroska";  // nullptr: the first packet alone, a still picture file
   const char* encoder = "ffv1";
   int frames = 1;
@@ -22,12 +26,29 @@ struct MediaSpec {
   int gop = 10;
   int bFrames = 0;
   int fps = 25;
+  // A fixed quantiser (FFmpeg's qscale, 1 is best); 0 leaves the encoder's
+  // own rate control.
+  int qscale = 2;
+  // The encoder's 4:2:0 format, as cameras and encoders write it, instead of
+  // the first of its formats that holds a grey without loss.
+  bool yuv420 = false;
 };
 
 bool EncoderAvailable(const char* encoder);
 
-// Encodes written.frames painted frames with FFmpeg's encoder into its muxer's
-// container; false when that fails.
-bool WriteMedia(const std::filesystem::path& file, const MediaSpec& written);
+// Encodes recipe.frames pictures with FFmpeg's encoder into the muxer's
+// container; picture(i) gives frame i, 24 bits at the recipe's size, and
+// without it frame i is painted PaintedLevel(i). False when that fails.
+bool WriteMedia(const std::filesystem::path& file, const MediaRecipe& recipe,
+                const std::function<Raster(int)>& picture = {});
+
+struct CodedFrame {
+  std::vector<std::uint8_t> bytes;
+  bool key = false;
+};
+
+// The coded frames of the file's video stream (FFmpeg's best one) in stored
+// order, as FFmpeg's demuxer reads them; empty when the file does not open.
+std::vector<CodedFrame> VideoPackets(const std::filesystem::path& file);
 
 }  // namespace dw::test

@@ -28,7 +28,7 @@ void Append(png_structp png, png_bytep data, png_size_t length) {
 }
 
 // Packs one row of samples at the layout's bit depth, most significant first.
-std::vector<std::uint8_t> PackRow(const PngSpec& layout, int y) {
+std::vector<std::uint8_t> PackRow(const PngLayout& layout, int y) {
   const int perRow = layout.width * Channels(layout.colorType);
   const std::uint16_t* s = layout.samples.data() + static_cast<std::size_t>(y) * perRow;
   std::vector<std::uint8_t> row;
@@ -49,17 +49,17 @@ std::vector<std::uint8_t> PackRow(const PngSpec& layout, int y) {
 
 }  // namespace
 
-std::vector<std::uint8_t> MakePng(const PngSpec& layout) {
+std::vector<std::uint8_t> MakePng(const PngLayout& layout) {
   const std::size_t expected =
       static_cast<std::size_t>(layout.width) * layout.height * Channels(layout.colorType);
-  if (layout.samples.size() != expected) throw std::invalid_argument("PngSpec: sample count");
+  if (layout.samples.size() != expected) throw std::invalid_argument("PngLayout: sample count");
 
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   std::vector<std::uint8_t> out;
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    throw std::runtime_error("PngSpec: libpng refused the picture");
+    throw std::runtime_error("PngLayout: libpng refused the picture");
   }
   png_set_write_fn(png, &out, Append, nullptr);
   png_set_IHDR(png, info, layout.width, layout.height, layout.bitDepth, layout.colorType,

@@ -6,7 +6,7 @@
 namespace dw::test {
 
 // A PNG made in memory with libpng's own writer, for decoder tests.
-struct PngSpec {
+struct PngLayout {
   int width = 1;
   int height = 1;
   int colorType = 2;  // PNG_COLOR_TYPE_*: 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
@@ -19,6 +19,6 @@ struct PngSpec {
   std::vector<std::uint8_t> paletteAlpha{};
 };
 
-std::vector<std::uint8_t> MakePng(const PngSpec& layout);
+std::vector<std::uint8_t> MakePng(const PngLayout& layout);
 
 }  // namespace dw::test

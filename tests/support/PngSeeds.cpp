@@ -16,8 +16,8 @@ std::vector<std::uint16_t> Walk(std::size_t count, int bitDepth) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, PngSpec>> PngSeeds() {
-  PngSpec palette{5, 3, 3, 4, false, Walk(15, 2)};
+std::vector<std::pair<std::string, PngLayout>> PngSeeds() {
+  PngLayout palette{5, 3, 3, 4, false, Walk(15, 2)};
   palette.palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
   palette.paletteAlpha = {255, 128, 0};
   return {

@@ -10,6 +10,6 @@ namespace dw::test {
 
 // The PNG reader's fuzz seeds: one file for each way of storing samples, by
 // the file name it is kept under in fuzz/corpus/png_reader/.
-std::vector<std::pair<std::string, PngSpec>> PngSeeds();
+std::vector<std::pair<std::string, PngLayout>> PngSeeds();
 
 }  // namespace dw::test

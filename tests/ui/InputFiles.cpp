@@ -11,7 +11,7 @@ namespace dw {
 
 std::filesystem::path WriteGreyBmp(const std::filesystem::path& folder, const char* name, int width,
                                    int height, std::uint8_t level) {
-  test::BmpSpec layout;
+  test::BmpLayout layout;
   layout.width = width;
   layout.height = height;
   layout.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
@@ -24,7 +24,7 @@ std::filesystem::path WriteGreyBmp(const std::filesystem::path& folder, const ch
 
 std::filesystem::path WriteGreyAvi(const std::filesystem::path& folder, const char* name,
                                    int frames, std::uint32_t rate) {
-  test::AviStreamSpec stream = test::VideoStream(static_cast<std::size_t>(frames));
+  test::AviStreamLayout stream = test::VideoStream(static_cast<std::size_t>(frames));
   stream.rate = rate;
   const std::vector<std::uint8_t> bytes = test::MakeAvi({.streams = {stream}}).bytes;
   const std::filesystem::path file = folder / name;

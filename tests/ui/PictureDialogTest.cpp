@@ -46,7 +46,7 @@ Rgb MarkedPixel(int x, int y, int width, int height, int mark) {
 }
 
 Bytes MarkedPng(int width, int height) {
-  test::PngSpec written;
+  test::PngLayout written;
   written.width = width;
   written.height = height;
   for (int y = 0; y < height; ++y) {
@@ -60,7 +60,7 @@ Bytes MarkedPng(int width, int height) {
 
 // For the stretched cases.
 Bytes MarkedBmp(int width, int height) {
-  test::BmpSpec written;
+  test::BmpLayout written;
   written.width = width;
   written.height = height;
   for (int y = 0; y < height; ++y) {
@@ -74,10 +74,10 @@ Bytes MarkedBmp(int width, int height) {
 
 // An AVI of uncompressed 24-bit frames, each of one colour.
 Bytes PlainAvi(int width, int height, const std::vector<Rgb>& frames) {
-  test::AviSpec written;
+  test::AviLayout written;
   written.width = width;
   written.height = height;
-  test::AviStreamSpec video;
+  test::AviStreamLayout video;
   const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
   for (const Rgb c : frames) {
     Bytes chunk(stride * static_cast<std::size_t>(height), 0);
