@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -30,72 +33,170 @@ std::uint64_t LeadIn(const AviFile& avi, std::size_t stream, std::uint64_t posit
   return start;
 }
 
-struct Block {
-  const AviFile& avi;
-  std::size_t stream;
-  std::uint64_t wanted;  // the first position read
-  std::uint64_t end;
-  int count;
-};
-
 // ReadBlock's answer when it started between key frames of a decoder that
 // turns out to reorder frames.
 constexpr int kReorders = -1;
 
-// Appends the block's pictures, decoding from the stream's start or from the
-// lead-in of the first one; the number of pictures, 0 when a frame does not
-// decode.
-int ReadBlock(TLead& target, const Block& block, bool fromStart) {
-  AviDecompressor decompressor;
-  if (decompressor.Open(block.avi.Streams()[block.stream]) != kFrameOk) return 0;
-  const std::uint64_t leadIn =
-      fromStart ? block.avi.Start(block.stream)
-                : LeadIn(block.avi, block.stream, block.wanted, decompressor.IntraOnly());
-  // Chunks go in from the lead-in on; pictures come out in the same order,
-  // some decoders' only after later chunks went in.
-  std::uint64_t next = leadIn;
-  std::uint64_t position = leadIn;
-  std::vector<std::uint8_t> bytes;
-  const Raster* picture = nullptr;
-  int n = 0;
-  while (n < block.count && position < block.end) {
-    int status = decompressor.Take(picture);
-    if (leadIn > block.avi.Start(block.stream) && decompressor.Reorders()) {
-      return kReorders;
-    }
-    if (status == kFrameLater) {
-      if (next < block.end) {
-        if (block.avi.ReadFrame(block.stream, next++, bytes) != kAviOk) return 0;
-        status = decompressor.Send(bytes);
-      } else {
-        status = decompressor.Drain();
+// Decodes one stream's chunks in order from a lead-in on and hands out the
+// pictures from a wanted position; it can go on with the next block where
+// the last one ended.
+class StreamReader {
+ public:
+  StreamReader(const AviFile& avi, std::size_t stream)
+      : avi_(&avi), stream_(stream), start_(avi.Start(stream)), end_(start_ + avi.Length(stream)) {}
+
+  // Opens the decoder at the nearest chunk before `wanted` it can start
+  // from, or at the stream's start.
+  bool Open(std::uint64_t wanted, bool fromStart) {
+    if (decompressor_.Open(avi_->Streams()[stream_]) != kFrameOk) return false;
+    leadIn_ = fromStart ? start_ : LeadIn(*avi_, stream_, wanted, decompressor_.IntraOnly());
+    next_ = leadIn_;
+    position_ = leadIn_;
+    return true;
+  }
+
+  // Appends up to `count` pictures from `wanted` on (not before the
+  // position reached); the number appended, 0 when a frame does not
+  // decode, or kReorders.
+  int Read(TLead& target, std::uint64_t wanted, int count) {
+    const Raster* picture = nullptr;
+    int n = 0;
+    while (n < count && position_ < end_) {
+      int status = decompressor_.Take(picture);
+      if (leadIn_ > start_ && decompressor_.Reorders()) return kReorders;
+      if (status == kFrameLater) {
+        if (next_ < end_) {
+          if (avi_->ReadFrame(stream_, next_++, bytes_) != kAviOk) return 0;
+          status = decompressor_.Send(bytes_);
+        } else {
+          status = decompressor_.Drain();
+        }
+        if (status != kFrameOk) return 0;
+        continue;
       }
       if (status != kFrameOk) return 0;
-      continue;
+      if (position_ >= wanted) {
+        target.InsertBitmapListItem(-1, *picture);
+        ++n;
+      }
+      ++position_;
     }
-    if (status != kFrameOk) return 0;
-    if (position >= block.wanted) {
-      target.InsertBitmapListItem(-1, *picture);
-      ++n;
-    }
-    ++position;
+    return n;
   }
-  return n;
-}
+
+  // The position of the next picture Read hands out.
+  std::uint64_t Position() const { return position_; }
+  std::uint64_t Start() const { return start_; }
+
+ private:
+  const AviFile* avi_;
+  std::size_t stream_;
+  std::uint64_t start_;
+  std::uint64_t end_;
+  AviDecompressor decompressor_;
+  std::uint64_t leadIn_ = 0;
+  // The next chunk to send and the position of the next picture.
+  std::uint64_t next_ = 0;
+  std::uint64_t position_ = 0;
+  std::vector<std::uint8_t> bytes_;
+};
 
 int FrameDelay(const AviFileInfo& info) {
   const std::uint64_t delay = std::uint64_t{info.dwScale} * 1000 / info.dwRate;
   return static_cast<int>(std::min<std::uint64_t>(delay, std::numeric_limits<int>::max()));
 }
 
+// Reads the block from the avi's video stream with a fresh reader, which
+// is left in `reader` when it read frames.
+int ReadFrom(TLead& target, const AviFile& avi, int first, int count,
+             std::unique_ptr<StreamReader>& reader) {
+  const int chosen = ChooseVideoStream(avi.Streams());
+  if (chosen < 0) return 0;
+  const auto stream = static_cast<std::size_t>(chosen);
+  const std::uint64_t wanted =
+      avi.Start(stream) + static_cast<std::uint64_t>(std::max(first - 1, 0));
+  if (wanted >= avi.Start(stream) + avi.Length(stream)) return 0;
+
+  int n = 0;
+  // A reordering decoder, found out only while decoding, reads from the
+  // start.
+  for (const bool fromStart : {false, true}) {
+    target.ClearBitmapList();
+    reader = std::make_unique<StreamReader>(avi, stream);
+    n = reader->Open(wanted, fromStart) ? reader->Read(target, wanted, count) : 0;
+    if (n != kReorders) break;
+  }
+  if (n <= 0) {
+    reader.reset();
+    return 0;
+  }
+  if (avi.Info().dwRate != 0) target.BitmapDelay = FrameDelay(avi.Info());
+  return n;
+}
+
+// What tells a file from the same file changed.
+struct FileStamp {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type modified;
+
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
+  std::error_code error;
+  FileStamp stamp{std::filesystem::file_size(file, error), {}};
+  if (error) return std::nullopt;
+  stamp.modified = std::filesystem::last_write_time(file, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+// The file the last block was read from, with its reader where the block
+// ended: the input store reads a video block after block, and a decoder
+// that reorders frames would otherwise decode every block from the stream's
+// start. Held by address, since the reader refers to the avi and the avi to
+// the source.
+struct OpenAvi {
+  std::filesystem::path file;
+  FileStamp stamp;
+  FileRandomAccess source;
+  AviFile avi;
+  std::unique_ptr<StreamReader> reader;
+};
+
+std::mutex openAviMutex;
+std::unique_ptr<OpenAvi> openAvi;
+
 }  // namespace
 
 int ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, int count) {
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return 0;
+  const std::optional<FileStamp> stamp = StampOf(file);
+  if (!stamp) return 0;
   target.ClearBitmapList();
-  FileRandomAccess source;
-  return source.Open(file) ? ReadAviFrames(target, source, first, count) : 0;
+  if (count <= 0) return 0;
+  const std::lock_guard lock(openAviMutex);
+  if (openAvi && openAvi->file == file && openAvi->stamp == *stamp && openAvi->reader) {
+    StreamReader& reader = *openAvi->reader;
+    const std::uint64_t wanted =
+        reader.Start() + static_cast<std::uint64_t>(std::max(first - 1, 0));
+    if (first > 0 && wanted == reader.Position()) {
+      const int n = reader.Read(target, wanted, count);
+      if (n > 0) {
+        const AviFileInfo& info = openAvi->avi.Info();
+        if (info.dwRate != 0) target.BitmapDelay = FrameDelay(info);
+        return n;
+      }
+      target.ClearBitmapList();
+    }
+  }
+  openAvi.reset();
+  auto opened = std::make_unique<OpenAvi>();
+  opened->file = file;
+  opened->stamp = *stamp;
+  if (!opened->source.Open(file) || opened->avi.Open(opened->source) != kAviOk) return 0;
+  const int n = ReadFrom(target, opened->avi, first, count, opened->reader);
+  if (n > 0) openAvi = std::move(opened);
+  return n;
 }
 
 int ReadAviFrames(TLead& target, RandomAccess& source, int first, int count) {
@@ -103,24 +204,8 @@ int ReadAviFrames(TLead& target, RandomAccess& source, int first, int count) {
   if (count <= 0) return 0;
   AviFile avi;
   if (avi.Open(source) != kAviOk) return 0;
-  const int chosen = ChooseVideoStream(avi.Streams());
-  if (chosen < 0) return 0;
-  const auto stream = static_cast<std::size_t>(chosen);
-  const std::uint64_t start = avi.Start(stream);
-  const std::uint64_t end = start + avi.Length(stream);
-  const std::uint64_t wanted = start + static_cast<std::uint64_t>(std::max(first - 1, 0));
-  if (wanted >= end) return 0;
-
-  Block block{avi, stream, wanted, end, count};
-  int n = ReadBlock(target, block, false);
-  // A reordering decoder, found out only while decoding, reads from the start.
-  if (n == kReorders) {
-    target.ClearBitmapList();
-    n = ReadBlock(target, block, true);
-  }
-  if (n <= 0) return 0;
-  if (avi.Info().dwRate != 0) target.BitmapDelay = FrameDelay(avi.Info());
-  return n;
+  std::unique_ptr<StreamReader> reader;
+  return ReadFrom(target, avi, first, count, reader);
 }
 
 }  // namespace dw
