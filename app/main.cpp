@@ -4,9 +4,11 @@
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
 #include "app/ui/WindowFont.h"
+#include "core/PictureMemory.h"
 #include "shell/ui/QtPrompter.h"
 
 int main(int argc, char* argv[]) {
+  dw::KeepPictureMemory();
   dw::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dotwright"));
   QApplication::setApplicationDisplayName(QStringLiteral("Dotwright"));

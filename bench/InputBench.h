@@ -4,7 +4,6 @@
 // H.264 encoder, timing our path against references in the same run, and
 // libjpeg-turbo on its own as the reference for JPEG decoding.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
+#include "core/PictureMemory.h"
 #include "tests/support/FfmpegFixture.h"
 
 namespace dw::bench {
@@ -62,9 +62,8 @@ inline long PageFaults() {
 // Runs our path, the reference and the reference that keeps its pictures in
 // turn once per iteration, after one warm-up run of each, so a change of the
 // machine's speed touches all alike. Before every run `release` frees the
-// pictures of the last ones and the heap gives its free memory back, so each
-// run writes into fresh memory, as a window decoded after the last one was
-// released does. The benchmark's own time is ours (manual time). Counters:
+// pictures of the last ones, which the heap keeps for the next as the
+// program's does (KeepPictureMemory). The benchmark's own time is ours (manual time). Counters:
 // the medians, our ratio to the reference, the goal for it and the ratio
 // over the goal (at most 1 meets it), our ratio to the keeping reference,
 // and the page faults of each run.
@@ -75,9 +74,9 @@ void TimeAgainst(benchmark::State& state, double goalRatio, Release&& release, O
     std::vector<double> ms;
     std::vector<double> faults;
   };
+  KeepPictureMemory();
   const auto run = [&](auto& f, Series* series) {
     release();
-    malloc_trim(0);
     const long before = PageFaults();
     const double ms = Millis(f);
     if (series == nullptr) return;

@@ -12,7 +12,8 @@
 // the block, as a window of 100 pictures must; the difference is the cost of
 // fresh memory, which the kernel fills page by page.
 // The first block is what adding a video decodes; the second starts between
-// key frames, where decoding must begin at an earlier frame.
+// key frames, where decoding must begin at an earlier frame, and, read
+// right after the first ("following"), goes on with the first's decoder.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -241,7 +242,9 @@ void BM_MjpegBlock(benchmark::State& state, int first0) {
   state.counters["kB_per_frame"] = KilobytesPerFrame(*video);
 }
 
-void BM_CodecBlock(benchmark::State& state, const Codec& codec, int first0) {
+// `following`: the block before it was read just before, as when a video
+// plays across a window, so the decoder goes on where that block ended.
+void BM_CodecBlock(benchmark::State& state, const Codec& codec, int first0, bool following) {
   if (codec.encoder == nullptr) {
     std::printf("%s: this libavcodec has no encoder for it; case skipped\n", codec.name);
     state.SkipWithError("no encoder");
@@ -268,6 +271,10 @@ void BM_CodecBlock(benchmark::State& state, const Codec& codec, int first0) {
       [&] {
         lead.ClearBitmapList();
         held.Release();
+        if (following) {
+          dw::DecodeBlock(lead, video->file, first0 - kBlock + 1, kBlock);
+          lead.ClearBitmapList();
+        }
       },
       ours, [&] { benchmark::DoNotOptimize(one.Decode(*video, first0, kBlock)); },
       [&] { benchmark::DoNotOptimize(held.Decode(*video, first0, kBlock)); });
@@ -282,19 +289,23 @@ BENCHMARK_CAPTURE(BM_MjpegBlock, second, kBlock)
     ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CodecBlock, mpeg4_first, kMpeg4, 0)
+BENCHMARK_CAPTURE(BM_CodecBlock, mpeg4_first, kMpeg4, 0, false)
     ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CodecBlock, mpeg4_second, kMpeg4, kBlock)
+BENCHMARK_CAPTURE(BM_CodecBlock, mpeg4_second, kMpeg4, kBlock, false)
     ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CodecBlock, h264_first, kH264, 0)
+BENCHMARK_CAPTURE(BM_CodecBlock, h264_first, kH264, 0, false)
     ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_CodecBlock, h264_second, kH264, kBlock)
+BENCHMARK_CAPTURE(BM_CodecBlock, h264_second, kH264, kBlock, false)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CodecBlock, h264_following, kH264, kBlock, true)
     ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -16,6 +16,7 @@
 // Goal: at most 2.3 times. held_ref_ms decodes into fresh memory, as every
 // new picture lands.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "bench/InputBench.h"
+#include "core/PictureMemory.h"
 #include "core/engine/TLead.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
@@ -101,6 +103,7 @@ void BM_PeakWhileVideoCurrent(benchmark::State& state, const char* name, const c
     state.SkipWithError("the video could not be made");
     return;
   }
+  dw::KeepPictureMemory();
   dw::DefaultFrameSource decoders;
   double peak = 0;
   double held = 0;
