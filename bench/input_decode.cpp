@@ -10,7 +10,7 @@
 // The references write every picture into one buffer. held_ref_ms is the
 // same reference writing each picture into a buffer of its own and keeping
 // the block, as a window of 100 pictures must; the difference is the cost of
-// fresh memory, which the kernel fills page by page.
+// holding the pictures.
 // The first block is what adding a video decodes; the second starts between
 // key frames, where decoding must begin at an earlier frame, and, read
 // right after the first ("following"), goes on with the first's decoder.
