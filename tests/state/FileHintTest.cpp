@@ -5,7 +5,7 @@
 namespace dw {
 namespace {
 
-TEST(FileHint, OnlyTheFirstPlaceholderNamesTheFile) {
+TEST(FileHint, OnlyTheFirstPercentFNamesTheFile) {
   struct Case {
     const char* hint;
     const char* expected;
@@ -21,7 +21,7 @@ TEST(FileHint, OnlyTheFirstPlaceholderNamesTheFile) {
   for (const Case& c : cases) {
     EXPECT_EQ(FileHint(c.hint, "/in/a b.avi"), c.expected) << c.hint;
   }
-  // A file name holding the placeholder itself is not replaced again.
+  // A file name holding "%f" itself is not replaced again.
   EXPECT_EQ(FileHint("%f %f", "%f"), "%f %f");
 }
 
