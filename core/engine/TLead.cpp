@@ -1,5 +1,7 @@
 #include "core/engine/TLead.h"
 
+#include <utility>
+
 namespace dw {
 
 namespace {
@@ -26,9 +28,13 @@ void TLead::SetBitmapListIndex(int i) {
 }
 
 void TLead::InsertBitmapListItem(int index, const Raster& picture) {
+  InsertBitmapListItem(index, Raster(picture));
+}
+
+void TLead::InsertBitmapListItem(int index, Raster&& picture) {
   if (index < 0 || index > BitmapListCount()) index = BitmapListCount();
   const bool wasEmpty = list_.empty();
-  list_.insert(list_.begin() + index, picture);
+  list_.insert(list_.begin() + index, std::move(picture));
   if (wasEmpty) {
     index_ = 0;
   } else if (index <= index_) {

@@ -29,6 +29,8 @@ class TLead {
   // The current index keeps pointing at the same picture; an empty list makes
   // the new item current.
   void InsertBitmapListItem(int index, const Raster& picture);
+  // The same, taking the picture itself: decoders hand over what they made.
+  void InsertBitmapListItem(int index, Raster&& picture);
   const Raster& BitmapListItem(int i) const { return list_[static_cast<std::size_t>(i)]; }
   Raster& BitmapListItem(int i) { return list_[static_cast<std::size_t>(i)]; }
   // Removes every picture: the list assigned no pictures.

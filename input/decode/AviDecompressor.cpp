@@ -70,21 +70,25 @@ int AviDecompressor::Drain() {
   return kind_ == Kind::kAvCodec ? codec_.Drain(pictures_) : kFrameOk;
 }
 
-int AviDecompressor::Take(const Raster*& picture) {
+int AviDecompressor::Take(Raster& picture) {
   if (chunks_.empty()) return kFrameLater;
   if (chunks_.front()) {
     // A drained decoder that gave nothing for a chunk never will.
     if (pictures_.empty()) return drained_ ? kFrameDamaged : kFrameLater;
-    last_ = std::move(pictures_.front());
+    picture = std::move(pictures_.front());
     pictures_.pop_front();
-  } else if (last_.Empty()) {
+    given_ = true;
+  } else if (given_) {
+    chunks_.pop_front();
+    return kFrameRepeat;
+  } else {
     const std::int64_t height =
         header_.biHeight < 0 ? -std::int64_t{header_.biHeight} : header_.biHeight;
     if (!Raster::SizeAllowed(header_.biWidth, height)) return kFrameBadSize;
-    last_ = Raster(header_.biWidth, static_cast<int>(height), 24);
+    picture = Raster(header_.biWidth, static_cast<int>(height), 24);
+    given_ = true;
   }
   chunks_.pop_front();
-  picture = &last_;
   return kFrameOk;
 }
 

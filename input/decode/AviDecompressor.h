@@ -32,10 +32,11 @@ class AviDecompressor {
   int Send(std::span<const std::uint8_t> chunk);
   // After the last chunk of the stream: lets out what a decoder holds back.
   int Drain();
-  // Points `picture` at the picture of the oldest chunk fed and not yet
-  // taken, valid until the next call; kFrameLater while the decoder needs
-  // more chunks before it gives it.
-  int Take(const Raster*& picture);
+  // Moves the picture of the oldest chunk fed and not yet taken into
+  // `picture`; kFrameRepeat for a dropped frame after a picture (the caller
+  // shows that one again), kFrameLater while the decoder needs more chunks
+  // before it gives the picture.
+  int Take(Raster& picture);
 
  private:
   enum class Kind { kDib, kMjpeg, kAvCodec };
@@ -49,7 +50,8 @@ class AviDecompressor {
   std::deque<bool> chunks_;
   // The pictures of the coded chunks among them, in order.
   std::deque<Raster> pictures_;
-  Raster last_;
+  // A picture was handed out, so a dropped frame repeats it.
+  bool given_ = false;
 };
 
 }  // namespace dw

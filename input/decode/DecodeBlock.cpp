@@ -26,8 +26,7 @@ int DecodeBlock(TLead& target, const std::filesystem::path& file, int first, int
   target.ClearBitmapList();
   // Moved in, not copied: copying a photograph into fresh memory costs a
   // good part of decoding it.
-  target.InsertBitmapListItem(-1, Raster());
-  *target.CurrentBitmap() = std::move(picture);
+  target.InsertBitmapListItem(-1, std::move(picture));
   return 1;
 }
 

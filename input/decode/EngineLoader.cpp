@@ -112,7 +112,7 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
         Raster picture;
         const int status = converter.Convert(*frame, picture);
         if (status != kEngineOk) return status;
-        target.InsertBitmapListItem(-1, picture);
+        target.InsertBitmapListItem(-1, std::move(picture));
       }
       av_frame_unref(frame.get());
     }

@@ -10,6 +10,7 @@ enum FrameStatus : int {
   kFrameBadSize = 3,      // a picture size of 0 or one Raster refuses
   kFrameDamaged = 4,      // a chunk that is cut short or does not decode
   kFrameLater = 5,        // the decoder holds the picture back for frames still to come
+  kFrameRepeat = 6,       // a dropped frame: the picture before it again
 };
 
 }  // namespace dw

@@ -59,9 +59,9 @@ class StreamReader {
   // position reached); the number appended, 0 when a frame does not
   // decode, or kReorders.
   int Read(TLead& target, std::uint64_t wanted, int count) {
-    const Raster* picture = nullptr;
     int n = 0;
     while (n < count && position_ < end_) {
+      Raster picture;
       int status = decompressor_.Take(picture);
       if (leadIn_ > start_ && decompressor_.Reorders()) return kReorders;
       if (status == kFrameLater) {
@@ -74,12 +74,24 @@ class StreamReader {
         if (status != kFrameOk) return 0;
         continue;
       }
-      if (status != kFrameOk) return 0;
-      if (position_ >= wanted) {
-        target.InsertBitmapListItem(-1, *picture);
+      if (status == kFrameRepeat) {
+        picture = shownLast_ ? target.BitmapListItem(target.BitmapListCount() - 1) : previous_;
+      } else if (status != kFrameOk) {
+        return 0;
+      }
+      shownLast_ = position_ >= wanted;
+      if (shownLast_) {
+        target.InsertBitmapListItem(-1, std::move(picture));
         ++n;
+      } else {
+        previous_ = std::move(picture);
       }
       ++position_;
+    }
+    // The next block may start with a dropped frame.
+    if (shownLast_) {
+      previous_ = target.BitmapListItem(target.BitmapListCount() - 1);
+      shownLast_ = false;
     }
     return n;
   }
@@ -99,6 +111,10 @@ class StreamReader {
   std::uint64_t next_ = 0;
   std::uint64_t position_ = 0;
   std::vector<std::uint8_t> bytes_;
+  // The picture before the next one: the last in the target while a block
+  // is read and shownLast_ is set, else previous_.
+  bool shownLast_ = false;
+  Raster previous_;
 };
 
 int FrameDelay(const AviFileInfo& info) {

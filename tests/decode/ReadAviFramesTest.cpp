@@ -184,5 +184,25 @@ TEST(AviFileTest, ReadsFromAFile) {
   EXPECT_EQ(Levels(target), (std::vector<int>{2, 3}));
 }
 
+// Blocks read one after the other go on with the same decoder; a dropped
+// frame that starts a block still repeats the last picture of the block
+// before.
+TEST(AviFileTest, ADroppedFrameStartingTheNextBlockRepeatsTheLastPicture) {
+  test::TempDir dir;
+  const std::filesystem::path file = dir / "clip.avi";
+  test::AviStreamLayout stream = test::VideoStream(5);
+  stream.frames[2].clear();
+  stream.frames[3].clear();
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(OneStream(stream)).bytes;
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  TLead target;
+  ASSERT_EQ(ReadAviFrames(target, file, 1, 2), 2);
+  EXPECT_EQ(Levels(target), (std::vector<int>{1, 2}));
+  ASSERT_EQ(ReadAviFrames(target, file, 3, 3), 3);
+  EXPECT_EQ(Levels(target), (std::vector<int>{2, 2, 5}));
+}
+
 }  // namespace
 }  // namespace dw
