@@ -3,7 +3,7 @@
 // the same coded frames held in memory:
 // - Motion JPEG against libjpeg-turbo decoding the frames to RGB; goal at
 //   most 1.2 times.
-// - MPEG-4 Part 2 and H.264 against libavcodec decoding the frames and
+// - MPEG-4 Visual and H.264 against libavcodec decoding the frames and
 //   libswscale turning each into RGB with FFmpeg's default scaler settings,
 //   the least a caller that wants RGB pictures does; goal at most 1.15
 //   times.
