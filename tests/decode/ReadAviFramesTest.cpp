@@ -38,6 +38,13 @@ test::AviLayout OneStream(test::AviStreamLayout stream) {
   return written;
 }
 
+void WriteAvi(const std::filesystem::path& file, const test::AviLayout& written) {
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(written).bytes;
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
 struct BlockCase {
   const char* name;
   int first;
@@ -175,10 +182,7 @@ TEST(AviFileTest, AFileThatIsNoAviEmptiesTheControl) {
 TEST(AviFileTest, ReadsFromAFile) {
   test::TempDir dir;
   const std::filesystem::path file = dir / "clip.avi";
-  const std::vector<std::uint8_t> bytes = test::MakeAvi(OneStream(test::VideoStream(3))).bytes;
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  WriteAvi(file, OneStream(test::VideoStream(3)));
   TLead target;
   EXPECT_EQ(ReadAviFrames(target, file, 2, 100), 2);
   EXPECT_EQ(Levels(target), (std::vector<int>{2, 3}));
@@ -193,10 +197,7 @@ TEST(AviFileTest, ADroppedFrameStartingTheNextBlockRepeatsTheLastPicture) {
   test::AviStreamLayout stream = test::VideoStream(5);
   stream.frames[2].clear();
   stream.frames[3].clear();
-  const std::vector<std::uint8_t> bytes = test::MakeAvi(OneStream(stream)).bytes;
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+  WriteAvi(file, OneStream(stream));
   TLead target;
   ASSERT_EQ(ReadAviFrames(target, file, 1, 2), 2);
   EXPECT_EQ(Levels(target), (std::vector<int>{1, 2}));
