@@ -117,9 +117,11 @@ class StreamReader {
   Raster previous_;
 };
 
-int FrameDelay(const AviFileInfo& info) {
+void SetFrameDelay(TLead& target, const AviFileInfo& info) {
+  if (info.dwRate == 0) return;
   const std::uint64_t delay = std::uint64_t{info.dwScale} * 1000 / info.dwRate;
-  return static_cast<int>(std::min<std::uint64_t>(delay, std::numeric_limits<int>::max()));
+  target.BitmapDelay =
+      static_cast<int>(std::min<std::uint64_t>(delay, std::numeric_limits<int>::max()));
 }
 
 // Reads the block from the avi's video stream with a fresh reader, which
@@ -146,7 +148,7 @@ int ReadFrom(TLead& target, const AviFile& avi, int first, int count,
     reader.reset();
     return 0;
   }
-  if (avi.Info().dwRate != 0) target.BitmapDelay = FrameDelay(avi.Info());
+  SetFrameDelay(target, avi.Info());
   return n;
 }
 
@@ -167,11 +169,11 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& file) {
   return stamp;
 }
 
-// The file the last block was read from, with its reader where the block
-// ended: the input store reads a video block after block, and a decoder
-// that reorders frames would otherwise decode every block from the stream's
-// start. Held by address, since the reader refers to the avi and the avi to
-// the source.
+// The file the last block was read from, with its index and the reader
+// where that block ended. The input store reads the same file again and
+// again: a decode test, then block after block, and a decoder that reorders
+// frames would otherwise decode every block from the stream's start. Held
+// by address, since the reader refers to the avi and the avi to the source.
 struct OpenAvi {
   std::filesystem::path file;
   FileStamp stamp;
@@ -191,28 +193,27 @@ int ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, i
   target.ClearBitmapList();
   if (count <= 0) return 0;
   const std::lock_guard lock(openAviMutex);
-  if (openAvi && openAvi->file == file && openAvi->stamp == *stamp && openAvi->reader) {
-    StreamReader& reader = *openAvi->reader;
+  if (!openAvi || openAvi->file != file || openAvi->stamp != *stamp) {
+    openAvi.reset();
+    auto opened = std::make_unique<OpenAvi>();
+    opened->file = file;
+    opened->stamp = *stamp;
+    if (!opened->source.Open(file) || opened->avi.Open(opened->source) != kAviOk) return 0;
+    openAvi = std::move(opened);
+  }
+  if (StreamReader* reader = openAvi->reader.get()) {
     const std::uint64_t wanted =
-        reader.Start() + static_cast<std::uint64_t>(std::max(first - 1, 0));
-    if (first > 0 && wanted == reader.Position()) {
-      const int n = reader.Read(target, wanted, count);
+        reader->Start() + static_cast<std::uint64_t>(std::max(first - 1, 0));
+    if (first > 0 && wanted == reader->Position()) {
+      const int n = reader->Read(target, wanted, count);
       if (n > 0) {
-        const AviFileInfo& info = openAvi->avi.Info();
-        if (info.dwRate != 0) target.BitmapDelay = FrameDelay(info);
+        SetFrameDelay(target, openAvi->avi.Info());
         return n;
       }
       target.ClearBitmapList();
     }
   }
-  openAvi.reset();
-  auto opened = std::make_unique<OpenAvi>();
-  opened->file = file;
-  opened->stamp = *stamp;
-  if (!opened->source.Open(file) || opened->avi.Open(opened->source) != kAviOk) return 0;
-  const int n = ReadFrom(target, opened->avi, first, count, opened->reader);
-  if (n > 0) openAvi = std::move(opened);
-  return n;
+  return ReadFrom(target, openAvi->avi, first, count, openAvi->reader);
 }
 
 int ReadAviFrames(TLead& target, RandomAccess& source, int first, int count) {
