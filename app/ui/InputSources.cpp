@@ -62,10 +62,13 @@ void TForm1::abbInClrClick() {
 }
 
 void TForm1::ApplyInputRange(const InputRange& range) {
-  SetInputFrameCount(range.sliderRange);
   Areas.start.frameNumber = range.startFrame;
   Areas.end.frameNumber = range.endFrame;
-  frmNoOnChange();
+  // A range below the shown frame moves the slider, whose change shows the
+  // new last frame already.
+  const QString shown = TabSheet1->FrmNo->text();
+  SetInputFrameCount(range.sliderRange);
+  if (TabSheet1->FrmNo->text() == shown) frmNoOnChange();
   SetControlState(kStateInputFrames);
 }
 
