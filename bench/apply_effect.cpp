@@ -5,34 +5,34 @@
 
 #include <chrono>
 
-#include "core/engine/TLead.h"
-#include "edit/ApplyToAllFrames.h"
-#include "edit/Undoctl.h"
+#include "edit/OutputFrames.h"
 #include "tests/support/FrameLists.h"
 
 namespace {
 
 constexpr int kFrames = 90;
-constexpr int kHeaviestEffect = 6;
 constexpr double kGoalMs = 60.0;
 
-// Ninety busy panel frames and their device frames.
-const dw::test::FrameLists& Animation() {
-  static const dw::test::FrameLists frames = dw::test::MakeFrameLists(kFrames);
+// Ninety busy panel frames and their device frames, with a full history.
+const dw::OutputFrames& Animation() {
+  static const dw::OutputFrames frames = [] {
+    dw::OutputFrames made = dw::test::MakeOutputFrames(kFrames);
+    for (int i = 0; i < dw::OutputFrames::kUndoDepth; ++i) {
+      made.ApplyToAll(dw::Effect::kNone, 0, dw::Dither::Burkes);
+    }
+    return made;
+  }();
   return frames;
 }
 
 // Each run starts from the same busy frames and a full history, so every
 // run does the same work as a press in steady use.
 void BM_ApplyEffect6To90Frames(benchmark::State& state) {
-  dw::TUndoControl undo(10);
-  dw::test::FrameLists frames = Animation();
-  for (int i = 0; i < 10; ++i) undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
   double totalMs = 0;
   for (auto _ : state) {
-    frames = Animation();
+    dw::OutputFrames frames = Animation();
     const auto start = std::chrono::steady_clock::now();
-    dw::ApplyToAllFrames(frames.colour, frames.device, undo, kHeaviestEffect, 0, 0);
+    frames.ApplyToAll(dw::Effect::kNoiseFilterAndEqualize, 0, dw::Dither::Burkes);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(elapsed.count());
     totalMs += elapsed.count() * 1000.0;

@@ -36,10 +36,10 @@ double MeanMicros(F&& f) {
 }
 
 void BM_ReduceToDeviceLevels(benchmark::State& state) {
-  const int item = static_cast<int>(state.range(0));
+  const dw::Dither dither = dw::DitherForItem(static_cast<int>(state.range(0)));
   const Raster frame = BusyFrame();
   const auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) benchmark::DoNotOptimize(dw::ReduceToDeviceLevels(frame, item));
+  for (auto _ : state) benchmark::DoNotOptimize(dw::ReduceToDeviceLevels(frame, dither));
   const std::chrono::duration<double, std::micro> elapsed =
       std::chrono::steady_clock::now() - start;
   const double micros = elapsed.count() / static_cast<double>(state.iterations());
@@ -81,7 +81,7 @@ BENCHMARK(BM_CompressionPreviewBusy);
 
 // What the panes really show: a dithered device frame in background shades.
 void BM_CompressionPreviewDeviceFrame(benchmark::State& state) {
-  const Raster device = dw::ReduceToDeviceLevels(BusyFrame(), 0);
+  const Raster device = dw::ReduceToDeviceLevels(BusyFrame(), dw::Dither::Burkes);
   RunPreview(state, dw::ApplyBackgroundColor(device, dw::ColorLevels{}, 63));
 }
 BENCHMARK(BM_CompressionPreviewDeviceFrame);

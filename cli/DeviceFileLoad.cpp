@@ -1,20 +1,17 @@
 #include "cli/DeviceFileLoad.h"
 
-#include <system_error>
+#include "core/DeviceFileCheck.h"
 
 namespace dw::cli {
 
-int LoadDeviceFile(const std::filesystem::path& file, LoadedDeviceFile& loaded) {
-  constexpr int kMissingOrEmpty = 7;
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return kMissingOrEmpty;
+DeviceFileStatus LoadDeviceFile(const std::filesystem::path& file, LoadedDeviceFile& loaded) {
+  const DeviceFileCheck check = CheckDeviceFile(file);
+  loaded.kind = check.kind;
+  if (check.status != kDeviceFileOk) return check.status;
   CustumFileControl control;
-  loaded.kind = control.SetFileName(file);
-  if (loaded.kind == CustumFileControl::kAnimationFile && control.CountFrames() == 0) {
-    return kMissingOrEmpty;
-  }
+  control.SetFileName(file);
   TLead scratch;
-  const int status = control.LoadFrames(loaded.frames, scratch);
+  const DeviceFileStatus status = control.LoadFrames(loaded.frames, scratch);
   loaded.codes = control.FrameCodes();
   return status;
 }

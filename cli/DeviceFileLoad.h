@@ -17,7 +17,8 @@ struct LoadedDeviceFile {
 };
 
 // Loads a device file as the program's load does: a missing file or an
-// animation without frames gives 7, otherwise the reader's status.
-int LoadDeviceFile(const std::filesystem::path& file, LoadedDeviceFile& loaded);
+// animation without frames gives kDeviceFileMissing, otherwise the reader's
+// status.
+DeviceFileStatus LoadDeviceFile(const std::filesystem::path& file, LoadedDeviceFile& loaded);
 
 }  // namespace dw::cli

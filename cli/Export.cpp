@@ -16,8 +16,8 @@ int Export(std::span<const std::string_view> args) {
   const std::string file(args[0]);
   const std::filesystem::path folder(args[1]);
   LoadedDeviceFile loaded;
-  const int status = LoadDeviceFile(file, loaded);
-  if (status != 0) return Fail(status, file, DeviceFileStatusText(status));
+  const DeviceFileStatus status = LoadDeviceFile(file, loaded);
+  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
 
   constexpr int kCannotWrite = 1;
   std::error_code error;

@@ -11,8 +11,8 @@ int Info(std::span<const std::string_view> args) {
   if (args.size() != 1) return Fail(kUsage, "info", "expects one device file");
   const std::string file(args[0]);
   LoadedDeviceFile loaded;
-  const int status = LoadDeviceFile(file, loaded);
-  if (status != 0) return Fail(status, file, DeviceFileStatusText(status));
+  const DeviceFileStatus status = LoadDeviceFile(file, loaded);
+  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
 
   const bool animation = loaded.kind == CustumFileControl::kAnimationFile;
   std::printf("kind: %s\n", animation ? "qma animation" : "qml picture");

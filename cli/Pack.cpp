@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -7,35 +8,33 @@
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
 #include "core/Cfilectl.h"
+#include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/engine/Resize.h"
 #include "edit/ApplyEffect.h"
+#include "edit/OutputFrames.h"
 
 namespace dw::cli {
 
 namespace {
 
-// The frame strip's limit: an animation never holds more frames.
-constexpr std::size_t kMaxFrames = 90;
-
 struct PackOptions {
   std::string out;
   std::vector<std::string> pictures;
   int code = 63;
-  int ditherItem = 0;
-  int effect = 0;
+  Dither dither = Dither::Burkes;
+  Effect effect = Effect::kNone;
   int strength = 0;
 };
 
-// Item indices of the dithering list.
-int DitherItemByName(std::string_view name) {
-  if (name == "burkes") return 0;
-  if (name == "jjn") return 1;
-  if (name == "none") return 2;
-  if (name == "ordered") return 3;
-  return -1;
+std::optional<Dither> DitherByName(std::string_view name) {
+  if (name == "burkes") return Dither::Burkes;
+  if (name == "jjn") return Dither::Jjn;
+  if (name == "none") return Dither::None;
+  if (name == "ordered") return Dither::Ordered;
+  return std::nullopt;
 }
 
 bool ParseNumber(std::string_view text, int low, int high, int& value) {
@@ -62,14 +61,17 @@ std::string ParseOptions(std::span<const std::string_view> args, PackOptions& op
         // The effects page's list: 0 none, 1 brightness, 2 contrast,
         // 3 sharpness, 4 inversion, 5 noise filter, 6 noise filter and
         // lightness equalisation.
-        if (!ParseNumber(value, 0, 6, options.effect)) return "--effect takes a number from 0 to 6";
+        int item = 0;
+        if (!ParseNumber(value, 0, 6, item)) return "--effect takes a number from 0 to 6";
+        options.effect = EffectForItem(item);
       } else if (arg == "--strength") {
         if (!ParseNumber(value, -1000, 1000, options.strength)) {
           return "--strength takes a number from -1000 to 1000";
         }
       } else {
-        options.ditherItem = DitherItemByName(value);
-        if (options.ditherItem < 0) return "--dither takes burkes, jjn, none or ordered";
+        const std::optional<Dither> dither = DitherByName(value);
+        if (!dither) return "--dither takes burkes, jjn, none or ordered";
+        options.dither = *dither;
       }
     } else if (arg.starts_with("--")) {
       return "unknown option " + std::string(arg);
@@ -92,17 +94,18 @@ int Pack(std::span<const std::string_view> args) {
   }
   CustumFileControl control;
   const int kind = control.SetFileName(options.out);
-  constexpr int kNotDeviceName = 1;
   if (kind == CustumFileControl::kNoDeviceFile) {
-    return Fail(kNotDeviceName, options.out, DeviceFileStatusText(kNotDeviceName));
+    return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
   }
   if (kind == CustumFileControl::kPictureFile) options.pictures.resize(1);
-  if (options.pictures.size() > kMaxFrames) {
-    return Fail(kUsage, "pack", "an animation holds at most 90 frames");
+  if (options.pictures.size() > static_cast<std::size_t>(OutputFrames::kMaxFrames)) {
+    return Fail(
+        kUsage, "pack",
+        "an animation holds at most " + std::to_string(OutputFrames::kMaxFrames) + " frames");
   }
 
   const PanelProfile profile;
-  TLead frames;
+  OutputFrames frames;
   for (const std::string& name : options.pictures) {
     std::error_code error;
     if (!std::filesystem::exists(name, error)) return Fail(7, name, "the file does not exist");
@@ -113,16 +116,15 @@ int Pack(std::span<const std::string_view> args) {
     const Raster picture = input.Frame(1);
     if (picture.Empty()) return Fail(kInputNoPicture, name, InputStatusText(kInputNoPicture));
     const Raster sized = Resize(picture, profile.Width, profile.Height);
-    const Raster edited = ApplyEffect(sized, options.effect, options.strength);
-    frames.InsertBitmapListItem(-1, ReduceToDeviceLevels(edited, options.ditherItem));
+    Raster edited = ApplyEffect(sized, options.effect, options.strength);
+    Raster device = ReduceToDeviceLevels(edited, options.dither);
+    frames.Insert(-1, std::move(edited), std::move(device));
   }
-  frames.SetBitmapListIndex(0);
-  control.ColorCode = options.code;
-  const int status = control.SaveFrames(frames);
-  if (status != 0) return Fail(status, options.out, DeviceFileStatusText(status));
+  frames.SetColorCode(static_cast<BackgroundColorCode>(options.code));
+  const DeviceFileStatus status = frames.Save(options.out, ColorLevels());
+  if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));
   std::printf("%d frames written to %s\n",
-              kind == CustumFileControl::kPictureFile ? 1 : frames.BitmapListCount(),
-              options.out.c_str());
+              kind == CustumFileControl::kPictureFile ? 1 : frames.Count(), options.out.c_str());
   return 0;
 }
 

@@ -226,44 +226,45 @@ int CustumFileControl::CountFrames() const {
   return header[2] << 8 | header[3];
 }
 
-int CustumFileControl::LoadFrames(TLead& list, TLead& scratch) {
+DeviceFileStatus CustumFileControl::LoadFrames(TLead& list, TLead& scratch) {
   FileByteSource file;
   if (kind_ == kNoDeviceFile || !file.Open(fileName_)) {
     list.ClearBitmapList();
     frameCodes_.clear();
-    return 1;
+    return kDeviceFileCannotOpen;
   }
   return LoadFrames(file, list, scratch);
 }
 
-int CustumFileControl::LoadFrames(ByteSource& source, TLead& list, TLead& scratch) {
+DeviceFileStatus CustumFileControl::LoadFrames(ByteSource& source, TLead& list, TLead& scratch) {
   list.ClearBitmapList();
   frameCodes_.clear();
-  if (kind_ == kNoDeviceFile) return 1;
-  if (!source.Size()) return 2;
+  if (kind_ == kNoDeviceFile) return kDeviceFileCannotOpen;
+  if (!source.Size()) return kDeviceFileSizeUnknown;
   int count = 1;
   if (kind_ == kAnimationFile) {
     std::uint8_t header[kFileHeader];
     if (source.Read(header, kFileHeader) != kFileHeader || header[0] != 'q' || header[1] != 'a') {
-      return 4;
+      return kDeviceFileDamaged;
     }
     count = header[2] << 8 | header[3];
   }
   for (int i = 0; i < count; ++i) {
-    if (const int status = ReadFrame(source, list, scratch); status != 0) return status;
+    if (const DeviceFileStatus status = ReadFrame(source, list, scratch); status != kDeviceFileOk)
+      return status;
   }
-  return 0;
+  return kDeviceFileOk;
 }
 
-int CustumFileControl::ReadFrame(ByteSource& source, TLead& list, TLead& scratch) {
+DeviceFileStatus CustumFileControl::ReadFrame(ByteSource& source, TLead& list, TLead& scratch) {
   std::uint8_t header[kRecordHeader];
-  if (source.Read(header, kRecordHeader) != kRecordHeader) return 4;
-  if (header[0] != 'q' || header[1] != 'm' || header[2] < kRecordHeader) return 4;
+  if (source.Read(header, kRecordHeader) != kRecordHeader) return kDeviceFileDamaged;
+  if (header[0] != 'q' || header[1] != 'm' || header[2] < kRecordHeader) return kDeviceFileDamaged;
   Width = header[5] + 1;
   Height = header[6] + 1;
   Bits = DepthForLevels(header[7] + 1);
   ColorCode = header[8];
-  if (!DepthStorable(Bits)) return 6;
+  if (!DepthStorable(Bits)) return kDeviceFileUnstorable;
 
   // The sizes come from single bytes, so a record is at most 9 + 256 * 256
   // bytes. The dots start where the header length says; a record that
@@ -274,8 +275,9 @@ int CustumFileControl::ReadFrame(ByteSource& source, TLead& list, TLead& scratch
   recordSize_ = static_cast<std::int32_t>(kRecordHeader + dataSize);
   std::vector<std::uint8_t> record(header[2] + dataSize, 0xFF);
   std::memcpy(record.data(), header, kRecordHeader);
-  if (source.Read(record.data() + kRecordHeader, dataSize) != dataSize) return 4;
-  if (XorOf(record.data(), static_cast<std::size_t>(recordSize_)) != 0xFF) return 3;
+  if (source.Read(record.data() + kRecordHeader, dataSize) != dataSize) return kDeviceFileDamaged;
+  if (XorOf(record.data(), static_cast<std::size_t>(recordSize_)) != 0xFF)
+    return kDeviceFileBadCheck;
 
   scratch.SetBitmap(Raster(Width, Height, Bits));
   Raster& frame = *scratch.CurrentBitmap();
@@ -286,37 +288,41 @@ int CustumFileControl::ReadFrame(ByteSource& source, TLead& list, TLead& scratch
   list.InsertBitmapListItem(-1, frame);
   frameCodes_.push_back(header[8]);
   scratch.SetBitmap(Raster());
-  return 0;
+  return kDeviceFileOk;
 }
 
-int CustumFileControl::SaveFrames(const TLead& list) { return SaveFrames(list, nullptr); }
+DeviceFileStatus CustumFileControl::SaveFrames(const TLead& list) {
+  return SaveFrames(list, nullptr);
+}
 
-int CustumFileControl::SaveFrames(const TLead& list, const SinkFilter& filter) {
-  if (kind_ == kNoDeviceFile) return 1;
+DeviceFileStatus CustumFileControl::SaveFrames(const TLead& list, const SinkFilter& filter) {
+  if (kind_ == kNoDeviceFile) return kDeviceFileCannotOpen;
   const int count = kind_ == kPictureFile ? 1 : list.BitmapListCount();
   AtomicFile file;
-  if (!file.Open(fileName_)) return 1;
+  if (!file.Open(fileName_)) return kDeviceFileCannotOpen;
   const std::unique_ptr<ByteSink> filtered = filter ? filter(file) : nullptr;
   ByteSink& sink = filtered ? *filtered : file;
 
   if (kind_ == kAnimationFile) {
     const std::uint8_t header[kFileHeader] = {'q', 'a', static_cast<std::uint8_t>(count >> 8),
                                               static_cast<std::uint8_t>(count)};
-    if (sink.Write(header, kFileHeader) != kFileHeader) return 5;
+    if (sink.Write(header, kFileHeader) != kFileHeader) return kDeviceFileShortWrite;
   }
   const Raster& current = list.Bitmap();
   Width = current.Width();
   Height = current.Height();
   Bits = current.Bits();
-  if (!DepthStorable(Bits) || !SizeStorable(Width, Height)) return 6;
+  if (!DepthStorable(Bits) || !SizeStorable(Width, Height)) return kDeviceFileUnstorable;
   for (int i = 0; i < count; ++i) {
-    if (const int status = WriteFrame(list.BitmapListItem(i), sink); status != 0) return status;
+    if (const DeviceFileStatus status = WriteFrame(list.BitmapListItem(i), sink);
+        status != kDeviceFileOk)
+      return status;
   }
-  return file.Commit() ? 0 : 5;
+  return file.Commit() ? kDeviceFileOk : kDeviceFileShortWrite;
 }
 
-int CustumFileControl::WriteFrame(const Raster& picture, ByteSink& sink) {
-  if (!DepthStorable(Bits) || !SizeStorable(Width, Height)) return 6;
+DeviceFileStatus CustumFileControl::WriteFrame(const Raster& picture, ByteSink& sink) {
+  if (!DepthStorable(Bits) || !SizeStorable(Width, Height)) return kDeviceFileUnstorable;
   const int rowLength = RowLength(Width, Bits);
   recordSize_ = kRecordHeader + Height * rowLength;
   std::vector<std::uint8_t> record(static_cast<std::size_t>(recordSize_));
@@ -334,7 +340,8 @@ int CustumFileControl::WriteFrame(const Raster& picture, ByteSink& sink) {
 
   PackDotsOfDepth(Bits, picture, Width, Height, record.data() + kRecordHeader);
   record[3] = static_cast<std::uint8_t>(~XorOf(record.data(), record.size()));
-  return sink.Write(record.data(), record.size()) == record.size() ? 0 : 5;
+  return sink.Write(record.data(), record.size()) == record.size() ? kDeviceFileOk
+                                                                   : kDeviceFileShortWrite;
 }
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 
 #include "core/ByteSink.h"
 #include "core/ByteSource.h"
+#include "core/DeviceFileStatus.h"
 #include "core/engine/Raster.h"
 #include "core/engine/TLead.h"
 
@@ -21,13 +22,7 @@ namespace dw {
 // levels, each row starting on a new byte, every byte stored bit-inverted;
 // the exclusive or of all bytes of a record is 0xFF.
 //
-// Every operation returns a status, 0 for success:
-//   1  the file cannot be opened or created, or the name is no device file's
-//   2  the size of the file cannot be determined
-//   3  a record's check byte is wrong
-//   4  a magic is wrong, a header length is below 9, or the file ends early
-//   5  fewer bytes were written than asked
-//   6  a depth other than 1, 2, 4 or 8 bits, or a frame too large to store
+// Every operation returns a DeviceFileStatus.
 class CustumFileControl {
  public:
   static constexpr int kNoDeviceFile = 0;
@@ -53,7 +48,8 @@ class CustumFileControl {
   // Classifies the name by its extension, ignoring case: 1 for ".qml", 2 for
   // ".qma", else 0. Kinds 1 and 2 store the name, with a base name longer
   // than 122 bytes cut to its first 122; kind 0 leaves no usable name, so
-  // loading and saving then give status 1 without touching any file.
+  // loading and saving then give kDeviceFileCannotOpen without touching any
+  // file.
   int SetFileName(const std::filesystem::path& name);
   const std::filesystem::path& FileName() const { return fileName_; }
 
@@ -66,22 +62,22 @@ class CustumFileControl {
   // the dot level as its index. `scratch` is the work area in which each
   // frame is made; its current picture is released after every frame. After
   // a failure the list holds the frames read before the failing record.
-  int LoadFrames(TLead& list, TLead& scratch);
+  DeviceFileStatus LoadFrames(TLead& list, TLead& scratch);
   // The same, reading the bytes from `source` as a file of the stored kind.
-  int LoadFrames(ByteSource& source, TLead& list, TLead& scratch);
+  DeviceFileStatus LoadFrames(ByteSource& source, TLead& list, TLead& scratch);
 
   // Writes the pictures of `list` to the stored file: the first picture for
   // a picture file, all of them for an animation file, each at the size and
   // depth of the list's current picture. The file is replaced only when all
   // of it has been written; after a failure the previous file is unchanged.
-  int SaveFrames(const TLead& list);
-  int SaveFrames(const TLead& list, const SinkFilter& filter);
+  DeviceFileStatus SaveFrames(const TLead& list);
+  DeviceFileStatus SaveFrames(const TLead& list, const SinkFilter& filter);
 
   // Reads one record from `source` and appends its frame to `list`.
-  int ReadFrame(ByteSource& source, TLead& list, TLead& scratch);
+  DeviceFileStatus ReadFrame(ByteSource& source, TLead& list, TLead& scratch);
   // Writes `picture` as one record of Width x Height dots of Bits bits: each
   // dot's level is its blue component / (256 >> Bits).
-  int WriteFrame(const Raster& picture, ByteSink& sink);
+  DeviceFileStatus WriteFrame(const Raster& picture, ByteSink& sink);
 
   // Length of the record last read or written.
   std::int32_t RecordSize() const { return recordSize_; }

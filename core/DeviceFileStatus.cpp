@@ -4,22 +4,22 @@ namespace dw {
 
 std::string_view DeviceFileStatusText(int status) {
   switch (status) {
-    case 0:
+    case kDeviceFileOk:
       return "success";
-    case 1:
+    case kDeviceFileCannotOpen:
       return "the file cannot be opened or created, or its name does not end in .qml or .qma";
-    case 2:
+    case kDeviceFileSizeUnknown:
       return "the size of the file cannot be determined";
-    case 3:
+    case kDeviceFileBadCheck:
       return "a frame record's check byte is wrong: the file is damaged";
-    case 4:
+    case kDeviceFileDamaged:
       return "the file is damaged or ends too early (wrong magic, short header or record)";
-    case 5:
+    case kDeviceFileShortWrite:
       return "fewer bytes were written than asked: the disk may be full";
-    case 6:
+    case kDeviceFileUnstorable:
       return "a frame has a depth other than 1, 2, 4 or 8 bits per dot, or more than 256 dots a "
              "side";
-    case 7:
+    case kDeviceFileMissing:
       return "the file does not exist, or the animation holds no frame";
     default:
       return "unknown error";

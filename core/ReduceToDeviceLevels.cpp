@@ -21,11 +21,11 @@ Dither DitherForItem(int index) {
   }
 }
 
-Raster ReduceToDeviceLevels(const Raster& picture, int ditherItem) {
+Raster ReduceToDeviceLevels(const Raster& picture, Dither dither) {
   if (picture.Empty()) return {};
   // The device greys 0x00, 0x55, 0xAA, 0xFF.
   static const std::vector<Rgb> kGreys = GreyPalette(2);
-  return ColorRes(ValuePlane(picture), 2, kGreys, DitherForItem(ditherItem));
+  return ColorRes(ValuePlane(picture), 2, kGreys, dither);
 }
 
 }  // namespace dw

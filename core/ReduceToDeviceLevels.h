@@ -13,6 +13,6 @@ Dither DitherForItem(int index);
 // red, green and blue, dithered to the greys 0, 85, 170, 255. The result is
 // a 2-bit picture with those greys as its palette; an empty picture stays
 // empty.
-Raster ReduceToDeviceLevels(const Raster& picture, int ditherItem);
+Raster ReduceToDeviceLevels(const Raster& picture, Dither dither);
 
 }  // namespace dw

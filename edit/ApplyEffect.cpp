@@ -17,23 +17,34 @@ Raster EqualizeLightness(const Raster& picture) {
 
 }  // namespace
 
-Raster ApplyEffect(const Raster& picture, int effectIndex, int strength) {
-  switch (effectIndex) {
-    case 1:
+Effect EffectForItem(int index) {
+  const bool known = index >= 0 && index <= static_cast<int>(Effect::kNoiseFilterAndEqualize);
+  return known ? static_cast<Effect>(index) : Effect::kNone;
+}
+
+bool TakesStrength(Effect effect) {
+  return effect == Effect::kBrightness || effect == Effect::kContrast ||
+         effect == Effect::kSharpness;
+}
+
+Raster ApplyEffect(const Raster& picture, Effect effect, int strength) {
+  switch (effect) {
+    case Effect::kBrightness:
       return Intensity(picture, strength);
-    case 2:
+    case Effect::kContrast:
       return Contrast(picture, strength);
-    case 3:
+    case Effect::kSharpness:
       return Sharpen(picture, strength);
-    case 4:
+    case Effect::kInversion:
       return Invert(picture);
-    case 5:
+    case Effect::kNoiseFilter:
       return Median(picture, 3);
-    case 6:
+    case Effect::kNoiseFilterAndEqualize:
       return EqualizeLightness(Median(picture, 3));
-    default:
-      return picture;
+    case Effect::kNone:
+      break;
   }
+  return picture;
 }
 
 }  // namespace dw

@@ -4,12 +4,27 @@
 
 namespace dw {
 
-// The effect of item `effectIndex` of the effect list on a picture:
-//   0 none, 1 brightness, 2 contrast, 3 sharpness (these three take the
-//   strength, -1000..1000), 4 inversion, 5 a 3 x 3 median, 6 a 3 x 3 median
-//   followed by equalising the lightness alone.
-// Any other index leaves the picture as it is: the catalog may list more
-// entries than there are effects.
-Raster ApplyEffect(const Raster& picture, int effectIndex, int strength);
+// The effects of the effect list, in its order.
+enum class Effect {
+  kNone,
+  kBrightness,
+  kContrast,
+  kSharpness,
+  kInversion,
+  // A 3 x 3 median.
+  kNoiseFilter,
+  // A 3 x 3 median followed by equalising the lightness alone.
+  kNoiseFilterAndEqualize,
+};
+
+// The effect of item `index` of the effect list. Any index past the effects
+// is none: the catalog may list more entries than there are effects.
+Effect EffectForItem(int index);
+
+// Brightness, contrast and sharpness take a strength, -1000..1000.
+bool TakesStrength(Effect effect);
+
+// The effect on a picture; `strength` counts only where it is taken.
+Raster ApplyEffect(const Raster& picture, Effect effect, int strength);
 
 }  // namespace dw

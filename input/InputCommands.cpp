@@ -38,10 +38,6 @@ std::filesystem::path Trimmed(const std::filesystem::path& file) {
 
 }  // namespace
 
-InsertPosition PositionFromDialog(int result) {
-  return result == 2 ? InsertPosition::kAfter : InsertPosition::kBefore;
-}
-
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files) {
   int sum = 0;
   for (const auto& file : files) sum += decoder.CountInputFrames(file);

@@ -5,17 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "core/InsertPosition.h"
 #include "core/engine/TLead.h"
 #include "input/FrameSource.h"
 #include "input/Framectl.h"
 
 namespace dw {
-
-enum class InsertPosition { kBefore, kAfter };
-
-// The insertion-position dialog's answer: 2 is after the current source,
-// anything else (before, or the dialog closed) before it.
-InsertPosition PositionFromDialog(int result);
 
 // The frames of all chosen files, as the position dialog shows them.
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files);

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/InsertPosition.h"
+
 namespace dw {
 
 class MessageCatalog;
 
 inline constexpr std::size_t kErrorTextCount = 14;
-inline constexpr std::size_t kMessageTextCount = 4;
+inline constexpr std::size_t kMessageTextCount = kInsertDialogTextCount;
 inline constexpr std::size_t kFileTextCount = 4;
 
 using ErrorTextTable = std::array<std::string, kErrorTextCount>;
@@ -24,7 +26,7 @@ struct CatalogTexts {
   ErrorTextTable ErrorTexts;
   // [Messages] 0..3: title, group caption and the two options of the
   // insertion-position dialog.
-  std::array<std::string, kMessageTextCount> MessageTexts;
+  InsertDialogTexts MessageTexts;
   // [File] 0..3: file-type filter labels (all kinds, first kind, second
   // kind, panel definition files).
   std::array<std::string, kFileTextCount> FileTexts;

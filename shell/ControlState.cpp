@@ -1,11 +1,12 @@
 #include "shell/ControlState.h"
 
+#include "edit/ApplyEffect.h"
+#include "edit/OutputFrames.h"
+
 namespace dw {
 namespace {
 
 constexpr int kEndAreaGroup = 6;
-// The output frame list holds at most this many frames.
-constexpr int kMaxOutputFrames = 90;
 
 constexpr std::string_view kGroup0[] = {"abbInPic"};
 constexpr std::string_view kGroup1[] = {"abbDelPic", "abbInClr"};
@@ -49,7 +50,7 @@ ControlUpdate ControlGroups::SetControlState(int code, const WindowSituation& si
       break;
     case kStateOutputFrames:
       Hold(code, {3, 8, 9, 10, 11}, situation.outputFrames == 0);
-      Hold(code, {2}, situation.outputFrames >= kMaxOutputFrames);
+      Hold(code, {2}, situation.outputFrames >= OutputFrames::kMaxFrames);
       break;
     case kStateOutputPlayback:
       Hold(code, kPlaybackGroups, situation.outputPlaying);
@@ -62,7 +63,7 @@ ControlUpdate ControlGroups::SetControlState(int code, const WindowSituation& si
       break;
     case kStateEffectSlider: {
       ControlUpdate update;
-      const bool wanted = EffectSliderWanted(situation.effectIndex);
+      const bool wanted = TakesStrength(EffectForItem(situation.effectIndex));
       if (wanted != situation.effectSliderShown) update.effectSliderShown = wanted;
       return update;
     }
@@ -103,7 +104,5 @@ std::span<const std::string_view> GroupControls(int group) {
   if (group < 0 || group >= ControlGroups::kGroupCount) return {};
   return kGroups[group];
 }
-
-bool EffectSliderWanted(int effectIndex) { return effectIndex >= 1 && effectIndex <= 3; }
 
 }  // namespace dw

@@ -8,32 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ControlStateCodes.h"
+
 namespace dw {
 
 // Why a group of controls is disabled: each reason code is one bit.
 using ControlReasons = std::uint8_t;
 
-// The control-state codes a handler names after changing the situation.
-// Who applies them:
-//   1   after an input picture is added, and after deleting one or all
-//   2   when input playback starts, stops or runs out
-//   4   when MkFrm changes to a valid number, and when it is left
-//   8   after generating, deleting or clearing output frames, and loading a device file
-//   16  when output playback starts, stops or runs out
-//   32  when panel playback starts, stops or runs out, and on a page change that stops it
-//   64  on every page change
-//   255 whenever the effect list's selection changes
-// All but 64 are applied at start-up (kStartUpControlStates).
-inline constexpr int kStateInputFrames = 1;
-inline constexpr int kStateInputPlayback = 2;
-inline constexpr int kStateFramesToMake = 4;
-inline constexpr int kStateOutputFrames = 8;
-inline constexpr int kStateOutputPlayback = 16;
-inline constexpr int kStatePanelPlayback = 32;
-inline constexpr int kStatePage = 64;
-inline constexpr int kStateEffectSlider = 255;
-
-// The creation handler clears every group, then applies these in order.
+// The creation handler clears every group, then applies these in order:
+// every code but 64.
 inline constexpr std::array<int, 7> kStartUpControlStates{
     kStateInputFrames,    kStateInputPlayback, kStateFramesToMake, kStateOutputFrames,
     kStateOutputPlayback, kStatePanelPlayback, kStateEffectSlider};
@@ -111,8 +94,5 @@ class ControlGroups {
 // The names of a group's controls, as their widgets are named; empty for a
 // number that is no group.
 std::span<const std::string_view> GroupControls(int group);
-
-// tbEffect is shown only for the effects with a strength.
-bool EffectSliderWanted(int effectIndex);
 
 }  // namespace dw

@@ -11,7 +11,7 @@ WindowSituation TForm1::Situation() const {
   situation.inputFrames = FrameControl.TotalFrames();
   situation.inputPlaying = TabSheet1->abbInFramePlay->isChecked();
   situation.framesToMake = TabSheet1->udGetFrm->value();
-  situation.outputFrames = LeadCLF.BitmapListCount();
+  situation.outputFrames = Output.Count();
   situation.outputPlaying = Panel11->abbOutPrePlay->isChecked();
   situation.panelPlaying = TabSheet4->abbPPlay->isChecked();
   situation.inputPageActive = pc->currentWidget() == TabSheet1;
@@ -47,15 +47,13 @@ void TForm1::pcChange(int index) {
   const PageChangePlan plan =
       PlanPageChange(static_cast<MainPage>(index), TabSheet4->abbPPlay->isChecked());
   if (plan.stopPanelPlayback) {
-    TabSheet4->TimerP->stop();
-    TabSheet4->abbPPlay->setChecked(false);
-    TabSheet4->abbPPause->setChecked(false);
+    TabSheet4->StopPlayback();
     SetControlState(kStatePanelPlayback);
   }
   SetControlState(kStatePage);
   if (plan.refreshEffectPreview) TabSheet2->EffectChange();
   // The text page works on the frame the strip shows.
-  if (plan.refreshTextPreview) LeadCLF.SetBitmapListIndex(Panel11->tbOutPre->value() - 1);
+  if (plan.refreshTextPreview) Output.Select(StripPosition() - 1);
 }
 
 }  // namespace dw

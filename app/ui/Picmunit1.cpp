@@ -90,7 +90,7 @@ void TForm1::BuildLogo(QWidget* client) {
 
 void TForm1::BuildPages(QWidget* client) {
   pc = Place(new QTabWidget(client), "pc", {0, 60, 441, 494});
-  TabSheet1 = new InputPage;
+  TabSheet1 = new InputPage(OutputFrames::kMaxFrames);
   TabSheet2 = new EffectsPage;
   TabSheet3 = new TextPage;
   TabSheet4 = new PanelPage;

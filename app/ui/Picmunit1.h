@@ -12,23 +12,19 @@
 
 #include "app/CompanionPath.h"
 #include "app/SettingsFile.h"
-#include "app/StartAreas.h"
 #include "core/BackgroundColorCode.h"
-#include "core/Cfilectl.h"
 #include "core/ColorLevels.h"
 #include "core/CompressionPreview.h"
 #include "core/PanelProfile.h"
-#include "core/engine/TLead.h"
+#include "core/WindowAreas.h"
 #include "core/ui/CaptionPanel.h"
-#include "core/ui/FrameHost.h"
-#include "core/ui/FrameStrip.h"
 #include "core/ui/LeadView.h"
-#include "edit/Undoctl.h"
+#include "edit/OutputFrames.h"
 #include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
 #include "edit/ui/TextPage.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
-#include "input/InputCommands.h"
 #include "input/ui/InputPage.h"
 #include "preview/ui/PanelPage.h"
 #include "shell/CatalogTexts.h"
@@ -39,20 +35,20 @@
 namespace dw {
 
 // The main window: it owns the shared state and composes the four pages,
-// the frame strip and the controls around them. Every modal question goes
-// through `prompter`, which the window does not own. `program` is the
-// program file whose companion settings and catalog the window uses.
-// Construction reads the settings; the creation handler runs when the window
-// is first shown.
-class TForm1 : public QMainWindow, private FrameHost {
+// the frame strip and the controls around them; each page holds its own
+// handlers and reaches the window through its host interface. Every modal
+// question goes through `prompter`, which the window does not own.
+// `program` is the program file whose companion settings and catalog the
+// window uses. Construction reads the settings; the creation handler runs
+// when the window is first shown.
+class TForm1 : public QMainWindow,
+               private InputPageHost,
+               private EffectsPageHost,
+               private PanelPageHost,
+               private FrameStripHost {
   Q_OBJECT
 
  public:
-  // Snapshots the undo history keeps.
-  static constexpr int kUndoDepth = 10;
-  // Frames the output frame list holds at most.
-  static constexpr int kMaxOutputFrames = 90;
-
   explicit TForm1(Prompter& prompter, std::filesystem::path program = ProgramPath(),
                   QWidget* parent = nullptr);
   ~TForm1() override;
@@ -63,7 +59,7 @@ class TForm1 : public QMainWindow, private FrameHost {
   // The area's line in its status bar panel.
   void ShowAreaStatus(const CropArea& area);
   // The status-error box for a failed operation's status.
-  void ShowStatusError(int status);
+  void ShowStatusError(int status) override;
 
   // The tool bar.
   QToolButton* abbInPic;
@@ -111,41 +107,25 @@ class TForm1 : public QMainWindow, private FrameHost {
   QStatusBar* StatusBar1;
   std::array<QLabel*, 3> StatusPanels;
 
-  // Hidden imaging controls: work pictures and the output frame lists
-  // (LeadCLF the colour frames, LeadMNF the same frames in device levels).
-  TLead LeadGrWk;
-  TLead LeadWk1;
-  TLead LeadWk2;
-  TLead LeadWkCom;
-  TLead LeadImgWk;
-  TLead LeadCLF;
-  TLead LeadMNF;
-
-  // The shared state: the panel and its colours, the folders and pages of
-  // the settings, the three areas, the catalog's texts and the control
-  // groups.
+  // The shared state: the panel and its colours, the output frames with
+  // their history and colour code, the folders and pages of the settings,
+  // the three areas, the catalog's texts and the control groups.
   PanelProfile Profile;
   ColorLevels Levels;
-  BackgroundColorCode BackgroundCode = kFullBackgroundColorCode;
+  OutputFrames Output;
   std::filesystem::path DirPicIn;
   std::filesystem::path DirImg;
   std::filesystem::path DirPanelIn;
   std::string PanelURL;
   std::string AnimeURL;
   WindowAreas Areas;
-  // Per area (start, end): its first placement on a picture is still to
-  // come.
-  std::array<bool, 2> firstPlacementPending{true, true};
   CatalogTexts Texts;
   ConfirmTexts ConfirmCaptions;
   ControlGroups Groups;
   // The input picture store and the decoders it reads its sources with.
   DefaultFrameSource FrameDecoder;
   TFrameControl FrameControl{FrameDecoder};
-  // The device file reader and writer, the history of the output frames'
-  // editing steps and the compression preview of animation frames.
-  CustumFileControl FileControl;
-  TUndoControl UndoControl{kUndoDepth};
+  // The compression preview of animation frames.
   CompressionPreviewer FramePreviewer;
 
  public slots:
@@ -155,30 +135,11 @@ class TForm1 : public QMainWindow, private FrameHost {
   void Help1Click();
   void About1Click();
   void abbHPAccessClick();
-  void abbGetPImageClick();
   // Device files: load into the output frames, save them.
   void abbFLoadClick();
   void abbFSaveClick();
   // Both UNDO buttons: the newest snapshot put back.
   void ExeUndo();
-
-  // Input sources: add, delete the current one, delete all.
-  void abbIPClick();
-  void abbDelPicClick();
-  void abbInClrClick();
-  // Input frame browsing.
-  void tbInFrameOnChange();
-  void frmNoOnChange();
-  void abbInFrameTopClick();
-  void abbInFrameBackClick();
-  void abbInFrameNextClick();
-  void abbInFrameEndClick();
-  void abbInFramePlayClick();
-  void abbInFramePauseClick();
-  void abbInFrameStopClick();
-  void timerInOnTimer();
-  // The zoom list: the shown frame at the new zoom, which its source keeps.
-  void cbScaleOnChange();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -190,7 +151,6 @@ class TForm1 : public QMainWindow, private FrameHost {
   void frmMainOnCreate();
   void BlankPanes();
   void SelectStartItems();
-  void FillFontList();
   WindowSituation Situation() const;
 
   // Unhandled exceptions of any handler end here; Ok ends the program.
@@ -207,28 +167,19 @@ class TForm1 : public QMainWindow, private FrameHost {
   void BuildColorSliders(QWidget* client);
   void BuildStatusBar();
   void ConnectHandlers();
-  void ConnectFrameEditing();
-  void ConnectInputBrowsing();
+  void ConnectPages();
 
-  // Shows the input frame FrmNo names; `remember` gives its source the zoom
-  // of the zoom list, else the list takes the source's zoom.
-  void ShowInputFrame(bool remember);
-  void SetInputFrameCount(int frames);
-  void GoToInputFrame(int frame);
-  // The slider range and area frame numbers after a delete, then the frame
-  // FrmNo names shown.
-  void ApplyInputRange(const InputRange& range);
-  // What the input page shows after one file of an add.
-  void ShowAddedFile(const AddStep& step);
-
-  // The frame strip's and the editing pages' view of the window.
-  TLead& ColourFrames() override { return LeadCLF; }
-  TLead& DeviceFrames() override { return LeadMNF; }
-  TUndoControl& UndoHistory() override { return UndoControl; }
+  // The pages' and the frame strip's view of the window.
+  TFrameControl& InputStore() override { return FrameControl; }
+  FrameSource& Decoders() override { return FrameDecoder; }
+  WindowAreas& CropAreas() override { return Areas; }
+  std::optional<std::vector<std::filesystem::path>> ChoosePictures() override;
+  int AskInsertPosition(int count) override;
+  void SetInputFolder(const std::filesystem::path& folder) override { DirPicIn = folder; }
+  void ShowInputFileHint(const std::filesystem::path& file) override;
+  OutputFrames& Frames() override { return Output; }
   CompressionPreviewer& Previewer() override { return FramePreviewer; }
   const ColorLevels& PanelLevels() const override { return Levels; }
-  BackgroundColorCode StoredColorCode() const override { return BackgroundCode; }
-  void StoreColorCode(BackgroundColorCode code) override { BackgroundCode = code; }
   BackgroundColorCode ColorTrackBarCode() const override;
   void SetColorTrackBars(BackgroundColorCode code) override;
   bool ColorTrackBarsGuarded() const override { return colorTrackBarsGuard_; }
@@ -242,10 +193,7 @@ class TForm1 : public QMainWindow, private FrameHost {
   void SelectFirstEffect() override;
   void RefreshFrameStrip() override;
   int StripPosition() const override;
-
-  // Inserts the frames of the loaded file at `at`, each as its colour frame
-  // and its device frame; returns the index after the last.
-  int InsertLoadedFrames(const TLead& loaded, int count, int at);
+  void OpenPanelWebPage() override;
 
   Prompter& prompter_;
   std::filesystem::path program_;

@@ -1,7 +1,6 @@
 // The main window's start-up: the settings read at construction and the
 // creation handler.
 
-#include <QFontDatabase>
 #include <QShowEvent>
 #include <QSignalBlocker>
 
@@ -18,7 +17,6 @@ namespace {
 
 // The text placement rectangle the text page starts with.
 constexpr int kTextAreaSide = 16;
-constexpr int kFontListPointSize = 12;
 
 constexpr int kStartDecorationColor = 3;
 constexpr int kStartScale = 2;
@@ -62,7 +60,7 @@ void TForm1::frmMainOnCreate() {
   Areas.text.Top = 0;
   Areas.text.Right = kTextAreaSide - 1;
   Areas.text.Bottom = kTextAreaSide - 1;
-  BackgroundCode = kFullBackgroundColorCode;
+  Output.SetColorCode(kFullBackgroundColorCode);
   {
     const QSignalBlocker quiet(pc);
     pc->setCurrentWidget(TabSheet1);
@@ -78,9 +76,9 @@ void TForm1::frmMainOnCreate() {
   const std::filesystem::path catalog = CatalogPath(program_);
   Texts = ApplyMessageCatalog(*this, MessageCatalog::Load(catalog));
   ConfirmCaptions = ReadConfirmTexts(catalog);
-  firstPlacementPending = {true, true};
+  Areas.firstPlacementPending = {true, true};
   SelectStartItems();
-  FillFontList();
+  TabSheet3->FillFontList(Texts.DefaultFontName);
   if (TabSheet3->cbFontColor->count() > 0) TabSheet3->cbFontColor->setCurrentIndex(0);
 }
 
@@ -109,19 +107,6 @@ void TForm1::SelectStartItems() {
   }
   SelectItem(*TabSheet3->cbFontB, kStartDecorationColor);
   SelectItem(*TabSheet1->cbScale, kStartScale);
-}
-
-// The installed families in the system's order; the catalog's default font
-// when it is one of them, else the first.
-void TForm1::FillFontList() {
-  QListWidget& list = *TabSheet3->FontList;
-  QFont drawing = font();
-  drawing.setPointSize(kFontListPointSize);
-  list.setFont(drawing);
-  const QStringList families = QFontDatabase::families();
-  list.addItems(families);
-  const int wanted = families.indexOf(QString::fromStdString(Texts.DefaultFontName));
-  if (!families.isEmpty()) list.setCurrentRow(wanted >= 0 ? wanted : 0);
 }
 
 }  // namespace dw

@@ -25,11 +25,9 @@ void TForm1::ConnectHandlers() {
   connect(PopupMenu1->Help1, &QAction::triggered, this, &TForm1::Help1Click);
   connect(PopupMenu1->About1, &QAction::triggered, this, &TForm1::About1Click);
   connect(abbHPAccess, &QToolButton::clicked, this, &TForm1::abbHPAccessClick);
-  connect(TabSheet4->abbGetPImage, &QToolButton::clicked, this, &TForm1::abbGetPImageClick);
   connect(abbFLoad, &QToolButton::clicked, this, &TForm1::abbFLoadClick);
   connect(abbFSave, &QToolButton::clicked, this, &TForm1::abbFSaveClick);
-  ConnectFrameEditing();
-  ConnectInputBrowsing();
+  ConnectPages();
 }
 
 Answer TForm1::AppException() { return prompter_.ShowUnexpectedError(this, Texts.ErrorTexts); }
@@ -86,7 +84,5 @@ void TForm1::Help1Click() { OpenHelpFile(prompter_, this, HelpFilePath(DataFolde
 void TForm1::About1Click() { ShowAbout(prompter_, this, CatalogPath(program_)); }
 
 void TForm1::abbHPAccessClick() { prompter_.OpenWebPage(AnimeURL); }
-
-void TForm1::abbGetPImageClick() { prompter_.OpenWebPage(PanelURL); }
 
 }  // namespace dw

@@ -41,8 +41,7 @@ void BM_FrameStep(benchmark::State& state) {
   QCoreApplication::processEvents();
   for (int i = 0; i < kFrames; ++i) {
     const dw::Raster colour = Frame(i);
-    window.LeadCLF.InsertBitmapListItem(-1, colour);
-    window.LeadMNF.InsertBitmapListItem(-1, dw::ReduceToDeviceLevels(colour, 0));
+    window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
   dw::FrameStrip& strip = *window.Panel11;
   strip.UpdateFrameCount();

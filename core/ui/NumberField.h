@@ -3,7 +3,7 @@
 #include <QAbstractSlider>
 #include <QLineEdit>
 
-#include "shell/NumberField.h"
+#include "core/NumberField.h"
 
 namespace dw {
 

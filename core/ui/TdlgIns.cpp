@@ -11,8 +11,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-TdlgIns::TdlgIns(QWidget* parent, int count,
-                 const std::array<std::string, kMessageTextCount>& messageTexts)
+TdlgIns::TdlgIns(QWidget* parent, int count, const InsertDialogTexts& messageTexts)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("dlgIns"));
   setWindowTitle(Text(messageTexts[0]));

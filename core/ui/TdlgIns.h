@@ -5,16 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <array>
-#include <string>
 
-#include "shell/CatalogTexts.h"
+#include "core/InsertPosition.h"
 
 namespace dw {
-
-// Before or after the current frame (or input source) new items go.
-inline constexpr int kInsertBefore = 1;
-inline constexpr int kInsertAfter = 2;
 
 // The insertion-position dialog: asks whether `count` new items go before
 // or after the current one. Its texts are the catalog's Messages texts 0 to
@@ -24,8 +18,7 @@ class TdlgIns : public QDialog {
   Q_OBJECT
 
  public:
-  TdlgIns(QWidget* parent, int count,
-          const std::array<std::string, kMessageTextCount>& messageTexts);
+  TdlgIns(QWidget* parent, int count, const InsertDialogTexts& messageTexts);
 
   // kInsertBefore or kInsertAfter once OK was pressed; 0 when the dialog was
   // closed another way.

@@ -3,13 +3,11 @@
 #include <QSignalBlocker>
 
 #include "core/ApplyBackgroundColor.h"
+#include "core/ControlStateCodes.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/Controls.h"
 #include "core/ui/ShowInPane.h"
 #include "core/ui/WindowColors.h"
-#include "edit/ApplyEffect.h"
-#include "edit/ApplyToAllFrames.h"
-#include "shell/ControlState.h"
 
 namespace dw {
 namespace {
@@ -17,9 +15,6 @@ namespace {
 constexpr int kStrengthLimit = 1000;
 constexpr int kStrengthTick = 200;
 constexpr int kEffectRowsShown = 12;
-
-// Brightness, contrast and sharpness take the strength.
-bool TakesStrength(int effectIndex) { return static_cast<unsigned>(effectIndex - 1) < 3U; }
 
 void Tint(LeadView& pane, const ColorLevels& levels, BackgroundColorCode code) {
   TLead& lead = pane.Lead();
@@ -86,7 +81,7 @@ void EffectsPage::BuildHiddenControls() {
   Panel34->hide();
 }
 
-void EffectsPage::SetHost(FrameHost& host) {
+void EffectsPage::SetHost(EffectsPageHost& host) {
   host_ = &host;
   connect(cbEffect, &QComboBox::activated, this, [this] { cbEffectChange(cbEffect); });
   connect(tbEffect, &QSlider::valueChanged, this, &EffectsPage::EffectChange);
@@ -94,13 +89,17 @@ void EffectsPage::SetHost(FrameHost& host) {
   connect(abbDesideEfA, &QToolButton::clicked, this, &EffectsPage::abbDesideEfAClick);
 }
 
+Effect EffectsPage::ChosenEffect() const { return EffectForItem(cbEffect->currentIndex()); }
+
+Dither EffectsPage::ChosenDither() const { return DitherForItem(cbDither->currentIndex()); }
+
 void EffectsPage::cbEffectChange(QObject* sender) {
-  if (!host_->ColourFrames().HasBitmap()) {
+  if (!host_->Frames().Colour().HasBitmap()) {
     cbEffect->setCurrentIndex(0);
     return;
   }
   host_->SetControlState(kStateEffectSlider);
-  if (TakesStrength(cbEffect->currentIndex())) {
+  if (TakesStrength(ChosenEffect())) {
     // The preview below runs once for the whole change.
     const QSignalBlocker quiet(tbEffect);
     tbEffect->setMaximum(kStrengthLimit);
@@ -112,7 +111,7 @@ void EffectsPage::cbEffectChange(QObject* sender) {
 }
 
 void EffectsPage::EffectChange() {
-  const TLead& colour = host_->ColourFrames();
+  const TLead& colour = host_->Frames().Colour();
   if (!colour.HasBitmap()) {
     if (LeadEfColor->Lead().HasBitmap()) {
       ShowInPane(Raster(), *LeadEfColor);
@@ -120,10 +119,10 @@ void EffectsPage::EffectChange() {
     }
     return;
   }
-  Raster work = ApplyEffect(colour.Bitmap(), cbEffect->currentIndex(), tbEffect->value());
+  Raster work = ApplyEffect(colour.Bitmap(), ChosenEffect(), tbEffect->value());
   ShowInPane(work, *LeadEfColor);
-  work = ApplyBackgroundColor(ReduceToDeviceLevels(work, cbDither->currentIndex()),
-                              host_->PanelLevels(), host_->ColorTrackBarCode());
+  work = ApplyBackgroundColor(ReduceToDeviceLevels(work, ChosenDither()), host_->PanelLevels(),
+                              host_->ColorTrackBarCode());
   ShowInPane(work, *LeadEfMono);
 }
 
@@ -133,19 +132,15 @@ void EffectsPage::cbDitherOnChange() {
   const TLead& shown = LeadEfColor->Lead();
   if (!shown.HasBitmap()) return;
   LeadEfMono->Lead().SetBitmap(
-      ApplyBackgroundColor(ReduceToDeviceLevels(shown.Bitmap(), cbDither->currentIndex()),
+      ApplyBackgroundColor(ReduceToDeviceLevels(shown.Bitmap(), ChosenDither()),
                            host_->PanelLevels(), host_->ColorTrackBarCode()));
   LeadEfMono->Refresh();
 }
 
 void EffectsPage::abbDesideEfAClick() {
-  TLead& colour = host_->ColourFrames();
-  TLead& device = host_->DeviceFrames();
-  ApplyToAllFrames(colour, device, host_->UndoHistory(), cbEffect->currentIndex(),
-                   tbEffect->value(), cbDither->currentIndex());
-  const int shown = host_->StripPosition() - 1;
-  colour.SetBitmapListIndex(shown);
-  device.SetBitmapListIndex(shown);
+  OutputFrames& output = host_->Frames();
+  output.ApplyToAll(ChosenEffect(), tbEffect->value(), ChosenDither());
+  output.Select(host_->StripPosition() - 1);
   host_->RefreshFrameStrip();
   cbEffectChange(abbDesideEfA);
 }
@@ -153,10 +148,8 @@ void EffectsPage::abbDesideEfAClick() {
 void EffectsPage::tbColorOnChange() {
   if (host_->ColorTrackBarsGuarded()) return;
   const BackgroundColorCode code = host_->ColorTrackBarCode();
-  host_->StoreColorCode(code);
   const ColorLevels& levels = host_->PanelLevels();
-  TLead& device = host_->DeviceFrames();
-  if (device.HasBitmap()) device.SetBitmap(ApplyBackgroundColor(device.Bitmap(), levels, code));
+  host_->Frames().ChangeColorCode(code, levels);
   // A compressed preview has no palette and keeps its colours until redrawn.
   Tint(host_->PreviewPane(), levels, code);
   Tint(host_->TextPane(), levels, code);

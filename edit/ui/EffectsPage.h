@@ -7,9 +7,10 @@
 #include <QWidget>
 
 #include "core/ui/CaptionPanel.h"
-#include "core/ui/FrameHost.h"
 #include "core/ui/LeadView.h"
 #include "core/ui/NumberField.h"
+#include "edit/ApplyEffect.h"
+#include "edit/ui/EffectsPageHost.h"
 
 namespace dw {
 
@@ -22,7 +23,7 @@ class EffectsPage : public QWidget {
   explicit EffectsPage(QWidget* parent = nullptr);
 
   // Connects the handlers; the page works on the host's frames from then on.
-  void SetHost(FrameHost& host);
+  void SetHost(EffectsPageHost& host);
 
   // The effect preview: LeadEfColor in colour, LeadEfMono in device dots.
   CaptionPanel* Panel33;
@@ -69,8 +70,11 @@ class EffectsPage : public QWidget {
   void BuildPreview();
   void BuildEffectControls();
   void BuildHiddenControls();
+  // The effect, strength and dithering the lists and the track bar choose.
+  Effect ChosenEffect() const;
+  Dither ChosenDither() const;
 
-  FrameHost* host_ = nullptr;
+  EffectsPageHost* host_ = nullptr;
 };
 
 }  // namespace dw

@@ -1,5 +1,6 @@
 #include "edit/ui/TextPage.h"
 
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
 
@@ -13,6 +14,7 @@ constexpr int kMaxFontSize = 36;
 constexpr int kFullTurn = 360;
 constexpr int kAngleStep = 15;
 constexpr QSize kSwatchSize(96, 12);
+constexpr int kFontListPointSize = 12;
 
 // The swatches of the four device levels a text can take.
 void AddLevelSwatches(QComboBox* box) {
@@ -90,6 +92,16 @@ void TextPage::BuildStyle() {
   Label12 = MakeLabel(this, "Label12", {224, 364, 196, 20}, QStringLiteral("文字回転角"));
   tbFontAngle = MakeTrackBar(this, "tbFontAngle", {220, 384, 204, 30}, 0, kFullTurn, 0, kAngleStep);
   tbFontAngle->setPageStep(kAngleStep);
+}
+
+void TextPage::FillFontList(const std::string& defaultFont) {
+  QFont drawing = font();
+  drawing.setPointSize(kFontListPointSize);
+  FontList->setFont(drawing);
+  const QStringList families = QFontDatabase::families();
+  FontList->addItems(families);
+  const int wanted = families.indexOf(QString::fromStdString(defaultFont));
+  if (!families.isEmpty()) FontList->setCurrentRow(wanted >= 0 ? wanted : 0);
 }
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QWidget>
+#include <string>
 
 #include "core/ui/CaptionPanel.h"
 #include "core/ui/LeadView.h"
@@ -23,6 +24,10 @@ class TextPage : public QWidget {
 
  public:
   explicit TextPage(QWidget* parent = nullptr);
+
+  // Lists the installed font families in the system's order and selects
+  // `defaultFont` when it is one of them, else the first.
+  void FillFontList(const std::string& defaultFont);
 
   CaptionPanel* Panel14;
   CaptionPanel* Panel24;

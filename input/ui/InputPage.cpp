@@ -6,17 +6,17 @@
 namespace dw {
 namespace {
 
-constexpr int kMaxFramesToMake = 90;
 constexpr int kStartFramesToMake = 30;
 constexpr int kDefaultZoom = 100;
 
 }  // namespace
 
-InputPage::InputPage(QWidget* parent) : QWidget(parent) {
+InputPage::InputPage(int maxFramesToMake, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TabSheet1"));
   BuildView();
   BuildBrowsing();
-  BuildCropBox();
+  BuildCropBox(maxFramesToMake);
+  player_ = PlayerButtons(*abbInFramePlay, *abbInFramePause, *TimerIn);
 }
 
 void InputPage::BuildView() {
@@ -70,7 +70,7 @@ void InputPage::BuildBrowsing() {
   TimerIn = MakeTimer(this, "TimerIn");
 }
 
-void InputPage::BuildCropBox() {
+void InputPage::BuildCropBox(int maxFramesToMake) {
   auto* box = MakePanel(this, nullptr, {8, 358, 416, 96});
   Panel6 = MakeTitleBar(box, "Panel6", {1, 1, 414, 20}, QStringLiteral("切取り位置"));
 
@@ -88,7 +88,7 @@ void InputPage::BuildCropBox() {
   Label5 = MakeLabel(box, "Label5", {194, 72, 98, 22}, QStringLiteral("取込みフレーム数"));
   udGetFrm = Place(new UpDown(box), "udGetFrm", {338, 72, 16, 22});
   MkFrm = Place(new NumberField(kFrameNumberField, udGetFrm, box), "MkFrm", {294, 72, 44, 22});
-  udGetFrm->setRange(1, kMaxFramesToMake);
+  udGetFrm->setRange(1, maxFramesToMake);
   udGetFrm->setValue(kStartFramesToMake);
 
   abbExecute = MakeBitmapButton(box, "abbExecute", {330, 24, 78, 46}, Glyph::kExecute,

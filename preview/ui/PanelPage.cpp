@@ -19,7 +19,17 @@ PanelPage::PanelPage(QWidget* parent) : QWidget(parent) {
   Image6->setPixmap(DotBand(Image6->size(), kDecorationColor));
   BuildPlayback();
   BuildRegistration();
+  player_ = PlayerButtons(*abbPPlay, *abbPPause, *TimerP);
 }
+
+void PanelPage::SetHost(PanelPageHost& host) {
+  host_ = &host;
+  connect(abbGetPImage, &QToolButton::clicked, this, &PanelPage::abbGetPImageClick);
+}
+
+void PanelPage::StopPlayback() { player_.Apply(Stop(player_.State())); }
+
+void PanelPage::abbGetPImageClick() { host_->OpenPanelWebPage(); }
 
 void PanelPage::BuildScene() {
   Panel9 = MakePanel(this, "Panel9", {0, 23, 426, 238}, CaptionPanel::Bevel::kNone);

@@ -10,6 +10,8 @@
 
 #include "core/ui/CaptionPanel.h"
 #include "core/ui/LeadView.h"
+#include "core/ui/PlayerButtons.h"
+#include "preview/ui/PanelPageHost.h"
 
 namespace dw {
 
@@ -20,6 +22,11 @@ class PanelPage : public QWidget {
 
  public:
   explicit PanelPage(QWidget* parent = nullptr);
+
+  // Connects the handlers.
+  void SetHost(PanelPageHost& host);
+  // Stops playback: the timer off, play and pause released.
+  void StopPlayback();
 
   // The keyboard actions of the playback; the window binds them so that
   // they act from any page.
@@ -56,11 +63,17 @@ class PanelPage : public QWidget {
   QToolButton* abbSelPanel;
   QToolButton* abbGetPImage;
 
+ public slots:
+  void abbGetPImageClick();
+
  private:
   void BuildScene();
   void BuildPlayback();
   void BuildRegistration();
   QAction* MakeAction(const char* name, Qt::Key key);
+
+  PanelPageHost* host_ = nullptr;
+  PlayerButtons player_;
 };
 
 }  // namespace dw

@@ -84,8 +84,7 @@ class Prompter {
   // The insertion-position dialog TdlgIns for `count` new items, with the
   // catalog's Messages texts: 1 before the current item, 2 after it, 0 when
   // it was closed without OK.
-  virtual int AskInsertPosition(QWidget* window,
-                                const std::array<std::string, kMessageTextCount>& messageTexts,
+  virtual int AskInsertPosition(QWidget* window, const InsertDialogTexts& messageTexts,
                                 int count) = 0;
 
   // The confirmation dialog TConfirm asking `question`.

@@ -44,8 +44,7 @@ std::optional<std::vector<std::filesystem::path>> QtPrompter::ChoosePictures(
   return RunPictureDialog(*PictureDialog(window, request));
 }
 
-int QtPrompter::AskInsertPosition(QWidget* window,
-                                  const std::array<std::string, kMessageTextCount>& messageTexts,
+int QtPrompter::AskInsertPosition(QWidget* window, const InsertDialogTexts& messageTexts,
                                   int count) {
   TdlgIns dialog(window, count, messageTexts);
   dialog.exec();

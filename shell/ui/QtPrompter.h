@@ -19,9 +19,7 @@ class QtPrompter final : public Prompter {
                                                         const FileDialogRequest& request) override;
   std::optional<std::vector<std::filesystem::path>> ChoosePictures(
       QWidget* window, const PictureDialogRequest& request) override;
-  int AskInsertPosition(QWidget* window,
-                        const std::array<std::string, kMessageTextCount>& messageTexts,
-                        int count) override;
+  int AskInsertPosition(QWidget* window, const InsertDialogTexts& messageTexts, int count) override;
   Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
   bool OpenHelpFile(const std::filesystem::path& file) override;
   void OpenWebPage(const std::string& address) override;

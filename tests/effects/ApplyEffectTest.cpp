@@ -30,7 +30,7 @@ TEST(ApplyEffect, EachIndexRunsItsEngineEffect) {
       {4, 0, Invert(Frame())},           {5, 0, Median(Frame(), 3)},
   };
   for (const Case& c : cases) {
-    const Raster result = ApplyEffect(Frame(), c.index, c.strength);
+    const Raster result = ApplyEffect(Frame(), EffectForItem(c.index), c.strength);
     EXPECT_EQ(result, c.expected) << "index " << c.index << " strength " << c.strength;
     EXPECT_NE(result, Frame()) << "index " << c.index << " strength " << c.strength;
   }
@@ -38,17 +38,18 @@ TEST(ApplyEffect, EachIndexRunsItsEngineEffect) {
 
 TEST(ApplyEffect, NoneAndUnknownIndexesLeaveThePictureBitForBit) {
   for (int index : {0, 7, 8, 100, -1}) {
-    EXPECT_EQ(ApplyEffect(Frame(), index, 700), Frame()) << "index " << index;
+    EXPECT_EQ(ApplyEffect(Frame(), EffectForItem(index), 700), Frame()) << "index " << index;
   }
   for (int index : {1, 2, 3}) {
-    EXPECT_EQ(ApplyEffect(Frame(), index, 0), Frame()) << "index " << index;
+    EXPECT_EQ(ApplyEffect(Frame(), EffectForItem(index), 0), Frame()) << "index " << index;
   }
 }
 
 // The track bar is hidden for these; its last position has no effect.
 TEST(ApplyEffect, StrengthIsIgnoredFromIndexFourOn) {
   for (int index : {4, 5, 6}) {
-    EXPECT_EQ(ApplyEffect(Frame(), index, 900), ApplyEffect(Frame(), index, 0))
+    EXPECT_EQ(ApplyEffect(Frame(), EffectForItem(index), 900),
+              ApplyEffect(Frame(), EffectForItem(index), 0))
         << "index " << index;
   }
 }
@@ -68,11 +69,11 @@ TEST(ApplyEffect, LightnessEqualisationSpreadsADullPicture) {
   });
   for (const Raster* dull : {&colourful, &grey}) {
     const std::string name = dull == &grey ? "grey" : "colourful";
-    const auto [medianLow, medianHigh] = ChannelRange(ApplyEffect(*dull, 5, 0));
+    const auto [medianLow, medianHigh] = ChannelRange(ApplyEffect(*dull, Effect::kNoiseFilter, 0));
     EXPECT_GE(medianLow, 100) << name;
     EXPECT_LE(medianHigh, 150) << name;
 
-    const Raster equalised = ApplyEffect(*dull, 6, 0);
+    const Raster equalised = ApplyEffect(*dull, Effect::kNoiseFilterAndEqualize, 0);
     ASSERT_EQ(equalised.Bits(), 24) << name;
     ASSERT_EQ(equalised.Width(), 64) << name;
     ASSERT_EQ(equalised.Height(), 32) << name;
@@ -80,7 +81,7 @@ TEST(ApplyEffect, LightnessEqualisationSpreadsADullPicture) {
     EXPECT_LE(low, 2) << name;
     EXPECT_GE(high, 253) << name;
   }
-  const Raster equalisedGrey = ApplyEffect(grey, 6, 0);
+  const Raster equalisedGrey = ApplyEffect(grey, Effect::kNoiseFilterAndEqualize, 0);
   for (int y = 0; y < equalisedGrey.Height(); ++y) {
     for (int x = 0; x < equalisedGrey.Width(); ++x) {
       const Rgb c = equalisedGrey.At(x, y);
@@ -95,7 +96,7 @@ TEST(ApplyEffect, LightnessEqualisationKeepsTheHue) {
   const Raster reds = test::RgbPicture(40, 20, [](int x, int y) {
     return Rgb{static_cast<std::uint8_t>(60 + 3 * x + y), 0, 0};
   });
-  const Raster result = ApplyEffect(reds, 6, 0);
+  const Raster result = ApplyEffect(reds, Effect::kNoiseFilterAndEqualize, 0);
   for (int y = 0; y < result.Height(); ++y) {
     for (int x = 0; x < result.Width(); ++x) {
       const Rgb c = result.At(x, y);
@@ -108,7 +109,26 @@ TEST(ApplyEffect, LightnessEqualisationKeepsTheHue) {
 
 TEST(ApplyEffect, EmptyPictureStaysEmpty) {
   for (int index = 0; index <= 7; ++index) {
-    EXPECT_TRUE(ApplyEffect(Raster(), index, 500).Empty()) << "index " << index;
+    EXPECT_TRUE(ApplyEffect(Raster(), EffectForItem(index), 500).Empty()) << "index " << index;
+  }
+}
+
+// The list's items in order; the strength slider shows for the first three
+// effects after none only.
+TEST(EffectForItem, ListItemsChooseTheirEffectsAndOnlyThreeTakeAStrength) {
+  struct Case {
+    int item;
+    Effect effect;
+    bool strength;
+  };
+  for (const Case c :
+       {Case{-1, Effect::kNone, false}, Case{0, Effect::kNone, false},
+        Case{1, Effect::kBrightness, true}, Case{2, Effect::kContrast, true},
+        Case{3, Effect::kSharpness, true}, Case{4, Effect::kInversion, false},
+        Case{5, Effect::kNoiseFilter, false}, Case{6, Effect::kNoiseFilterAndEqualize, false},
+        Case{7, Effect::kNone, false}}) {
+    EXPECT_EQ(EffectForItem(c.item), c.effect) << "item " << c.item;
+    EXPECT_EQ(TakesStrength(EffectForItem(c.item)), c.strength) << "item " << c.item;
   }
 }
 

@@ -28,7 +28,8 @@ TEST(DitherForItem, ListItemsChooseTheirMethods) {
 
 TEST(ReduceToDeviceLevels, ResultIsATwoBitPictureWithTheDeviceGreys) {
   for (int item : {kBurkes, kJjn, kNone, kOrdered}) {
-    const Raster reduced = ReduceToDeviceLevels(test::NoisyGradient(160, 54, 40), item);
+    const Raster reduced =
+        ReduceToDeviceLevels(test::NoisyGradient(160, 54, 40), DitherForItem(item));
     EXPECT_EQ(reduced.Bits(), 2) << item;
     EXPECT_EQ(reduced.Width(), 160) << item;
     EXPECT_EQ(reduced.Height(), 54) << item;
@@ -60,7 +61,8 @@ TEST(ReduceToDeviceLevels, WithoutDitheringEachValueTakesItsNearestLevel) {
       {{40, 30, 20}, 0},
   };
   for (const Case& c : cases) {
-    const Raster reduced = ReduceToDeviceLevels(test::PlainPicture(8, 4, c.colour), kNone);
+    const Raster reduced =
+        ReduceToDeviceLevels(test::PlainPicture(8, 4, c.colour), DitherForItem(kNone));
     ASSERT_EQ(reduced.Bits(), 2);
     std::set<int> levels;
     for (int y = 0; y < reduced.Height(); ++y) {
@@ -76,7 +78,7 @@ TEST(ReduceToDeviceLevels, DitheringMixesTheNeighbouringLevelsToTheMeanValue) {
   // the two so that the mean stays near 128, while no dithering gives 170.
   const Raster grey = test::PlainPicture(64, 64, {128, 40, 90});
   for (int item : {kBurkes, kJjn, kOrdered}) {
-    const Raster reduced = ReduceToDeviceLevels(grey, item);
+    const Raster reduced = ReduceToDeviceLevels(grey, DitherForItem(item));
     ASSERT_EQ(reduced.Bits(), 2);
     std::set<int> levels;
     double sum = 0;
@@ -95,14 +97,14 @@ TEST(ReduceToDeviceLevels, IndexedPictureIsReadThroughItsPalette) {
   Raster indexed(4, 2, 1);
   indexed.Palette() = {{0, 0, 0}, {0, 250, 0}};
   for (int x = 0; x < 4; ++x) indexed.SetIndex(x, 1, 1);
-  const Raster reduced = ReduceToDeviceLevels(indexed, kNone);
+  const Raster reduced = ReduceToDeviceLevels(indexed, DitherForItem(kNone));
   ASSERT_EQ(reduced.Bits(), 2);
   EXPECT_EQ(reduced.IndexAt(2, 0), 0);
   EXPECT_EQ(reduced.IndexAt(2, 1), 3);
 }
 
 TEST(ReduceToDeviceLevels, EmptyPictureStaysEmpty) {
-  EXPECT_TRUE(ReduceToDeviceLevels(Raster{}, kBurkes).Empty());
+  EXPECT_TRUE(ReduceToDeviceLevels(Raster{}, DitherForItem(kBurkes)).Empty());
 }
 
 }  // namespace

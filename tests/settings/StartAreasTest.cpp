@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/StartAreas.h"
+#include "core/WindowAreas.h"
 
 namespace dw {
 namespace {

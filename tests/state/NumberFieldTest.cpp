@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/NumberField.h"
+#include "core/NumberField.h"
 
 namespace dw {
 namespace {

@@ -5,12 +5,21 @@
 
 namespace dw::test {
 
-FrameLists MakeFrameLists(int count, int ditherItem) {
+FrameLists MakeFrameLists(int count, Dither dither) {
   FrameLists frames;
   for (int i = 0; i < count; ++i) {
     const Raster picture = BusyPicture(160, 54, 0, 255, static_cast<unsigned>(i + 1));
     frames.colour.InsertBitmapListItem(-1, picture);
-    frames.device.InsertBitmapListItem(-1, ReduceToDeviceLevels(picture, ditherItem));
+    frames.device.InsertBitmapListItem(-1, ReduceToDeviceLevels(picture, dither));
+  }
+  return frames;
+}
+
+OutputFrames MakeOutputFrames(int count, Dither dither) {
+  const FrameLists lists = MakeFrameLists(count, dither);
+  OutputFrames frames;
+  for (int i = 0; i < count; ++i) {
+    frames.Insert(i, lists.colour.BitmapListItem(i), lists.device.BitmapListItem(i));
   }
   return frames;
 }

@@ -2,20 +2,26 @@
 
 #include <vector>
 
+#include "core/engine/ColorRes.h"
 #include "core/engine/Raster.h"
 #include "core/engine/TLead.h"
+#include "edit/OutputFrames.h"
 
 namespace dw::test {
 
-// The output frame list: colour frames and their device frames.
+// Two parallel lists of colour frames and their device frames, as the undo
+// history keeps them.
 struct FrameLists {
   TLead colour;
   TLead device;
 };
 
 // `count` busy panel frames (each a different picture) and their device
-// frames reduced with dithering item `ditherItem`.
-FrameLists MakeFrameLists(int count, int ditherItem = 0);
+// frames reduced with `dither`.
+FrameLists MakeFrameLists(int count, Dither dither = Dither::Burkes);
+
+// The same frames as the output frames hold them, the last one current.
+OutputFrames MakeOutputFrames(int count, Dither dither = Dither::Burkes);
 
 // Copies of a list's pictures, for comparing a list with an earlier state.
 std::vector<Raster> Pictures(const TLead& list);

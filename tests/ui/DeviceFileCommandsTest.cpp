@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/FileSizeLimit.h"
-#include "tests/ui/OutputFrames.h"
+#include "tests/ui/OutputFixtures.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace dw {
@@ -31,7 +31,7 @@ class DeviceFiles : public WindowTest {
     window->abbFSave->click();
   }
   int Shown() const { return window->Panel11->tbOutPre->value(); }
-  int Frames() const { return window->LeadMNF.BitmapListCount(); }
+  int Frames() const { return window->Output.Device().BitmapListCount(); }
 
   test::TempDir files_;
 };
@@ -42,12 +42,12 @@ TEST_F(DeviceFiles, LoadingIntoAnEmptyListAsksNothingAndShowsTheLastFrame) {
   EXPECT_TRUE(prompter.insertQuestions.empty());
   EXPECT_TRUE(prompter.statusErrors.empty());
   ASSERT_EQ(Frames(), 3);
-  EXPECT_EQ(window->LeadCLF.BitmapListCount(), 3);
+  EXPECT_EQ(window->Output.Colour().BitmapListCount(), 3);
   EXPECT_EQ(Shown(), 3);
   EXPECT_EQ(window->Panel11->OutPreFrm->text(), QStringLiteral("3"));
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Dots(window->LeadMNF.BitmapListItem(i)), Dots(DeviceFrame(i))) << i;
-    EXPECT_EQ(window->LeadCLF.BitmapListItem(i).Bits(), 24);
+    EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(i)), Dots(DeviceFrame(i))) << i;
+    EXPECT_EQ(window->Output.Colour().BitmapListItem(i).Bits(), 24);
   }
   EXPECT_EQ(window->DirImg, files_.Path());
   // The open dialog: both kinds, then each, from the catalog's file texts.
@@ -69,8 +69,8 @@ TEST_F(DeviceFiles, AThreeFrameFileLoadedInto88FramesTakesTwo) {
   EXPECT_EQ(prompter.insertQuestions[0].count, 2);
   EXPECT_EQ(prompter.insertQuestions[0].messageTexts, window->Texts.MessageTexts);
   EXPECT_EQ(Frames(), 90);
-  EXPECT_EQ(window->LeadCLF.BitmapListCount(), 90);
-  EXPECT_EQ(Dots(window->LeadMNF.BitmapListItem(89)), Dots(DeviceFrame(1)));
+  EXPECT_EQ(window->Output.Colour().BitmapListCount(), 90);
+  EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(89)), Dots(DeviceFrame(1)));
   // The list is full: no further load.
   EXPECT_FALSE(window->abbFLoad->isEnabled());
 }
@@ -87,17 +87,17 @@ TEST_F(DeviceFiles, LoadedFramesGoBeforeOrAfterTheCurrentFrame) {
     window->Panel11->abbOutPreClr->click();
     AddOutputFrames(*window, 10);
     window->Panel11->tbOutPre->setValue(5);
-    const std::vector<Raster> before = Pictures(window->LeadCLF);
+    const std::vector<Raster> before = Pictures(window->Output.Colour());
     WriteDeviceFile(File("two.qma"), {1, 2});
     prompter.insertPositionAnswers.push_back(c.answer);
     Load(File("two.qma"));
     ASSERT_EQ(Frames(), 12);
     EXPECT_EQ(Shown(), c.shown);
-    EXPECT_EQ(Dots(window->LeadMNF.BitmapListItem(c.firstIndex)), Dots(DeviceFrame(1)));
-    EXPECT_EQ(Dots(window->LeadMNF.BitmapListItem(c.firstIndex + 1)), Dots(DeviceFrame(2)));
+    EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(c.firstIndex)), Dots(DeviceFrame(1)));
+    EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(c.firstIndex + 1)), Dots(DeviceFrame(2)));
     // The frames around them are the old ones (effect 0 keeps colour frames).
-    EXPECT_EQ(window->LeadCLF.BitmapListItem(c.firstIndex - 1), before[c.firstIndex - 1]);
-    EXPECT_EQ(window->LeadCLF.BitmapListItem(c.firstIndex + 2), before[c.firstIndex]);
+    EXPECT_EQ(window->Output.Colour().BitmapListItem(c.firstIndex - 1), before[c.firstIndex - 1]);
+    EXPECT_EQ(window->Output.Colour().BitmapListItem(c.firstIndex + 2), before[c.firstIndex]);
   }
 }
 
@@ -105,13 +105,13 @@ TEST_F(DeviceFiles, TheColourTrackBarsFollowTheFilesCode) {
   // Red 2, green 1, blue 3.
   WriteDeviceFile(File("one.qml"), {0}, 0x27);
   Load(File("one.qml"));
-  EXPECT_EQ(window->BackgroundCode, 0x27);
+  EXPECT_EQ(window->Output.ColorCode(), 0x27);
   EXPECT_EQ(window->tbRed->value(), 2);
   EXPECT_EQ(window->tbGreen->value(), 1);
   EXPECT_EQ(window->tbBlue->value(), 3);
   // Moving a track bar now stores its own code.
   window->tbGreen->setValue(3);
-  EXPECT_EQ(window->BackgroundCode, 0x2F);
+  EXPECT_EQ(window->Output.ColorCode(), 0x2F);
 }
 
 TEST_F(DeviceFiles, SavingProposesTheKindForTheFrameCount) {
@@ -153,17 +153,17 @@ TEST_F(DeviceFiles, LoadingAndSavingUnchangedKeepsEveryByte) {
 
 TEST_F(DeviceFiles, ACancelledLoadStillAppliesTheEffectOnce) {
   AddOutputFrames(*window, 3);
-  const std::vector<Raster> before = Pictures(window->LeadCLF);
+  const std::vector<Raster> before = Pictures(window->Output.Colour());
   window->TabSheet2->cbEffect->setCurrentIndex(4);  // inversion
   prompter.openFileAnswers.push_back(std::nullopt);
   window->abbFLoad->click();
-  EXPECT_EQ(window->UndoControl.Count(), 1);
+  EXPECT_EQ(window->Output.History().Count(), 1);
   ASSERT_EQ(Frames(), 3);
-  const Raster& inverted = window->LeadCLF.BitmapListItem(0);
+  const Raster& inverted = window->Output.Colour().BitmapListItem(0);
   EXPECT_EQ(inverted.At(10, 10).r, 255 - before[0].At(10, 10).r);
   window->TabSheet2->abbUndo->click();
-  EXPECT_EQ(Pictures(window->LeadCLF), before);
-  EXPECT_EQ(window->UndoControl.Count(), 0);
+  EXPECT_EQ(Pictures(window->Output.Colour()), before);
+  EXPECT_EQ(window->Output.History().Count(), 0);
 }
 
 TEST_F(DeviceFiles, EveryFailedLoadShowsItsStatusAndTakesNoFrame) {
@@ -192,8 +192,8 @@ TEST_F(DeviceFiles, EveryFailedLoadShowsItsStatusAndTakesNoFrame) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.bytes.empty()) WriteBytes(File(c.name), c.bytes);
-    const std::vector<Raster> colour = Pictures(window->LeadCLF);
-    const std::vector<Raster> device = Pictures(window->LeadMNF);
+    const std::vector<Raster> colour = Pictures(window->Output.Colour());
+    const std::vector<Raster> device = Pictures(window->Output.Device());
     prompter.statusErrors.clear();
     // Only a file that is about to be read asks where its frames go.
     if (c.status != 7) prompter.insertPositionAnswers.push_back(2);
@@ -201,8 +201,8 @@ TEST_F(DeviceFiles, EveryFailedLoadShowsItsStatusAndTakesNoFrame) {
     ASSERT_EQ(prompter.statusErrors.size(), 1U);
     EXPECT_EQ(prompter.statusErrors[0].status, c.status);
     EXPECT_EQ(prompter.statusErrors[0].window, window.get());
-    EXPECT_EQ(Pictures(window->LeadCLF), colour);
-    EXPECT_EQ(Pictures(window->LeadMNF), device);
+    EXPECT_EQ(Pictures(window->Output.Colour()), colour);
+    EXPECT_EQ(Pictures(window->Output.Device()), device);
     EXPECT_EQ(Shown(), 2);
   }
 }

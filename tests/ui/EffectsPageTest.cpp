@@ -4,7 +4,7 @@
 
 #include "core/ReduceToDeviceLevels.h"
 #include "edit/ApplyEffect.h"
-#include "tests/ui/OutputFrames.h"
+#include "tests/ui/OutputFixtures.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace dw {
@@ -56,30 +56,32 @@ TEST_F(Effects, WithoutFramesTheListFallsBackToNone) {
 
 TEST_F(Effects, ThePreviewShowsTheEffectOnTheCurrentFrameOnly) {
   AddOutputFrames(*window, 2);
-  const std::vector<Raster> frames = Pictures(window->LeadCLF);
+  const std::vector<Raster> frames = Pictures(window->Output.Colour());
   window->pc->setCurrentWidget(page);
   Pick(kInvert);
-  const Raster expected = ApplyEffect(frames[1], kInvert, 0);
+  const Raster expected = ApplyEffect(frames[1], EffectForItem(kInvert), 0);
   const Raster& shown = page->LeadEfColor->Lead().Bitmap();
   ASSERT_FALSE(shown.Empty());
   EXPECT_EQ(shown.At(0, 0), expected.At(0, 0));
-  EXPECT_EQ(Pictures(window->LeadCLF), frames);
+  EXPECT_EQ(Pictures(window->Output.Colour()), frames);
   // A dithering change is previewed only.
   page->cbDither->setCurrentIndex(3);
   emit page->cbDither->activated(3);
-  EXPECT_EQ(Pictures(window->LeadCLF), frames);
+  EXPECT_EQ(Pictures(window->Output.Colour()), frames);
 }
 
 TEST_F(Effects, ApplyingBakesTheEffectInAndRederivesTheDeviceFrames) {
   AddOutputFrames(*window, 3);
-  const std::vector<Raster> frames = Pictures(window->LeadCLF);
+  const std::vector<Raster> frames = Pictures(window->Output.Colour());
   Pick(kInvert);
   page->cbDither->setCurrentIndex(2);
   page->abbDesideEfA->click();
   for (int i = 0; i < 3; ++i) {
-    const Raster inverted = ApplyEffect(frames[static_cast<std::size_t>(i)], kInvert, 0);
-    EXPECT_EQ(window->LeadCLF.BitmapListItem(i), inverted);
-    EXPECT_EQ(Dots(window->LeadMNF.BitmapListItem(i)), Dots(ReduceToDeviceLevels(inverted, 2)));
+    const Raster inverted =
+        ApplyEffect(frames[static_cast<std::size_t>(i)], EffectForItem(kInvert), 0);
+    EXPECT_EQ(window->Output.Colour().BitmapListItem(i), inverted);
+    EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(i)),
+              Dots(ReduceToDeviceLevels(inverted, Dither::None)));
   }
   // The preview shows the effect once more, on top: the frame as it was.
   EXPECT_EQ(page->LeadEfColor->Lead().Bitmap().At(0, 0), frames[2].At(0, 0));
@@ -91,36 +93,36 @@ TEST_F(Effects, ElevenApplicationsAndTenUndos) {
   AddOutputFrames(*window, 2);
   Pick(kBrightness);
   page->tbEffect->setValue(200);
-  std::vector<std::vector<Raster>> states{Pictures(window->LeadCLF)};
+  std::vector<std::vector<Raster>> states{Pictures(window->Output.Colour())};
   for (int i = 0; i < 11; ++i) {
     page->abbDesideEfA->click();
-    states.push_back(Pictures(window->LeadCLF));
+    states.push_back(Pictures(window->Output.Colour()));
   }
   EXPECT_NE(states[1], states[0]);
-  EXPECT_EQ(window->UndoControl.Count(), 10);
+  EXPECT_EQ(window->Output.History().Count(), 10);
   for (int undo = 1; undo <= 10; ++undo) {
     page->abbUndo->click();
-    EXPECT_EQ(Pictures(window->LeadCLF), states[11 - undo]) << undo;
+    EXPECT_EQ(Pictures(window->Output.Colour()), states[11 - undo]) << undo;
   }
-  EXPECT_EQ(window->UndoControl.Count(), 0);
+  EXPECT_EQ(window->Output.History().Count(), 0);
   page->abbUndo->click();
-  EXPECT_EQ(Pictures(window->LeadCLF), states[1]);
+  EXPECT_EQ(Pictures(window->Output.Colour()), states[1]);
 }
 
 TEST_F(Effects, TheTextPagesUndoUndoesAnEffect) {
   AddOutputFrames(*window, 2);
-  const std::vector<Raster> colour = Pictures(window->LeadCLF);
-  const std::vector<Raster> device = Pictures(window->LeadMNF);
+  const std::vector<Raster> colour = Pictures(window->Output.Colour());
+  const std::vector<Raster> device = Pictures(window->Output.Device());
   Pick(kBrightness);
   page->tbEffect->setValue(300);
   Pick(kContrast);
   EXPECT_EQ(page->tbEffect->value(), 0);
   page->tbEffect->setValue(500);
   page->abbDesideEfA->click();
-  EXPECT_NE(Pictures(window->LeadCLF), colour);
+  EXPECT_NE(Pictures(window->Output.Colour()), colour);
   window->TabSheet3->abbUndo2->click();
-  EXPECT_EQ(Pictures(window->LeadCLF), colour);
-  EXPECT_EQ(Pictures(window->LeadMNF), device);
+  EXPECT_EQ(Pictures(window->Output.Colour()), colour);
+  EXPECT_EQ(Pictures(window->Output.Device()), device);
 }
 
 TEST_F(Effects, TheColourTrackBarsTintTheDevicePreviews) {
@@ -129,16 +131,16 @@ TEST_F(Effects, TheColourTrackBarsTintTheDevicePreviews) {
   // Red alone at its top level.
   window->tbGreen->setValue(0);
   window->tbBlue->setValue(0);
-  EXPECT_EQ(window->BackgroundCode, 48);
+  EXPECT_EQ(window->Output.ColorCode(), 48);
   const std::vector<Rgb> red{{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {255, 0, 0}};
-  EXPECT_EQ(window->LeadMNF.Bitmap().Palette(), red);
+  EXPECT_EQ(window->Output.Device().Bitmap().Palette(), red);
   EXPECT_EQ(window->LeadMono->Lead().Bitmap().Palette(), red);
   EXPECT_EQ(page->LeadEfMono->Lead().Bitmap().Palette(), red);
   // Showing a frame moves the track bars to the stored code without storing.
-  window->BackgroundCode = 63;
+  window->Output.SetColorCode(63);
   window->Panel11->ShowCurrentFrame();
   EXPECT_EQ(window->tbGreen->value(), 3);
-  EXPECT_EQ(window->BackgroundCode, 63);
+  EXPECT_EQ(window->Output.ColorCode(), 63);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "core/ui/TdlgIns.h"
 #include "shell/ui/QtPrompter.h"
 #include "tests/ui/ModalDriver.h"
-#include "tests/ui/OutputFrames.h"
+#include "tests/ui/OutputFixtures.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace dw {
@@ -23,14 +23,14 @@ class Strip : public WindowTest {
   FrameStrip& S() { return *window->Panel11; }
   int P() { return S().tbOutPre->value(); }
   // The colour list's current frame.
-  const Raster& CurrentColour() { return window->LeadCLF.Bitmap(); }
+  const Raster& CurrentColour() { return window->Output.Colour().Bitmap(); }
 };
 
 TEST_F(Strip, ShowingAFrameMakesItCurrentInBothListsAndPanes) {
   AddOutputFrames(*window, 3);
   S().tbOutPre->setValue(2);
-  EXPECT_EQ(window->LeadCLF.BitmapListIndex(), 1);
-  EXPECT_EQ(window->LeadMNF.BitmapListIndex(), 1);
+  EXPECT_EQ(window->Output.Colour().BitmapListIndex(), 1);
+  EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
   EXPECT_EQ(S().OutPreFrm->text(), QStringLiteral("2"));
   const LeadView& source = *window->LeadColor;
   ASSERT_TRUE(source.Lead().HasBitmap());
@@ -54,13 +54,14 @@ TEST_F(Strip, TicksFollowTheFrameCount) {
 
 TEST_F(Strip, DeletingShowsTheNextFrameOrTheNewLast) {
   AddOutputFrames(*window, 3);
-  const std::vector<Raster> frames = Pictures(window->LeadCLF);
-  window->UndoControl.AddSnapshot(0, 3, &window->LeadMNF, &window->LeadCLF);
+  const std::vector<Raster> frames = Pictures(window->Output.Colour());
+  // Applying no effect records a snapshot and keeps the frames.
+  window->Output.ApplyToAll(Effect::kNone, 0, Dither::Burkes);
   S().tbOutPre->setValue(2);
   S().abbOutPreDel->click();
-  EXPECT_EQ(window->UndoControl.Count(), 0);
-  ASSERT_EQ(window->LeadCLF.BitmapListCount(), 2);
-  EXPECT_EQ(window->LeadMNF.BitmapListCount(), 2);
+  EXPECT_EQ(window->Output.History().Count(), 0);
+  ASSERT_EQ(window->Output.Colour().BitmapListCount(), 2);
+  EXPECT_EQ(window->Output.Device().BitmapListCount(), 2);
   EXPECT_EQ(P(), 2);
   EXPECT_EQ(CurrentColour(), frames[2]);
   S().abbOutPreDel->click();
@@ -69,7 +70,7 @@ TEST_F(Strip, DeletingShowsTheNextFrameOrTheNewLast) {
   EXPECT_EQ(CurrentColour(), frames[0]);
   window->TabSheet2->cbEffect->setCurrentIndex(3);
   S().abbOutPreDel->click();
-  EXPECT_FALSE(window->LeadMNF.HasBitmap());
+  EXPECT_FALSE(window->Output.Device().HasBitmap());
   EXPECT_EQ(window->TabSheet2->cbEffect->currentIndex(), 0);
   EXPECT_FALSE(window->abbFSave->isEnabled());
   EXPECT_FALSE(S().abbOutPreDel->isEnabled());
@@ -77,12 +78,12 @@ TEST_F(Strip, DeletingShowsTheNextFrameOrTheNewLast) {
 
 TEST_F(Strip, ClearingEmptiesBothListsThePanesAndTheHistory) {
   AddOutputFrames(*window, 5);
-  window->UndoControl.AddSnapshot(0, 5, &window->LeadMNF, &window->LeadCLF);
+  window->Output.ApplyToAll(Effect::kNone, 0, Dither::Burkes);
   window->TabSheet2->cbEffect->setCurrentIndex(2);
   S().abbOutPreClr->click();
-  EXPECT_FALSE(window->LeadCLF.HasBitmap());
-  EXPECT_FALSE(window->LeadMNF.HasBitmap());
-  EXPECT_EQ(window->UndoControl.Count(), 0);
+  EXPECT_FALSE(window->Output.Colour().HasBitmap());
+  EXPECT_FALSE(window->Output.Device().HasBitmap());
+  EXPECT_EQ(window->Output.History().Count(), 0);
   EXPECT_EQ(P(), 1);
   EXPECT_EQ(S().tbOutPre->maximum(), 1);
   EXPECT_EQ(window->TabSheet2->cbEffect->currentIndex(), 0);
@@ -177,23 +178,11 @@ TEST_F(Strip, TypedFrameNumbersAreClampedAndShown) {
   field.selectAll();
   QTest::keyClicks(&field, QStringLiteral("4"));
   EXPECT_EQ(P(), 4);
-  EXPECT_EQ(window->LeadCLF.BitmapListIndex(), 3);
+  EXPECT_EQ(window->Output.Colour().BitmapListIndex(), 3);
   field.selectAll();
   QTest::keyClicks(&field, QStringLiteral("0"));
   EXPECT_EQ(field.text(), QStringLiteral("1"));
   EXPECT_EQ(P(), 1);
-}
-
-TEST_F(Strip, CopyFrameInsertsInBothLists) {
-  AddOutputFrames(*window, 3);
-  const std::vector<Raster> frames = Pictures(window->LeadCLF);
-  S().CopyFrame(0, 2);
-  ASSERT_EQ(window->LeadCLF.BitmapListCount(), 4);
-  EXPECT_EQ(window->LeadMNF.BitmapListCount(), 4);
-  EXPECT_EQ(window->LeadCLF.BitmapListIndex(), 2);
-  EXPECT_EQ(window->LeadMNF.BitmapListIndex(), 2);
-  EXPECT_EQ(window->LeadCLF.BitmapListItem(2), frames[0]);
-  EXPECT_EQ(window->LeadCLF.BitmapListItem(3), frames[2]);
 }
 
 TEST(TdlgIns, ShowsTheCatalogTextsAndAnswersWithThePosition) {

@@ -227,10 +227,10 @@ TEST_F(InputPageTest, PlayingRunsToTheLastFrameAndRestartsFromIt) {
   EXPECT_TRUE(page.TimerIn->isActive());
 
   for (int frame = 2; frame <= 5; ++frame) {
-    window->timerInOnTimer();
+    window->TabSheet1->timerInOnTimer();
     EXPECT_EQ(ShownGrey(*window), frame);
   }
-  window->timerInOnTimer();
+  window->TabSheet1->timerInOnTimer();
   EXPECT_EQ(Position(), 5);
   EXPECT_FALSE(page.TimerIn->isActive());
   EXPECT_FALSE(page.abbInFramePlay->isChecked());
@@ -279,14 +279,14 @@ TEST_F(InputPageTest, DeletingTheTailMakesTheSourceBeforeItCurrent) {
 
 TEST_F(InputPageTest, DeletingAllEmptiesTheViewAndPlacesTheAreasAnew) {
   Add({WriteGreyAvi(Folder(), "b.avi", 5)});
-  window->firstPlacementPending = {false, false};
+  window->Areas.firstPlacementPending = {false, false};
   window->Areas.end.frameNumber = 4;
   window->abbInClr->click();
   EXPECT_TRUE(SourceNames().empty());
   EXPECT_EQ(Page().tbInFrame->maximum(), 1);
   EXPECT_EQ(ShownGrey(*window), -1);
   EXPECT_EQ(window->Areas.end.frameNumber, 1);
-  EXPECT_EQ(window->firstPlacementPending, (std::array<bool, 2>{true, true}));
+  EXPECT_EQ(window->Areas.firstPlacementPending, (std::array<bool, 2>{true, true}));
   EXPECT_FALSE(window->abbInClr->isEnabled());
 }
 
@@ -334,7 +334,7 @@ TEST_F(InputPageTest, EachSourceKeepsItsZoom) {
   const int doubled = scale.findText("200");
   ASSERT_GE(doubled, 0);
   scale.setCurrentIndex(doubled);
-  window->cbScaleOnChange();
+  window->TabSheet1->cbScaleOnChange();
   const LeadView& view = *Page().LeadIn;
   EXPECT_EQ(view.Lead().DstWidth, 200.0F);
   EXPECT_EQ(Page().Panel10->geometry(), QRect(107, 96, 200, 100));

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/ui/OutputFrames.h"
+#include "tests/ui/OutputFixtures.h"
 #include "tests/ui/WindowFixture.h"
 
 namespace dw {
@@ -35,17 +35,17 @@ class RandomActions : public WindowTest {
 
   void CheckInvariants(int step) {
     const TForm1& w = *window;
-    const int frames = w.LeadMNF.BitmapListCount();
-    ASSERT_EQ(w.LeadCLF.BitmapListCount(), frames) << "step " << step;
-    ASSERT_LE(frames, TForm1::kMaxOutputFrames) << "step " << step;
+    const int frames = w.Output.Device().BitmapListCount();
+    ASSERT_EQ(w.Output.Colour().BitmapListCount(), frames) << "step " << step;
+    ASSERT_LE(frames, OutputFrames::kMaxFrames) << "step " << step;
     const int p = w.Panel11->tbOutPre->value();
     ASSERT_GE(p, 1) << "step " << step;
     ASSERT_LE(p, std::max(1, frames)) << "step " << step;
     if (frames > 0) {
-      ASSERT_EQ(w.LeadMNF.BitmapListIndex(), p - 1) << "step " << step;
-      ASSERT_EQ(w.LeadCLF.BitmapListIndex(), p - 1) << "step " << step;
+      ASSERT_EQ(w.Output.Device().BitmapListIndex(), p - 1) << "step " << step;
+      ASSERT_EQ(w.Output.Colour().BitmapListIndex(), p - 1) << "step " << step;
     }
-    ASSERT_LE(w.UndoControl.Count(), TForm1::kUndoDepth) << "step " << step;
+    ASSERT_LE(w.Output.History().Count(), OutputFrames::kUndoDepth) << "step " << step;
   }
 
   test::TempDir files_;

@@ -80,8 +80,8 @@ std::optional<std::vector<std::filesystem::path>> ScriptedPrompter::ChoosePictur
               std::optional<std::vector<std::filesystem::path>>());
 }
 
-int ScriptedPrompter::AskInsertPosition(
-    QWidget* window, const std::array<std::string, kMessageTextCount>& messageTexts, int count) {
+int ScriptedPrompter::AskInsertPosition(QWidget* window, const InsertDialogTexts& messageTexts,
+                                        int count) {
   insertQuestions.push_back({window, messageTexts, count});
   return Next(insertPositionAnswers, "AskInsertPosition", 0);
 }

@@ -44,8 +44,8 @@ TEST_F(StartUp, WithoutSettingsOpensAtTheDefaultsAndWritesEveryKeyAtClose) {
   EXPECT_EQ(form.Profile.ViewWidth(), 203);
   EXPECT_EQ(form.Profile.ViewHeight(), 55);
   EXPECT_EQ(form.DirPicIn, DataFolder(Program()));
-  EXPECT_EQ(form.BackgroundCode, 63);
-  EXPECT_EQ(form.firstPlacementPending, (std::array<bool, 2>{true, true}));
+  EXPECT_EQ(form.Output.ColorCode(), 63);
+  EXPECT_EQ(form.Areas.firstPlacementPending, (std::array<bool, 2>{true, true}));
   // Start and end cover the view; the text area is the placement square.
   EXPECT_EQ(form.Areas.start.Right, 202);
   EXPECT_EQ(form.Areas.end.Bottom, 54);

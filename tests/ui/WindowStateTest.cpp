@@ -67,12 +67,12 @@ TEST_F(WindowState, ReadsTheSituationFromTheWindow) {
 
   // 89 output frames leave loading possible, 90 do not.
   const Raster frame(4, 4, 24);
-  for (int i = 0; i < 89; ++i) form.LeadCLF.InsertBitmapListItem(-1, frame);
+  for (int i = 0; i < 89; ++i) form.Output.Insert(-1, frame, frame);
   form.SetControlState(kStateOutputFrames);
   EXPECT_TRUE(Enabled("abbFLoad"));
   EXPECT_TRUE(Enabled("abbFSave"));
   EXPECT_TRUE(Enabled("abbOutPrePlay"));
-  form.LeadCLF.InsertBitmapListItem(-1, frame);
+  form.Output.Insert(-1, frame, frame);
   form.SetControlState(kStateOutputFrames);
   EXPECT_FALSE(Enabled("abbFLoad"));
 

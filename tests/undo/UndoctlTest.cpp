@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "core/ReduceToDeviceLevels.h"
+#include "core/engine/Effects.h"
 #include "core/engine/TLead.h"
-#include "edit/ApplyToAllFrames.h"
+#include "edit/OutputFrames.h"
 #include "edit/Undoctl.h"
 #include "tests/support/FrameLists.h"
 #include "tests/support/Pictures.h"
@@ -12,8 +14,6 @@ namespace dw {
 namespace {
 
 using test::Pictures;
-
-constexpr int kBrightness = 1;
 
 // Burns a white block into a device frame, as a text insertion does.
 void BurnBlock(TLead& device, int frame) {
@@ -24,27 +24,27 @@ void BurnBlock(TLead& device, int frame) {
 }
 
 TEST(UndoHistory, KeepsTheTenNewestOfElevenApplications) {
-  test::FrameLists frames = test::MakeFrameLists(3);
-  TUndoControl undo(10);
+  OutputFrames frames = test::MakeOutputFrames(3);
+  const TUndoControl& undo = frames.History();
   std::vector<std::vector<Raster>> colourAfter;
   std::vector<std::vector<Raster>> deviceAfter;
   for (int step = 0; step < 11; ++step) {
-    ApplyToAllFrames(frames.colour, frames.device, undo, kBrightness, 100, 0);
-    colourAfter.push_back(Pictures(frames.colour));
-    deviceAfter.push_back(Pictures(frames.device));
+    frames.ApplyToAll(Effect::kBrightness, 100, Dither::Burkes);
+    colourAfter.push_back(Pictures(frames.Colour()));
+    deviceAfter.push_back(Pictures(frames.Device()));
     EXPECT_EQ(undo.Count(), step < 10 ? step + 1 : 10);
   }
   for (int press = 1; press <= 10; ++press) {
-    undo.UndoLast(&frames.colour, &frames.device);
+    frames.Undo();
     // Press k goes back to the state after application 11 - k.
-    EXPECT_EQ(Pictures(frames.colour), colourAfter[10 - press]) << "press " << press;
-    EXPECT_EQ(Pictures(frames.device), deviceAfter[10 - press]) << "press " << press;
+    EXPECT_EQ(Pictures(frames.Colour()), colourAfter[10 - press]) << "press " << press;
+    EXPECT_EQ(Pictures(frames.Device()), deviceAfter[10 - press]) << "press " << press;
     EXPECT_EQ(undo.Count(), 10 - press);
   }
   // The snapshot taken before the first application was dropped.
-  undo.UndoLast(&frames.colour, &frames.device);
-  EXPECT_EQ(Pictures(frames.colour), colourAfter[0]);
-  EXPECT_EQ(Pictures(frames.device), deviceAfter[0]);
+  frames.Undo();
+  EXPECT_EQ(Pictures(frames.Colour()), colourAfter[0]);
+  EXPECT_EQ(Pictures(frames.Device()), deviceAfter[0]);
   EXPECT_EQ(undo.Count(), 0);
 }
 
@@ -69,19 +69,18 @@ TEST(UndoHistory, SmallerDepthDropsTheOldestAndNeverGrowsPastIt) {
 // Palettes are part of a device frame (the background colour tints the
 // current one); undo gives back every byte of both lists.
 TEST(UndoHistory, UndoOfAnEffectRestoresBothListsBitForBit) {
-  test::FrameLists frames = test::MakeFrameLists(5);
-  frames.device.BitmapListItem(2).Palette() = {{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {255, 0, 0}};
-  const std::vector<Raster> colourBefore = Pictures(frames.colour);
-  const std::vector<Raster> deviceBefore = Pictures(frames.device);
-  TUndoControl undo(10);
+  OutputFrames frames = test::MakeOutputFrames(5);
+  frames.DeviceFrame(2).Palette() = {{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {255, 0, 0}};
+  const std::vector<Raster> colourBefore = Pictures(frames.Colour());
+  const std::vector<Raster> deviceBefore = Pictures(frames.Device());
 
-  ApplyToAllFrames(frames.colour, frames.device, undo, 2, 300, 3);
-  ASSERT_NE(Pictures(frames.colour), colourBefore);
-  undo.UndoLast(&frames.colour, &frames.device);
+  frames.ApplyToAll(Effect::kContrast, 300, Dither::Ordered);
+  ASSERT_NE(Pictures(frames.Colour()), colourBefore);
+  frames.Undo();
 
-  EXPECT_EQ(Pictures(frames.colour), colourBefore);
-  EXPECT_EQ(Pictures(frames.device), deviceBefore);
-  EXPECT_EQ(undo.Count(), 0);
+  EXPECT_EQ(Pictures(frames.Colour()), colourBefore);
+  EXPECT_EQ(Pictures(frames.Device()), deviceBefore);
+  EXPECT_EQ(frames.History().Count(), 0);
 }
 
 // Effect, then text into frame 1 alone: the first undo takes the text away
@@ -91,7 +90,13 @@ TEST(UndoHistory, DeviceOnlySnapshotLeavesTheColourFramesAlone) {
   const std::vector<Raster> colourBefore = Pictures(frames.colour);
   const std::vector<Raster> deviceBefore = Pictures(frames.device);
   TUndoControl undo(10);
-  ApplyToAllFrames(frames.colour, frames.device, undo, 4, 0, 0);
+  // An inversion of every frame, recorded as the effects page records it.
+  undo.AddSnapshot(0, 3, &frames.device, &frames.colour);
+  for (int i = 0; i < 3; ++i) {
+    frames.colour.BitmapListItem(i) = Invert(frames.colour.BitmapListItem(i));
+    frames.device.BitmapListItem(i) =
+        ReduceToDeviceLevels(frames.colour.BitmapListItem(i), Dither::Burkes);
+  }
   const std::vector<Raster> colourAfterEffect = Pictures(frames.colour);
   const std::vector<Raster> deviceAfterEffect = Pictures(frames.device);
 
@@ -139,20 +144,20 @@ TEST(UndoHistory, CaptureLeavesTheLastCopiedFrameCurrentAndUndoKeepsTheLength) {
 }
 
 TEST(UndoHistory, ClearDropsEverySnapshot) {
-  test::FrameLists frames = test::MakeFrameLists(2);
-  TUndoControl undo(10);
-  for (int i = 0; i < 4; ++i) ApplyToAllFrames(frames.colour, frames.device, undo, 4, 0, 0);
-  const std::vector<Raster> colourNow = Pictures(frames.colour);
-  const std::vector<Raster> deviceNow = Pictures(frames.device);
+  OutputFrames frames = test::MakeOutputFrames(2);
+  for (int i = 0; i < 4; ++i) frames.ApplyToAll(Effect::kInversion, 0, Dither::Burkes);
+  const std::vector<Raster> colourNow = Pictures(frames.Colour());
+  const std::vector<Raster> deviceNow = Pictures(frames.Device());
 
-  undo.Clear();
-  EXPECT_EQ(undo.Count(), 0);
-  EXPECT_EQ(undo.Bytes(), 0u);
-  undo.UndoLast(&frames.colour, &frames.device);
-  EXPECT_EQ(Pictures(frames.colour), colourNow);
-  EXPECT_EQ(Pictures(frames.device), deviceNow);
+  frames.History().Clear();
+  EXPECT_EQ(frames.History().Count(), 0);
+  EXPECT_EQ(frames.History().Bytes(), 0u);
+  frames.Undo();
+  EXPECT_EQ(Pictures(frames.Colour()), colourNow);
+  EXPECT_EQ(Pictures(frames.Device()), deviceNow);
   // The history works again after clearing.
-  EXPECT_EQ(undo.AddSnapshot(0, 2, &frames.device, &frames.colour), 1);
+  frames.ApplyToAll(Effect::kInversion, 0, Dither::Burkes);
+  EXPECT_EQ(frames.History().Count(), 1);
 }
 
 // A load into an empty list ends with an apply step, which records a

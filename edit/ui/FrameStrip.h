@@ -6,8 +6,9 @@
 #include <QToolButton>
 
 #include "core/ui/CaptionPanel.h"
-#include "core/ui/FrameHost.h"
 #include "core/ui/NumberField.h"
+#include "core/ui/PlayerButtons.h"
+#include "edit/ui/FrameStripHost.h"
 
 namespace dw {
 
@@ -22,7 +23,7 @@ class FrameStrip : public CaptionPanel {
   explicit FrameStrip(QWidget* parent = nullptr);
 
   // Connects the handlers; the strip works on the host's frames from then on.
-  void SetHost(FrameHost& host);
+  void SetHost(FrameStripHost& host);
   // Another track bar (the panel page's) that follows the frame count.
   void SetFollower(QSlider* follower) { follower_ = follower; }
 
@@ -31,9 +32,6 @@ class FrameStrip : public CaptionPanel {
   void UpdateFrameCount();
   // Shows frame p in both panes.
   void ShowCurrentFrame();
-  // Inserts a copy of frame `from` at `to` in both lists and makes `to`
-  // current.
-  void CopyFrame(int from, int to);
 
   CaptionPanel* Panel28;
   QSlider* tbOutPre;
@@ -65,9 +63,12 @@ class FrameStrip : public CaptionPanel {
  private:
   int FrameCount() const;
   void ShowFrameNumber(int value);
+  // Applies a playback step: the buttons, the timer and the move.
+  void Apply(const PlayerStep& step);
 
-  FrameHost* host_ = nullptr;
+  FrameStripHost* host_ = nullptr;
   QSlider* follower_ = nullptr;
+  PlayerButtons player_;
 };
 
 }  // namespace dw

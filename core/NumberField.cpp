@@ -1,4 +1,4 @@
-#include "shell/NumberField.h"
+#include "core/NumberField.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "app/StartAreas.h"
+#include "core/WindowAreas.h"
 
 namespace dw {
 
@@ -11,7 +11,7 @@ WindowAreas StartAreas(const PanelProfile& panel) {
   end.kind = CropArea::kEnd;
   CropArea text = start;
   text.kind = CropArea::kText;
-  return {start, end, text};
+  return {start, end, text, {true, true}};
 }
 
 }  // namespace dw

@@ -1,4 +1,4 @@
-#include "tests/ui/OutputFrames.h"
+#include "tests/ui/OutputFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +37,10 @@ Raster ColourFrame(int tag) {
 void AddOutputFrames(TForm1& window, int count, int first) {
   for (int i = 0; i < count; ++i) {
     const Raster colour = ColourFrame(first + i);
-    window.LeadCLF.InsertBitmapListItem(-1, colour);
-    window.LeadMNF.InsertBitmapListItem(-1, ReduceToDeviceLevels(colour, 0));
+    window.Output.Insert(-1, colour, ReduceToDeviceLevels(colour, Dither::Burkes));
   }
   window.Panel11->UpdateFrameCount();
-  window.Panel11->tbOutPre->setValue(window.LeadMNF.BitmapListCount());
+  window.Panel11->tbOutPre->setValue(window.Output.Count());
   window.Panel11->ShowCurrentFrame();
   window.SetControlState(kStateOutputFrames);
 }

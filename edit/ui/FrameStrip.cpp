@@ -1,14 +1,12 @@
-#include "core/ui/FrameStrip.h"
+#include "edit/ui/FrameStrip.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "core/ApplyBackgroundColor.h"
-#include "core/CompressionPreview.h"
+#include "core/ControlStateCodes.h"
 #include "core/ui/Controls.h"
 #include "core/ui/ShowInPane.h"
-#include "edit/Undoctl.h"
-#include "shell/ControlState.h"
 
 namespace dw {
 FrameStrip::FrameStrip(QWidget* parent) : CaptionPanel(parent) {
@@ -35,9 +33,10 @@ FrameStrip::FrameStrip(QWidget* parent) : CaptionPanel(parent) {
                                   QStringLiteral("Clear"));
 
   TimerOutPre = MakeTimer(this, "TimerOutPre");
+  player_ = PlayerButtons(*abbOutPrePlay, *abbOutPrePause, *TimerOutPre);
 }
 
-void FrameStrip::SetHost(FrameHost& host) {
+void FrameStrip::SetHost(FrameStripHost& host) {
   host_ = &host;
   connect(tbOutPre, &QSlider::valueChanged, this, &FrameStrip::tbOutPreOnChange);
   connect(OutPreFrm, &NumberField::accepted, this, &FrameStrip::OutPreFrmOnChange);
@@ -54,7 +53,7 @@ void FrameStrip::SetHost(FrameHost& host) {
   connect(TimerOutPre, &QTimer::timeout, this, &FrameStrip::OutPreOnTimer);
 }
 
-int FrameStrip::FrameCount() const { return host_->DeviceFrames().BitmapListCount(); }
+int FrameStrip::FrameCount() const { return host_->Frames().Count(); }
 
 // The program writes the field without running its change rule: the strip
 // itself is what the rule would move.
@@ -81,43 +80,26 @@ void FrameStrip::ShowCurrentFrame() {
   host_->EndAreaEditing();
   const int p = tbOutPre->value();
   ShowFrameNumber(p);
-  TLead& colour = host_->ColourFrames();
-  TLead& device = host_->DeviceFrames();
-  colour.SetBitmapListIndex(p - 1);
-  ShowInPane(colour.Bitmap(), host_->SourcePane());
+  OutputFrames& output = host_->Frames();
+  output.Select(p - 1);
+  ShowInPane(output.Colour().Bitmap(), host_->SourcePane());
 
-  device.SetBitmapListIndex(p - 1);
-  const BackgroundColorCode code = host_->StoredColorCode();
+  const BackgroundColorCode code = output.ColorCode();
   host_->SetColorTrackBars(code);
-  Raster shown = ApplyBackgroundColor(device.Bitmap(), host_->PanelLevels(), code);
+  Raster shown = ApplyBackgroundColor(output.Device().Bitmap(), host_->PanelLevels(), code);
   // An animation is shown as it looks after compression into its budget; a
   // still picture is stored uncompressed.
-  if (device.BitmapListCount() > 1 && !shown.Empty()) {
+  if (output.Count() > 1 && !shown.Empty()) {
     shown = host_->Previewer().Preview(shown, 1).picture;
   }
   ShowInPane(shown, host_->PreviewPane());
   host_->RefreshPagePreview();
 }
 
-void FrameStrip::CopyFrame(int from, int to) {
-  for (TLead* list : {&host_->ColourFrames(), &host_->DeviceFrames()}) {
-    list->SetBitmapListIndex(from);
-    const Raster copy = list->Bitmap();
-    list->InsertBitmapListItem(to, copy);
-    list->SetBitmapListIndex(to);
-  }
-}
-
 void FrameStrip::abbOutPreDelClick() {
-  host_->UndoHistory().Clear();
   // The frame the strip shows is the one deleted, whatever item a list has
   // made current since.
-  const int shown = tbOutPre->value() - 1;
-  for (TLead* list : {&host_->ColourFrames(), &host_->DeviceFrames()}) {
-    if (shown >= list->BitmapListCount()) continue;
-    list->SetBitmapListIndex(shown);
-    list->RemoveBitmap();
-  }
+  host_->Frames().Delete(tbOutPre->value() - 1);
   UpdateFrameCount();
   ShowCurrentFrame();
   if (FrameCount() == 0) host_->SelectFirstEffect();
@@ -125,57 +107,42 @@ void FrameStrip::abbOutPreDelClick() {
 }
 
 void FrameStrip::abbOutPreClrClick() {
-  host_->UndoHistory().Clear();
-  host_->ColourFrames().ClearBitmapList();
-  host_->DeviceFrames().ClearBitmapList();
+  host_->Frames().Clear();
   host_->ClearPanes();
   UpdateFrameCount();
   host_->SelectFirstEffect();
   host_->SetControlState(kStateOutputFrames);
 }
 
+void FrameStrip::Apply(const PlayerStep& step) {
+  player_.Apply(step);
+  if (step.moveTo) tbOutPre->setValue(*step.moveTo);
+}
+
 void FrameStrip::abbOutPrePlayClick() {
-  abbOutPrePlay->setChecked(true);
-  TimerOutPre->start();
-  abbOutPrePause->setChecked(false);
-  // Playing from the last frame starts again from the first.
-  if (OutPreFrm->text() == QString::number(FrameCount())) tbOutPre->setValue(1);
+  Apply(Play(player_.State(), PlayStart::kRewindFromTheEnd, OutPreFrm->text().toInt(), 1,
+             FrameCount()));
   host_->SetControlState(kStateOutputPlayback);
 }
 
 void FrameStrip::OutPreOnTimer() {
-  const int p = tbOutPre->value();
-  if (p + 1 <= FrameCount()) {
-    tbOutPre->setValue(p + 1);
-  } else if (abbOutPreRep->isChecked()) {
-    tbOutPre->setValue(1);
-  } else {
-    TimerOutPre->stop();
-    abbOutPrePlay->setChecked(false);
+  const PlayerStep step =
+      Tick(player_.State(), tbOutPre->value(), 1, FrameCount(), abbOutPreRep->isChecked());
+  Apply(step);
+  if (step.stopped) {
     host_->RefreshPreviews();
     host_->SetControlState(kStateOutputPlayback);
   }
 }
 
 void FrameStrip::abbOutPrePauseClick() {
-  if (!abbOutPrePlay->isChecked()) {
-    abbOutPrePause->setChecked(false);
-    return;
-  }
-  if (abbOutPrePause->isChecked()) {
-    TimerOutPre->stop();
-    host_->RefreshPreviews();
-  } else {
-    TimerOutPre->start();
-  }
+  const PlayerStep step = Pause(player_.State());
+  Apply(step);
+  if (step.timer == TimerChange::kStop) host_->RefreshPreviews();
 }
 
 void FrameStrip::abbOutPreStopClick() {
-  if (abbOutPrePlay->isChecked()) {
-    TimerOutPre->stop();
-    abbOutPrePause->setChecked(false);
-    abbOutPrePlay->setChecked(false);
-  }
+  Apply(Stop(player_.State()));
   host_->RefreshPreviews();
   host_->SetControlState(kStateOutputPlayback);
 }

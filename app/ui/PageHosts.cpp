@@ -1,12 +1,29 @@
-// The main window's side of the frame strip and the editing pages: the
-// shared frames they work on, the colour track bars and the undo buttons.
+// The main window's side of its pages and the frame strip: what they reach
+// it for, the colour track bars and the undo buttons.
 
 #include "app/ui/Picmunit1.h"
 #include "core/ui/ShowInPane.h"
+#include "shell/FileHint.h"
 
 namespace dw {
+namespace {
 
-void TForm1::ConnectFrameEditing() {
+// The dialog offers the program's own kinds first; the last entry lets any
+// file the engine's loader reads be chosen too (other video containers,
+// GIF, TIFF, ...).
+std::string PictureFilter(const CatalogTexts& texts) {
+  return texts.FileTexts[0] + "(*.jpg,*.png,*.bmp,*.avi)|*.jpg;*.png;*.bmp;*.avi|" +
+         texts.FileTexts[1] + "(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp|" + texts.FileTexts[2] +
+         "(*.avi)|*.avi|(*.*)|*.*";
+}
+
+}  // namespace
+
+void TForm1::ConnectPages() {
+  TabSheet1->SetHost(*this);
+  connect(abbInPic, &QToolButton::clicked, TabSheet1, &InputPage::abbIPClick);
+  connect(abbDelPic, &QToolButton::clicked, TabSheet1, &InputPage::abbDelPicClick);
+  connect(abbInClr, &QToolButton::clicked, TabSheet1, &InputPage::abbInClrClick);
   Panel11->SetHost(*this);
   Panel11->SetFollower(TabSheet4->tbPanel);
   TabSheet2->SetHost(*this);
@@ -15,11 +32,25 @@ void TForm1::ConnectFrameEditing() {
   }
   connect(TabSheet2->abbUndo, &QToolButton::clicked, this, &TForm1::ExeUndo);
   connect(TabSheet3->abbUndo2, &QToolButton::clicked, this, &TForm1::ExeUndo);
+  TabSheet4->SetHost(*this);
 }
 
 void TForm1::ExeUndo() {
-  UndoControl.UndoLast(&LeadCLF, &LeadMNF);
+  Output.Undo();
   RefreshFrameStrip();
+}
+
+std::optional<std::vector<std::filesystem::path>> TForm1::ChoosePictures() {
+  return prompter_.ChoosePictures(
+      this, {DirPicIn, Texts.PictureDialogTitle, Texts.PreviewCheckCaption, PictureFilter(Texts)});
+}
+
+int TForm1::AskInsertPosition(int count) {
+  return prompter_.AskInsertPosition(this, Texts.MessageTexts, count);
+}
+
+void TForm1::ShowInputFileHint(const std::filesystem::path& file) {
+  abbDelPic->setToolTip(QString::fromStdString(FileHint(Texts.DeletePictureHint, file.string())));
 }
 
 BackgroundColorCode TForm1::ColorTrackBarCode() const {
@@ -44,13 +75,7 @@ void TForm1::ClearPanes() {
   }
 }
 
-void TForm1::EndAreaEditing() {
-  if (TabSheet1->abbCutS->isChecked()) {
-    TabSheet1->abbCutS->click();
-  } else if (TabSheet1->abbCutE->isChecked()) {
-    TabSheet1->abbCutE->click();
-  }
-}
+void TForm1::EndAreaEditing() { TabSheet1->EndAreaEditing(); }
 
 void TForm1::RefreshPagePreview() {
   if (pc->currentWidget() == TabSheet2) TabSheet2->EffectChange();
@@ -65,5 +90,7 @@ void TForm1::SelectFirstEffect() {
 void TForm1::RefreshFrameStrip() { Panel11->tbOutPreOnChange(); }
 
 int TForm1::StripPosition() const { return Panel11->tbOutPre->value(); }
+
+void TForm1::OpenPanelWebPage() { prompter_.OpenWebPage(PanelURL); }
 
 }  // namespace dw

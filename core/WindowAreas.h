@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/CropArea.h"
 #include "core/PanelProfile.h"
 
@@ -11,6 +13,9 @@ struct WindowAreas {
   CropArea end;
   // Where the text is placed on the text page.
   CropArea text;
+  // Per area (start, end): its first placement on a picture is still to
+  // come.
+  std::array<bool, 2> firstPlacementPending{true, true};
 };
 
 // The areas at construction: start and end cover the panel's whole view,

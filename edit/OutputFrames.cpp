@@ -1,0 +1,110 @@
+#include "edit/OutputFrames.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/ApplyBackgroundColor.h"
+#include "core/Cfilectl.h"
+#include "core/ReduceToDeviceLevels.h"
+
+namespace dw {
+
+void OutputFrames::ChangeColorCode(BackgroundColorCode code, const ColorLevels& levels) {
+  code_ = code;
+  if (Raster* current = device_.CurrentBitmap()) {
+    *current = ApplyBackgroundColor(*current, levels, code);
+  }
+}
+
+void OutputFrames::Select(int index) {
+  colour_.SetBitmapListIndex(index);
+  device_.SetBitmapListIndex(index);
+}
+
+int OutputFrames::InsertionPoint(InsertPosition position) const {
+  return device_.BitmapListIndex() + (position == InsertPosition::kAfter ? 1 : 0);
+}
+
+OutputStatus OutputFrames::Insert(int at, Raster colour, Raster device) {
+  if (Room() <= 0) return kOutputFull;
+  history_.Clear();
+  at = InsertIndex(at);
+  colour_.InsertBitmapListItem(at, std::move(colour));
+  device_.InsertBitmapListItem(at, std::move(device));
+  Select(at);
+  return kOutputOk;
+}
+
+OutputStatus OutputFrames::Copy(int from, int to) {
+  if (from < 0 || from >= Count()) return kOutputNoFrame;
+  return Insert(to, colour_.BitmapListItem(from), device_.BitmapListItem(from));
+}
+
+OutputStatus OutputFrames::Delete(int index) {
+  history_.Clear();
+  if (index < 0 || index >= Count()) return kOutputNoFrame;
+  for (TLead* list : {&colour_, &device_}) {
+    list->SetBitmapListIndex(index);
+    list->RemoveBitmap();
+  }
+  return kOutputOk;
+}
+
+void OutputFrames::Clear() {
+  history_.Clear();
+  colour_.ClearBitmapList();
+  device_.ClearBitmapList();
+}
+
+void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
+  const int colourIndex = colour_.BitmapListIndex();
+  const int deviceIndex = device_.BitmapListIndex();
+  history_.AddSnapshot(0, Count(), &device_, &colour_);
+  for (int i = 0; i < Count(); ++i) {
+    Raster result = ApplyEffect(colour_.BitmapListItem(i), effect, strength);
+    device_.BitmapListItem(i) = ReduceToDeviceLevels(result, dither);
+    colour_.BitmapListItem(i) = std::move(result);
+  }
+  colour_.SetBitmapListIndex(colourIndex);
+  device_.SetBitmapListIndex(deviceIndex);
+}
+
+void OutputFrames::Undo() { history_.UndoLast(&colour_, &device_); }
+
+OutputFrames::Loaded OutputFrames::Load(const std::filesystem::path& file, int at, int count,
+                                        const ColorLevels& levels) {
+  Loaded loaded{kDeviceFileOk, at};
+  CustumFileControl control;
+  control.SetFileName(file);
+  TLead read;
+  TLead scratch;
+  loaded.status = control.LoadFrames(read, scratch);
+  if (loaded.status != kDeviceFileOk) return loaded;
+  const auto code = static_cast<BackgroundColorCode>(control.ColorCode);
+  const int taken = std::min({count, read.BitmapListCount(), Room()});
+  loaded.next = InsertIndex(at);
+  for (int i = 0; i < taken; ++i, ++loaded.next) {
+    const Raster& frame = read.BitmapListItem(i);
+    Insert(loaded.next, ToRgb24(frame), ApplyBackgroundColor(frame, levels, code));
+    code_ = code;
+  }
+  return loaded;
+}
+
+DeviceFileStatus OutputFrames::Save(const std::filesystem::path& file,
+                                    const ColorLevels& levels) const {
+  CustumFileControl control;
+  control.SetFileName(file);
+  // The dots are written from the blue of the frames drawn with the full
+  // colour, so the levels written are the frames' dot values.
+  TLead written;
+  for (int i = 0; i < Count(); ++i) {
+    written.InsertBitmapListItem(
+        i, ApplyBackgroundColor(device_.BitmapListItem(i), levels, kFullBackgroundColorCode));
+  }
+  written.SetBitmapListIndex(0);
+  control.ColorCode = code_;
+  return control.SaveFrames(written);
+}
+
+}  // namespace dw

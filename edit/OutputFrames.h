@@ -1,0 +1,107 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/BackgroundColorCode.h"
+#include "core/ColorLevels.h"
+#include "core/DeviceFileStatus.h"
+#include "core/InsertPosition.h"
+#include "core/engine/ColorRes.h"
+#include "core/engine/Raster.h"
+#include "core/engine/TLead.h"
+#include "edit/ApplyEffect.h"
+#include "edit/Undoctl.h"
+
+namespace dw {
+
+// What a change of the output frames did; 0 is success.
+enum OutputStatus : int {
+  kOutputOk = 0,
+  kOutputFull = 1,     // the frames are at their limit already
+  kOutputNoFrame = 2,  // there is no frame at the index given
+};
+
+// The animation being made: each frame as a 24-bit colour picture (the
+// colour list, LeadCLF) and as the same frame in the four device levels
+// (the device list, LeadMNF), at most kMaxFrames of them, with the history
+// of their editing steps and the background colour code they are saved
+// with. The two lists always have the same length and order. Every change
+// of that length clears the history, so that every snapshot fits the lists
+// it came from.
+class OutputFrames {
+ public:
+  static constexpr int kMaxFrames = 90;
+  static constexpr int kUndoDepth = 10;
+
+  int Count() const { return device_.BitmapListCount(); }
+  // Frames that can still be added.
+  int Room() const { return kMaxFrames - Count(); }
+
+  // The two lists; their current items are the frame the panes show.
+  const TLead& Colour() const { return colour_; }
+  const TLead& Device() const { return device_; }
+  // Device frame `index` (0 <= index < Count()), for drawing into it in
+  // place; text goes into device frames alone.
+  Raster& DeviceFrame(int index) { return device_.BitmapListItem(index); }
+
+  TUndoControl& History() { return history_; }
+  const TUndoControl& History() const { return history_; }
+
+  BackgroundColorCode ColorCode() const { return code_; }
+  void SetColorCode(BackgroundColorCode code) { code_ = code; }
+  // Stores `code` and tints the current device frame's palette with it, as
+  // moving a colour track bar does.
+  void ChangeColorCode(BackgroundColorCode code, const ColorLevels& levels);
+
+  // Makes frame `index` current in both lists; ignored outside the frames.
+  void Select(int index);
+  // Where new frames go: at the current frame, or after it.
+  int InsertionPoint(InsertPosition position) const;
+
+  // Inserts a frame before frame `at` (past the end or below 0: after the
+  // last) and makes it current in both lists. Refused when full.
+  OutputStatus Insert(int at, Raster colour, Raster device);
+  // Inserts a copy of frame `from` before frame `to` and makes the copy
+  // current in both lists.
+  OutputStatus Copy(int from, int to);
+  // Removes frame `index`; the one after it (or the new last) becomes
+  // current. The history is cleared whether or not there is such a frame.
+  OutputStatus Delete(int index);
+  void Clear();
+
+  // Records one snapshot of both lists, then replaces each colour frame with
+  // its effect result and each device frame with that result reduced with
+  // `dither`. Device frames are therefore derived afresh, even with no
+  // effect (which drops anything drawn into device frames alone). Each list
+  // keeps its current item.
+  void ApplyToAll(Effect effect, int strength, Dither dither);
+  // Puts the newest snapshot back.
+  void Undo();
+
+  // The status of a load and the index after the last frame it inserted.
+  struct Loaded {
+    DeviceFileStatus status = kDeviceFileOk;
+    int next = 0;
+  };
+  // Reads device file `file` and inserts its first `count` frames (no more
+  // than there is room for) from `at` on, each as its colour frame and as its
+  // device frame tinted with `levels` and the file's colour code, which then
+  // becomes the frames' code. A failed read inserts nothing, not even the
+  // frames read before the error.
+  Loaded Load(const std::filesystem::path& file, int at, int count, const ColorLevels& levels);
+  // Writes the device frames to `file` (one for a picture file) with the
+  // frames' colour code; the dots written are the frames' levels. The
+  // previous file is kept after a failure.
+  DeviceFileStatus Save(const std::filesystem::path& file, const ColorLevels& levels) const;
+
+ private:
+  // `at` as the index an insert puts a frame at.
+  int InsertIndex(int at) const { return at < 0 || at > Count() ? Count() : at; }
+
+  TLead colour_;
+  TLead device_;
+  TUndoControl history_{kUndoDepth};
+  BackgroundColorCode code_ = kFullBackgroundColorCode;
+};
+
+}  // namespace dw

@@ -1,0 +1,133 @@
+// Showing the input frames in the input view and browsing through them.
+
+#include <algorithm>
+
+#include "core/ControlStateCodes.h"
+#include "core/InputViewPlace.h"
+#include "core/NumberField.h"
+#include "core/engine/Geometry.h"
+#include "core/ui/Controls.h"
+#include "input/ui/InputPage.h"
+
+namespace dw {
+
+void InputPage::SetHost(InputPageHost& host) {
+  host_ = &host;
+  connect(tbInFrame, &QSlider::valueChanged, this, &InputPage::tbInFrameOnChange);
+  connect(FrmNo, &NumberField::accepted, this, &InputPage::frmNoOnChange);
+  connect(abbInFrameTop, &QToolButton::clicked, this, &InputPage::abbInFrameTopClick);
+  connect(abbInFrameBack, &QToolButton::clicked, this, &InputPage::abbInFrameBackClick);
+  connect(abbInFrameNext, &QToolButton::clicked, this, &InputPage::abbInFrameNextClick);
+  connect(abbInFrameEnd, &QToolButton::clicked, this, &InputPage::abbInFrameEndClick);
+  connect(abbInFramePlay, &QToolButton::clicked, this, &InputPage::abbInFramePlayClick);
+  connect(abbInFramePause, &QToolButton::clicked, this, &InputPage::abbInFramePauseClick);
+  connect(abbInFrameStop, &QToolButton::clicked, this, &InputPage::abbInFrameStopClick);
+  connect(TimerIn, &QTimer::timeout, this, &InputPage::timerInOnTimer);
+  connect(cbScale, &QComboBox::activated, this, &InputPage::cbScaleOnChange);
+}
+
+void InputPage::EndAreaEditing() {
+  if (abbCutS->isChecked()) {
+    abbCutS->click();
+  } else if (abbCutE->isChecked()) {
+    abbCutE->click();
+  }
+}
+
+void InputPage::ShowInputFrame(bool remember) {
+  LeadView& view = *LeadIn;
+  const int number = FrmNo->text().toInt();
+  TFrameControl& store = host_->InputStore();
+  TFrameData* source = store.SourceOf(number);
+  if (source == nullptr) return;
+  if (remember) {
+    source->zoom = ScaleValue();
+  } else {
+    SelectScale(source->zoom);
+  }
+  view.Lead().PaintZoomFactor = static_cast<float>(source->zoom);
+
+  const TLead* control = store.Select(number - 1);
+  view.Lead().ClearBitmapList();
+  view.Lead().SetBitmap(control->Bitmap());
+  view.Refresh();
+
+  const PixelRect place =
+      InputViewPlace(ToPixels(view.Lead().DstWidth), ToPixels(view.Lead().DstHeight),
+                     PanelIn->width() - 2, PanelIn->height() - 2);
+  view.setGeometry(0, 0, place.width, place.height);
+  Panel10->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void InputPage::frmNoOnChange() {
+  TFrameControl& store = host_->InputStore();
+  if (store.TotalFrames() == 0) {
+    LeadIn->Lead().ClearBitmapList();
+    LeadIn->Refresh();
+    return;
+  }
+  const std::optional<int> number =
+      AcceptedNumber(FrmNo->text().toStdString(), tbInFrame->minimum(), tbInFrame->maximum());
+  if (!number) return;
+  if (tbInFrame->value() != *number) tbInFrame->setValue(*number);
+  ShowInputFrame(false);
+  host_->ShowInputFileHint(TFrameControl::FileName(*store.Current()));
+}
+
+void InputPage::cbScaleOnChange() {
+  if (!LeadIn->Lead().HasBitmap()) return;
+  ShowInputFrame(true);
+}
+
+void InputPage::tbInFrameOnChange() {
+  const QString position = QString::number(tbInFrame->value());
+  tbInFrame->setToolTip(position);
+  FrmNo->setText(position);
+}
+
+void InputPage::SetInputFrameCount(int frames) {
+  FollowFrameCount(*tbInFrame, frames);
+  if (FrmNo->text().toInt() > frames) FrmNo->setText(QString::number(frames));
+}
+
+void InputPage::GoToInputFrame(int frame) { tbInFrame->setValue(frame); }
+
+void InputPage::abbInFrameTopClick() { GoToInputFrame(tbInFrame->minimum()); }
+
+void InputPage::abbInFrameBackClick() { GoToInputFrame(std::max(1, tbInFrame->value() - 1)); }
+
+void InputPage::abbInFrameNextClick() {
+  GoToInputFrame(std::min(tbInFrame->value() + 1, tbInFrame->maximum()));
+}
+
+void InputPage::abbInFrameEndClick() {
+  if (tbInFrame->value() < tbInFrame->maximum()) GoToInputFrame(tbInFrame->maximum());
+}
+
+void InputPage::Apply(const PlayerStep& step) {
+  player_.Apply(step);
+  if (step.moveTo) GoToInputFrame(*step.moveTo);
+}
+
+void InputPage::abbInFramePlayClick() {
+  EndAreaEditing();
+  Apply(Play(player_.State(), PlayStart::kRewindFromTheEnd, FrmNo->text().toInt(),
+             tbInFrame->minimum(), tbInFrame->maximum()));
+  host_->SetControlState(kStateInputPlayback);
+}
+
+void InputPage::abbInFramePauseClick() { Apply(Pause(player_.State())); }
+
+void InputPage::abbInFrameStopClick() {
+  Apply(Stop(player_.State()));
+  host_->SetControlState(kStateInputPlayback);
+}
+
+void InputPage::timerInOnTimer() {
+  const PlayerStep step =
+      Tick(player_.State(), tbInFrame->value(), tbInFrame->minimum(), tbInFrame->maximum(), false);
+  Apply(step);
+  if (step.stopped) host_->SetControlState(kStateInputPlayback);
+}
+
+}  // namespace dw
