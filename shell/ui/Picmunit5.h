@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/VersionRecord.h"
 #include "shell/Getmes.h"
+#include "shell/VersionRecord.h"
 #include "shell/ui/Prompter.h"
 
 namespace dw {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/Settings.h"
+#include "shell/VersionRecord.h"
 #include "shell/ui/FileDialogs.h"
 #include "shell/ui/Picmunit5.h"
 #include "shell/ui/QtPrompter.h"
