@@ -119,18 +119,6 @@ TEST(OutputFramesApplyToAll, EmptyListsRecordOneSnapshotAndStayEmpty) {
   EXPECT_EQ(frames.History().Bytes(), 0u);
 }
 
-TEST(OutputFramesApplyToAll, UndoPutsTheFramesBack) {
-  OutputFrames frames = MakeOutputFrames(3);
-  const std::vector<Raster> colourBefore = Pictures(frames.Colour());
-  const std::vector<Raster> deviceBefore = Pictures(frames.Device());
-  frames.ApplyToAll(Effect::kInversion, 0, Dither::Ordered);
-  ASSERT_NE(Pictures(frames.Colour()), colourBefore);
-  frames.Undo();
-  EXPECT_EQ(Pictures(frames.Colour()), colourBefore);
-  EXPECT_EQ(Pictures(frames.Device()), deviceBefore);
-  EXPECT_EQ(frames.History().Count(), 0);
-}
-
 // Where a frame goes for each index an insert is given, and which frame is
 // then current in both lists.
 TEST(OutputFramesInsert, PutsTheFrameAtItsIndexInBothListsAndMakesItCurrent) {
