@@ -1,24 +1,27 @@
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <string>
 
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
 #include "input/decode/EngineLoader.h"
+#include "input/decode/InputKind.h"
 
 namespace dw::cli {
 
 namespace {
 
-// The decoder a file goes to: its lower-cased extension compared exactly,
-// so .jpeg or .gif files are the engine's.
-std::string KindOf(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  for (const char* kind : {"bmp", "jpg", "png", "avi"}) {
-    if (extension == std::string(".") + kind) return kind;
+// The kind as the first line names it.
+const char* KindName(InputKind kind) {
+  switch (kind) {
+    case InputKind::kBmp:
+      return "bmp";
+    case InputKind::kJpg:
+      return "jpg";
+    case InputKind::kPng:
+      return "png";
+    case InputKind::kAvi:
+      return "avi";
+    case InputKind::kEngine:
+      break;
   }
   return "engine";
 }
@@ -35,12 +38,12 @@ int Probe(std::span<const std::string_view> args) {
   const Raster first = input.Frame(1);
   if (first.Empty()) return Fail(kInputNoPicture, file.string(), InputStatusText(kInputNoPicture));
 
-  const std::string kind = KindOf(file);
-  std::printf("kind: %s\n", kind.c_str());
+  const InputKind kind = InputKindOf(file);
+  std::printf("kind: %s\n", KindName(kind));
   std::printf("frames: %d\n", input.FrameCount());
   std::printf("size: %dx%d\n", first.Width(), first.Height());
-  if (kind == "avi" || input.FrameCount() > 1) {
-    const int delay = kind == "avi" ? input.SourceDelay() : EngineFrameDelay(file);
+  if (kind == InputKind::kAvi || input.FrameCount() > 1) {
+    const int delay = kind == InputKind::kAvi ? input.SourceDelay() : EngineFrameDelay(file);
     if (delay > 0) {
       std::printf("delay: %d ms\n", delay);
     } else {

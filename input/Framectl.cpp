@@ -1,21 +1,14 @@
 #include "input/Framectl.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
-#include <string>
 #include <utility>
+
+#include "input/decode/InputKind.h"
 
 namespace dw {
 
 namespace {
-
-std::string LowerExtension(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
 
 // The page as a fresh 24-bit picture, whatever depth the loader gave it.
 Raster To24Bits(const Raster& page) {
@@ -32,9 +25,10 @@ Raster To24Bits(const Raster& page) {
 
 TFrameData::TFrameData(FrameSource& decoder, std::filesystem::path file)
     : fileName(std::move(file)), decoder_(&decoder) {
-  const std::string extension = LowerExtension(fileName);
-  isPng = extension == ".png";
-  frameCount = extension == ".jpg" || extension == ".bmp" ? 1 : decoder.CountInputFrames(fileName);
+  const InputKind kind = InputKindOf(fileName);
+  isPng = kind == InputKind::kPng;
+  frameCount =
+      kind == InputKind::kJpg || kind == InputKind::kBmp ? 1 : decoder.CountInputFrames(fileName);
 }
 
 bool TFrameData::SeekFrame(int index, bool force) {

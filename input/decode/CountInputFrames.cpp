@@ -1,12 +1,12 @@
 #include "input/decode/CountInputFrames.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <system_error>
 
 #include "input/decode/AviFrameCount.h"
 #include "input/decode/EngineLoader.h"
+#include "input/decode/InputKind.h"
 
 namespace dw {
 namespace {
@@ -25,11 +25,9 @@ int CountInputFrames(const std::filesystem::path& file) {
   const std::filesystem::path name = Trimmed(file.string());
   std::error_code error;
   if (name.empty() || !std::filesystem::exists(name, error)) return 0;
-  std::string extension = name.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == ".bmp" || extension == ".jpg" || extension == ".png") return 1;
-  if (extension == ".avi") {
+  const InputKind kind = InputKindOf(name);
+  if (kind == InputKind::kBmp || kind == InputKind::kJpg || kind == InputKind::kPng) return 1;
+  if (kind == InputKind::kAvi) {
     if (const int count = AviFrameCount(name); count != 0) return count;
   }
   return EngineFrameCount(name);

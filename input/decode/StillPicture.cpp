@@ -1,23 +1,23 @@
 #include "input/decode/StillPicture.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-
 #include "input/decode/BmpReader.h"
+#include "input/decode/InputKind.h"
 #include "input/decode/JpegReader.h"
 #include "input/decode/PngReader.h"
 
 namespace dw {
 
 Raster ReadStillPicture(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (extension == ".bmp") return ReadBmp(file);
-  if (extension == ".jpg") return ReadJpeg(file);
-  if (extension == ".png") return ReadPng(file);
-  return {};
+  switch (InputKindOf(file)) {
+    case InputKind::kBmp:
+      return ReadBmp(file);
+    case InputKind::kJpg:
+      return ReadJpeg(file);
+    case InputKind::kPng:
+      return ReadPng(file);
+    default:
+      return {};
+  }
 }
 
 }  // namespace dw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace dw {
+
+// The decoder an input file goes to.
+enum class InputKind { kBmp, kJpg, kPng, kAvi, kEngine };
+
+// The kind by the file's extension, lower-cased and compared exactly: .bmp,
+// .jpg, .png and .avi are the program's own decoders'; every other file
+// (.jpeg, .gif, a name without an extension) is the engine loader's.
+InputKind InputKindOf(const std::filesystem::path& file);
+
+}  // namespace dw
