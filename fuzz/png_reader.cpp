@@ -10,7 +10,9 @@
 namespace {
 
 void Check(std::span<const std::uint8_t> bytes) {
-  const dw::Raster picture = dw::DecodePng(bytes);
+  const dw::DecodedPicture decoded = dw::DecodePng(bytes);
+  const dw::Raster& picture = decoded.picture;
+  if (picture.Empty() != (decoded.status != dw::kPictureOk)) __builtin_trap();
   if (picture.Empty()) return;
   if (picture.Bits() != 24 || !dw::Raster::SizeAllowed(picture.Width(), picture.Height()) ||
       picture.DataSize() != static_cast<std::size_t>(picture.Width()) * picture.Height() * 3) {
@@ -43,7 +45,7 @@ std::vector<std::uint8_t> WithChunkCrcsRepaired(std::span<const std::uint8_t> by
 }  // namespace
 
 // Any bytes either decode to a whole 24-bit picture of an allowed size or
-// give an empty one.
+// give an empty one with a status that says why.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span bytes(data, size);
   Check(bytes);

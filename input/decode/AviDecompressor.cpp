@@ -55,8 +55,9 @@ int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
         const int status = DecodeDibFrame(header_, format_, chunk, picture);
         if (status != kFrameOk) return status;
       } else {
-        picture = DecodeMjpegFrame(chunk);
-        if (picture.Empty()) return kFrameDamaged;
+        DecodedPicture frame = DecodeMjpegFrame(chunk);
+        if (frame.status != kPictureOk) return kFrameDamaged;
+        picture = std::move(frame.picture);
       }
       pictures_.push_back(std::move(picture));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 #include <vector>
 
 #include "input/decode/FileBytes.h"
@@ -75,12 +76,14 @@ bool DepthFits(int bits, std::uint32_t compression) {
 }
 
 // Reads the headers, masks and palette; every offset and count is checked
-// against the data before it is used.
-bool ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
-  if (bytes.size() < kFileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+// against the data before it is used. Returns a PictureStatus.
+int ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return kPictureNotThisKind;
+  if (bytes.size() < kFileHeaderSize + 4) return kPictureDamaged;
   const std::uint32_t pixelOffset = U32(bytes, 10);
   const std::uint32_t headerSize = U32(bytes, kFileHeaderSize);
-  if (!KnownHeaderSize(headerSize) || bytes.size() < kFileHeaderSize + headerSize) return false;
+  if (!KnownHeaderSize(headerSize)) return kPictureUnsupported;
+  if (bytes.size() < kFileHeaderSize + headerSize) return kPictureDamaged;
 
   const std::size_t info = kFileHeaderSize;
   std::uint32_t colorsUsed = 0;
@@ -99,8 +102,9 @@ bool ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
     layout.compression = U32(bytes, info + 16);
     colorsUsed = U32(bytes, info + 32);
   }
-  if (!Raster::SizeAllowed(layout.width, layout.height)) return false;
-  if (!DepthFits(layout.bits, layout.compression)) return false;
+  if (layout.width <= 0 || layout.height <= 0) return kPictureDamaged;
+  if (!Raster::SizeAllowed(layout.width, layout.height)) return kPictureTooLarge;
+  if (!DepthFits(layout.bits, layout.compression)) return kPictureUnsupported;
 
   std::size_t paletteStart = info + headerSize;
   std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
@@ -113,7 +117,7 @@ bool ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
     // The smallest header leaves the masks to follow it; the larger ones hold them.
     std::size_t at = info + kInfoHeaderSize;
     if (headerSize == kInfoHeaderSize) {
-      if (bytes.size() < paletteStart + 12) return false;
+      if (bytes.size() < paletteStart + 12) return kPictureDamaged;
       paletteStart += 12;
     }
     for (std::uint32_t& mask : masks) {
@@ -125,7 +129,7 @@ bool ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
   layout.green = Channel(masks[1]);
   layout.blue = Channel(masks[2]);
 
-  if (pixelOffset < paletteStart || pixelOffset > bytes.size()) return false;
+  if (pixelOffset < paletteStart || pixelOffset > bytes.size()) return kPictureDamaged;
   layout.pixelOffset = pixelOffset;
   if (layout.bits <= 8) {
     const std::uint32_t full = 1u << layout.bits;
@@ -137,7 +141,7 @@ bool ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
       layout.palette.push_back({bytes[at + 2], bytes[at + 1], bytes[at]});
     }
   }
-  return true;
+  return kPictureOk;
 }
 
 Rgb PaletteColour(const Layout& layout, unsigned index) {
@@ -191,18 +195,18 @@ void DecodeRow(const Layout& layout, const std::uint8_t* src, std::uint8_t* out)
   }
 }
 
-Raster DecodeUncompressed(const Layout& layout, std::span<const std::uint8_t> pixels) {
+DecodedPicture DecodeUncompressed(const Layout& layout, std::span<const std::uint8_t> pixels) {
   const std::int64_t rowBits = layout.width * layout.bits;
   const std::int64_t stride = (rowBits + 31) / 32 * 4;
   // The last row may lack its padding; every byte read must be present.
   const std::int64_t needed = stride * (layout.height - 1) + (rowBits + 7) / 8;
-  if (needed > static_cast<std::int64_t>(pixels.size())) return {};
+  if (needed > static_cast<std::int64_t>(pixels.size())) return {{}, kPictureDamaged};
 
   Raster picture(static_cast<int>(layout.width), static_cast<int>(layout.height), 24);
   for (std::int64_t r = 0; r < layout.height; ++r) {
     DecodeRow(layout, pixels.data() + r * stride, picture.Row(OutputRow(layout, r)));
   }
-  return picture;
+  return {std::move(picture)};
 }
 
 // Walks an RLE4 or RLE8 stream, handing `put` every pixel that lands inside
@@ -258,29 +262,34 @@ bool WalkRle(const Layout& layout, std::span<const std::uint8_t> stream, Put put
   return true;
 }
 
-Raster DecodeRle(const Layout& layout, std::span<const std::uint8_t> stream) {
+DecodedPicture DecodeRle(const Layout& layout, std::span<const std::uint8_t> stream) {
   // A first walk refuses a cut or damaged stream before the picture is made.
-  if (!WalkRle(layout, stream, [](std::int64_t, std::int64_t, unsigned) {})) return {};
+  if (!WalkRle(layout, stream, [](std::int64_t, std::int64_t, unsigned) {})) {
+    return {{}, kPictureDamaged};
+  }
   Raster picture(static_cast<int>(layout.width), static_cast<int>(layout.height), 24);
   WalkRle(layout, stream, [&](std::int64_t x, std::int64_t row, unsigned index) {
     picture.Set(static_cast<int>(x), OutputRow(layout, row), PaletteColour(layout, index));
   });
-  return picture;
+  return {std::move(picture)};
 }
 
 }  // namespace
 
-Raster DecodeBmp(std::span<const std::uint8_t> bytes) {
+DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes) {
   Layout layout;
-  if (!ReadLayout(bytes, layout)) return {};
+  if (const int status = ReadLayout(bytes, layout); status != kPictureOk) return {{}, status};
   const std::span<const std::uint8_t> pixels = bytes.subspan(layout.pixelOffset);
   if (layout.compression == kRle8 || layout.compression == kRle4) return DecodeRle(layout, pixels);
   return DecodeUncompressed(layout, pixels);
 }
 
-Raster ReadBmp(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file, kMaxBmpFileBytes);
-  return bytes ? DecodeBmp(*bytes) : Raster{};
+DecodedPicture ReadBmp(const std::filesystem::path& file) {
+  std::vector<std::uint8_t> bytes;
+  if (const int status = ReadFileBytes(file, kMaxBmpFileBytes, bytes); status != kPictureOk) {
+    return {{}, status};
+  }
+  return DecodeBmp(bytes);
 }
 
 }  // namespace dw

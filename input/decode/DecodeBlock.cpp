@@ -17,12 +17,12 @@ int DecodeBlock(TLead& target, const std::filesystem::path& file, int first, int
   if (kind == InputKind::kEngine) return 0;
   // A picture that does not decode, a .png without the PNG signature among
   // them, is not decoded here rather than an empty picture.
-  Raster picture = ReadStillPicture(file);
-  if (picture.Empty()) return 0;
+  DecodedPicture still = ReadStillPicture(file);
+  if (still.status != kPictureOk) return 0;
   target.ClearBitmapList();
   // Moved in, not copied: copying a photograph into fresh memory costs a
   // good part of decoding it.
-  target.InsertBitmapListItem(-1, std::move(picture));
+  target.InsertBitmapListItem(-1, std::move(still.picture));
   return 1;
 }
 

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 namespace dw {
 
-// Reads a whole file of at most `limit` bytes; nothing when it cannot be
-// opened, read, or is larger.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file,
-                                                       std::uintmax_t limit);
+// Reads a whole file of at most `limit` bytes into `bytes` for a still
+// picture reader: kPictureOk, kPictureUnreadable when it cannot be opened or
+// read, kPictureTooLarge when it is larger (found before memory is taken).
+int ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit,
+                  std::vector<std::uint8_t>& bytes);
 
 }  // namespace dw

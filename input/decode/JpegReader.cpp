@@ -1,5 +1,6 @@
 #include "input/decode/JpegReader.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/JpegErrors.h"
@@ -56,22 +57,24 @@ void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, JDIMENSION width, bo
 }
 
 // Fills `picture`, which lives in the caller so no object with a destructor
-// is skipped when libjpeg jumps back here.
-bool Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster& picture,
-            std::vector<std::uint8_t>& cmykRow) {
+// is skipped when libjpeg jumps back here. Returns a PictureStatus.
+int Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster& picture,
+           std::vector<std::uint8_t>& cmykRow) {
   j_decompress_ptr cinfo = &d.cinfo;
-  if (setjmp(d.error.jump)) return false;
+  if (setjmp(d.error.jump)) {
+    return cinfo->input_scan_number > kMaxJpegScans ? kPictureTooManyScans : kPictureDamaged;
+  }
   jpeg_mem_src(cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(cinfo, TRUE);
   // Before jpeg_start_decompress allocates for the size the header claims.
-  if (!Raster::SizeAllowed(cinfo->image_width, cinfo->image_height)) return false;
+  if (!Raster::SizeAllowed(cinfo->image_width, cinfo->image_height)) return kPictureTooLarge;
   const bool cmyk = cinfo->jpeg_color_space == JCS_CMYK || cinfo->jpeg_color_space == JCS_YCCK;
   cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(cinfo);
-  if (cinfo->output_components != (cmyk ? 4 : 3)) return false;
+  if (cinfo->output_components != (cmyk ? 4 : 3)) return kPictureUnsupported;
   picture =
       Raster(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height), 24);
-  if (picture.Empty()) return false;
+  if (picture.Empty()) return kPictureTooLarge;
   if (cmyk) cmykRow.resize(std::size_t{cinfo->output_width} * 4);
   while (cinfo->output_scanline < cinfo->output_height) {
     const int y = static_cast<int>(cinfo->output_scanline);
@@ -81,24 +84,30 @@ bool Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster& picture,
       CmykToRgb(cmykRow.data(), picture.Row(y), cinfo->output_width, cinfo->saw_Adobe_marker);
   }
   jpeg_finish_decompress(cinfo);
-  return !d.error.cutShort;
+  return d.error.cutShort ? kPictureDamaged : kPictureOk;
 }
 
 }  // namespace
 
-Raster DecodeJpeg(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 3 || bytes[0] != 0xFF || bytes[1] != 0xD8) return {};
+DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return {{}, kPictureNotThisKind};
+  if (bytes.size() < 3) return {{}, kPictureDamaged};
   Decoder decoder;
-  if (!decoder.ready) return {};
+  if (!decoder.ready) return {{}, kPictureNoDecoder};
   Raster picture;
   std::vector<std::uint8_t> cmykRow;
-  if (!Decode(decoder, bytes, picture, cmykRow)) return {};
-  return picture;
+  if (const int status = Decode(decoder, bytes, picture, cmykRow); status != kPictureOk) {
+    return {{}, status};
+  }
+  return {std::move(picture)};
 }
 
-Raster ReadJpeg(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file, kMaxJpegFileBytes);
-  return bytes ? DecodeJpeg(*bytes) : Raster{};
+DecodedPicture ReadJpeg(const std::filesystem::path& file) {
+  std::vector<std::uint8_t> bytes;
+  if (const int status = ReadFileBytes(file, kMaxJpegFileBytes, bytes); status != kPictureOk) {
+    return {{}, status};
+  }
+  return DecodeJpeg(bytes);
 }
 
 }  // namespace dw

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <span>
 
-#include "core/engine/Raster.h"
+#include "input/decode/DecodedPicture.h"
 
 namespace dw {
 
@@ -13,10 +13,13 @@ namespace dw {
 inline constexpr int kMaxJpegScans = 100;
 
 // Decodes a JPEG (baseline or progressive; colour, greyscale, CMYK or YCCK)
-// into a 24-bit picture. Returns an empty picture when the data is not a
-// JPEG, is damaged or cut short, has more than kMaxJpegScans scans, or claims
-// a size Raster refuses.
-Raster DecodeJpeg(std::span<const std::uint8_t> bytes);
-Raster ReadJpeg(const std::filesystem::path& file);
+// into a 24-bit picture. Refuses data without the start marker
+// (kPictureNotThisKind), data that is damaged or cut short (kPictureDamaged),
+// more than kMaxJpegScans scans (kPictureTooManyScans), and a size Raster
+// refuses (kPictureTooLarge, before libjpeg allocates for it).
+DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes);
+// The same for a file; kPictureUnreadable when it cannot be read,
+// kPictureTooLarge when it holds more than 512 MiB.
+DecodedPicture ReadJpeg(const std::filesystem::path& file);
 
 }  // namespace dw

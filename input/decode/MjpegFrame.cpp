@@ -94,7 +94,7 @@ std::vector<std::uint8_t> WithHuffmanTables(std::span<const std::uint8_t> frame)
   return out;
 }
 
-Raster DecodeMjpegFrame(std::span<const std::uint8_t> frame) {
+DecodedPicture DecodeMjpegFrame(std::span<const std::uint8_t> frame) {
   if (FindTables(frame) != Tables::kMissing) return DecodeJpeg(frame);
   return DecodeJpeg(WithHuffmanTables(frame));
 }

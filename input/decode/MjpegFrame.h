@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/engine/Raster.h"
+#include "input/decode/DecodedPicture.h"
 
 namespace dw {
 
@@ -18,8 +18,7 @@ std::span<const std::uint8_t> StandardHuffmanSegment();
 // whose markers cannot be followed (the JPEG decoder then refuses it).
 std::vector<std::uint8_t> WithHuffmanTables(std::span<const std::uint8_t> frame);
 
-// Decodes one Motion JPEG frame into a 24-bit picture; empty when it does not
-// decode.
-Raster DecodeMjpegFrame(std::span<const std::uint8_t> frame);
+// Decodes one Motion JPEG frame into a 24-bit picture as DecodeJpeg does.
+DecodedPicture DecodeMjpegFrame(std::span<const std::uint8_t> frame);
 
 }  // namespace dw

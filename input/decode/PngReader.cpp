@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "input/decode/FileBytes.h"
@@ -46,16 +48,16 @@ struct Rgba {
   std::vector<png_bytep> rows;
 };
 
-// Decodes to RGBA with 8 bits a sample; false on any damage. `image` lives
-// in the caller so no object with a destructor is skipped when libpng jumps
-// back here.
-bool DecodeRgba(ReadStructs& s, MemoryInput& input, Rgba& image) {
-  if (setjmp(png_jmpbuf(s.png))) return false;
+// Decodes to RGBA with 8 bits a sample; returns a PictureStatus. `image`
+// lives in the caller so no object with a destructor is skipped when libpng
+// jumps back here.
+int DecodeRgba(ReadStructs& s, MemoryInput& input, Rgba& image) {
+  if (setjmp(png_jmpbuf(s.png))) return kPictureDamaged;
   png_set_read_fn(s.png, &input, ReadFromMemory);
   png_read_info(s.png, s.info);
   const png_uint_32 width = png_get_image_width(s.png, s.info);
   const png_uint_32 height = png_get_image_height(s.png, s.info);
-  if (!Raster::SizeAllowed(width, height)) return false;
+  if (!Raster::SizeAllowed(width, height)) return kPictureTooLarge;
 
   const int colorType = png_get_color_type(s.png, s.info);
   png_set_expand(s.png);
@@ -64,7 +66,7 @@ bool DecodeRgba(ReadStructs& s, MemoryInput& input, Rgba& image) {
   png_set_add_alpha(s.png, 0xFF, PNG_FILLER_AFTER);
   png_set_interlace_handling(s.png);
   png_read_update_info(s.png, s.info);
-  if (png_get_rowbytes(s.png, s.info) != std::size_t{width} * 4) return false;
+  if (png_get_rowbytes(s.png, s.info) != std::size_t{width} * 4) return kPictureUnsupported;
 
   image.width = width;
   image.height = height;
@@ -74,22 +76,26 @@ bool DecodeRgba(ReadStructs& s, MemoryInput& input, Rgba& image) {
     image.rows[y] = image.samples.data() + std::size_t{y} * width * 4;
   }
   png_read_image(s.png, image.rows.data());
-  return true;
+  return kPictureOk;
 }
 
 }  // namespace
 
-Raster DecodePng(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) return {};
+DecodedPicture DecodePng(std::span<const std::uint8_t> bytes) {
+  // The signature as far as the data goes; shorter than the signature is cut short.
+  if (png_sig_cmp(bytes.data(), 0, std::min<std::size_t>(bytes.size(), 8)) != 0) {
+    return {{}, kPictureNotThisKind};
+  }
+  if (bytes.size() < 8) return {{}, kPictureDamaged};
   ReadStructs s;
   s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
-  if (s.png == nullptr) return {};
+  if (s.png == nullptr) return {{}, kPictureNoDecoder};
   s.info = png_create_info_struct(s.png);
-  if (s.info == nullptr) return {};
+  if (s.info == nullptr) return {{}, kPictureNoDecoder};
 
   MemoryInput input{bytes};
   Rgba image;
-  if (!DecodeRgba(s, input, image)) return {};
+  if (const int status = DecodeRgba(s, input, image); status != kPictureOk) return {{}, status};
 
   Raster picture(static_cast<int>(image.width), static_cast<int>(image.height), 24);
   const std::vector<std::uint8_t>& rgba = image.samples;
@@ -98,12 +104,15 @@ Raster DecodePng(std::span<const std::uint8_t> bytes) {
     const unsigned alpha = rgba[i + 3];
     for (int c = 0; c < 3; ++c) out[o + c] = static_cast<std::uint8_t>(rgba[i + c] * alpha / 255);
   }
-  return picture;
+  return {std::move(picture)};
 }
 
-Raster ReadPng(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file, kMaxPngFileBytes);
-  return bytes ? DecodePng(*bytes) : Raster{};
+DecodedPicture ReadPng(const std::filesystem::path& file) {
+  std::vector<std::uint8_t> bytes;
+  if (const int status = ReadFileBytes(file, kMaxPngFileBytes, bytes); status != kPictureOk) {
+    return {{}, status};
+  }
+  return DecodePng(bytes);
 }
 
 }  // namespace dw

@@ -7,7 +7,7 @@
 
 namespace dw {
 
-Raster ReadStillPicture(const std::filesystem::path& file) {
+DecodedPicture ReadStillPicture(const std::filesystem::path& file) {
   switch (InputKindOf(file)) {
     case InputKind::kBmp:
       return ReadBmp(file);
@@ -16,7 +16,7 @@ Raster ReadStillPicture(const std::filesystem::path& file) {
     case InputKind::kPng:
       return ReadPng(file);
     default:
-      return {};
+      return {{}, kPictureUnknownKind};
   }
 }
 

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "core/engine/Raster.h"
+#include "input/decode/DecodedPicture.h"
 
 namespace dw {
 
 // Reads a still picture with the program's own decoders, chosen by the
-// file's extension. Returns an empty picture when the kind is not known or
-// the file does not decode.
-Raster ReadStillPicture(const std::filesystem::path& file);
+// file's extension: the reader's picture and status, or kPictureUnknownKind
+// for a file no still reader takes.
+DecodedPicture ReadStillPicture(const std::filesystem::path& file);
 
 }  // namespace dw

@@ -97,7 +97,7 @@ TEST_F(Cli, PackInfoExportRoundTrip) {
   const CliRun exported = Cmd("export " + Path("a.qma") + " " + Path("out"));
   ASSERT_EQ(exported.status, 0) << exported.err;
   for (const char* name : {"frame_001.png", "frame_002.png"}) {
-    const Raster frame = ReadPng(dir_ / "out" / name);
+    const Raster frame = ReadPng(dir_ / "out" / name).picture;
     ASSERT_EQ(frame.Width(), 160) << name;
     ASSERT_EQ(frame.Height(), 54) << name;
     // Code 48 is red level 3 alone; both pictures are at the full level.
@@ -125,7 +125,7 @@ TEST_F(Cli, DitherOptionChoosesTheMethod) {
   const auto levelsUsed = [&](const std::string& dither) {
     EXPECT_EQ(Cmd("pack " + Path(dither + ".qml") + " " + grey + " --dither " + dither).status, 0);
     EXPECT_EQ(Cmd("export " + Path(dither + ".qml") + " " + Path(dither)).status, 0);
-    const Raster frame = ReadPng(dir_ / dither / "frame_001.png");
+    const Raster frame = ReadPng(dir_ / dither / "frame_001.png").picture;
     std::set<int> levels;
     for (int y = 0; y < frame.Height(); ++y) {
       for (int x = 0; x < frame.Width(); ++x) levels.insert(frame.At(x, y).b);
@@ -158,7 +158,7 @@ TEST_F(Cli, EffectOptionEditsThePicturesBeforeReduction) {
         Cmd("pack " + Path(c.name + ".qml") + " " + white + " --dither none " + c.options);
     ASSERT_EQ(pack.status, 0) << c.name << ": " << pack.err;
     ASSERT_EQ(Cmd("export " + Path(c.name + ".qml") + " " + Path(c.name)).status, 0) << c.name;
-    const Raster frame = ReadPng(dir_ / c.name / "frame_001.png");
+    const Raster frame = ReadPng(dir_ / c.name / "frame_001.png").picture;
     ASSERT_EQ(frame.Width(), 160) << c.name;
     std::set<int> levels;
     for (int y = 0; y < frame.Height(); ++y) {
@@ -254,7 +254,7 @@ TEST_F(Cli, FrameWritesTheAviFrameAsStored) {
     const std::string out = Path("frame" + std::to_string(n) + ".png");
     const CliRun run = Cmd("frame " + avi + " " + std::to_string(n) + " " + out);
     ASSERT_EQ(run.status, 0) << n << ": " << run.err;
-    const Raster frame = ReadPng(out);
+    const Raster frame = ReadPng(out).picture;
     ASSERT_EQ(frame.Width(), 4) << n;
     ASSERT_EQ(frame.Height(), 2) << n;
     const auto grey = static_cast<std::uint8_t>(n);
@@ -270,7 +270,7 @@ TEST_F(Cli, FrameRefusesAFrameTheCountPromisesButTheFileLacks) {
   const std::string avi = Avi("late.avi", 150, 1, 30, 5);
   ASSERT_EQ(Cmd("probe " + avi).out, "kind: avi\nframes: 155\nsize: 4x2\ndelay: 33 ms\n");
   ASSERT_EQ(Cmd("frame " + avi + " 150 " + Path("last.png")).status, 0);
-  EXPECT_EQ(ReadPng(Path("last.png")).At(0, 0), (Rgb{150, 150, 150}));
+  EXPECT_EQ(ReadPng(Path("last.png")).picture.At(0, 0), (Rgb{150, 150, 150}));
   const CliRun past = Cmd("frame " + avi + " 153 " + Path("past.png"));
   EXPECT_EQ(past.status, 7);
   EXPECT_NE(past.err.find("frame 153 could not be decoded"), std::string::npos) << past.err;
@@ -291,7 +291,7 @@ TEST_F(Cli, FrameWritesEngineVideoFramesAcrossWindows) {
     const std::string out = Path("frame" + std::to_string(n) + ".png");
     const CliRun run = Cmd("frame " + mkv + " " + std::to_string(n) + " " + out);
     ASSERT_EQ(run.status, 0) << n << ": " << run.err;
-    const Raster frame = ReadPng(out);
+    const Raster frame = ReadPng(out).picture;
     EXPECT_EQ(frame.Width(), 48) << n;
     EXPECT_EQ(test::PaintedIndex(frame), paintedIndex(n - 1)) << n;
   }

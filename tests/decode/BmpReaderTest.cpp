@@ -41,7 +41,9 @@ class BmpDecodeTest : public testing::TestWithParam<BmpCase> {};
 
 TEST_P(BmpDecodeTest, DecodesEveryPixel) {
   const BmpCase& c = GetParam();
-  const Raster picture = DecodeBmp(MakeBmp(c.layout));
+  const DecodedPicture decoded = DecodeBmp(MakeBmp(c.layout));
+  ASSERT_EQ(decoded.status, kPictureOk) << PictureStatusText(decoded.status);
+  const Raster& picture = decoded.picture;
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.Bits(), 24);
   const int height = std::abs(c.layout.height);
@@ -189,12 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BmpDecode, ColoursUsedBeyondTheDepthAreClamped) {
   std::vector<std::uint8_t> bmp = MakeBmp(Packed(40, 2, 1, 8, 0, Palette(256), {0, 255}));
   PutU32(bmp, 46, 0xFFFFFFFF);
-  const Raster picture = DecodeBmp(bmp);
+  const Raster picture = DecodeBmp(bmp).picture;
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.At(1, 0), Entry(255));
 }
 
 // Every prefix of a file is refused: a picture is read whole or not at all.
+// Once the signature is there, the prefix is cut short.
 TEST(BmpDecode, RefusesEveryTruncation) {
   const std::vector<std::vector<std::uint8_t>> files = {
       MakeBmp(Packed(40, 4, 2, 8, 0, Palette(4), {0, 1, 2, 3, 3, 2, 1, 0})),
@@ -206,10 +209,13 @@ TEST(BmpDecode, RefusesEveryTruncation) {
       MakeBmp(Rle(4, 2, 4, {0, 3, 0x12, 0x30, 0, 0, 4, 0x21, 0, 1})),
   };
   for (std::size_t f = 0; f < files.size(); ++f) {
-    ASSERT_FALSE(DecodeBmp(files[f]).Empty()) << "file " << f;
+    ASSERT_FALSE(DecodeBmp(files[f]).picture.Empty()) << "file " << f;
     for (std::size_t cut = 0; cut < files[f].size(); ++cut) {
       const std::vector<std::uint8_t> prefix(files[f].begin(), files[f].begin() + cut);
-      EXPECT_TRUE(DecodeBmp(prefix).Empty()) << "file " << f << " cut at " << cut;
+      const DecodedPicture decoded = DecodeBmp(prefix);
+      EXPECT_TRUE(decoded.picture.Empty()) << "file " << f << " cut at " << cut;
+      EXPECT_EQ(decoded.status, cut < 2 ? kPictureNotThisKind : kPictureDamaged)
+          << "file " << f << " cut at " << cut;
     }
   }
 }
@@ -218,7 +224,7 @@ TEST(BmpDecode, RefusesEveryTruncation) {
 TEST(BmpDecode, AcceptsMissingPaddingOfTheLastRow) {
   std::vector<std::uint8_t> bmp = MakeBmp(Packed(40, 3, 2, 24, 0, {}, {1, 2, 3, 4, 5, 6}));
   bmp.resize(bmp.size() - 3);
-  const Raster picture = DecodeBmp(bmp);
+  const Raster picture = DecodeBmp(bmp).picture;
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.At(2, 0), (Rgb{0, 0, 3}));
 }
@@ -227,6 +233,7 @@ struct Damage {
   const char* name;
   std::size_t at;
   std::uint32_t value;
+  int status;
 };
 
 TEST(BmpDecode, RefusesDamagedHeaders) {
@@ -234,22 +241,22 @@ TEST(BmpDecode, RefusesDamagedHeaders) {
       MakeBmp(Packed(40, 4, 2, 8, 0, Palette(4), {0, 1, 2, 3, 3, 2, 1, 0}));
   const std::size_t size = good.size();
   const Damage damages[] = {
-      {"signature", 0, 0x4D43},
+      {"signature", 0, 0x4D43, kPictureNotThisKind},
       {"pixel offset past the end", test::kBmpPixelOffsetField,
-       static_cast<std::uint32_t>(size + 1)},
-      {"pixel offset far past the end", test::kBmpPixelOffsetField, 0xFFFFFFFF},
-      {"pixel offset inside the header", test::kBmpPixelOffsetField, 20},
-      {"unknown header size", 14, 64},
-      {"huge header size", 14, 0xFFFFFFF0},
-      {"zero width", test::kBmpWidthField, 0},
-      {"negative width", test::kBmpWidthField, 0xFFFFFFFF},
-      {"width past the side limit", test::kBmpWidthField, 16385},
-      {"zero height", test::kBmpHeightField, 0},
-      {"height past the side limit", test::kBmpHeightField, 20000},
-      {"most negative height", test::kBmpHeightField, 0x80000000},
-      {"2 bits a pixel", 28, 2},
-      {"RLE4 at 8 bits", 30, 2},
-      {"embedded JPEG", 30, 4},
+       static_cast<std::uint32_t>(size + 1), kPictureDamaged},
+      {"pixel offset far past the end", test::kBmpPixelOffsetField, 0xFFFFFFFF, kPictureDamaged},
+      {"pixel offset inside the header", test::kBmpPixelOffsetField, 20, kPictureDamaged},
+      {"unknown header size", 14, 64, kPictureUnsupported},
+      {"huge header size", 14, 0xFFFFFFF0, kPictureUnsupported},
+      {"zero width", test::kBmpWidthField, 0, kPictureDamaged},
+      {"negative width", test::kBmpWidthField, 0xFFFFFFFF, kPictureDamaged},
+      {"width past the side limit", test::kBmpWidthField, 16385, kPictureTooLarge},
+      {"zero height", test::kBmpHeightField, 0, kPictureDamaged},
+      {"height past the side limit", test::kBmpHeightField, 20000, kPictureTooLarge},
+      {"most negative height", test::kBmpHeightField, 0x80000000, kPictureTooLarge},
+      {"2 bits a pixel", 28, 2, kPictureUnsupported},
+      {"RLE4 at 8 bits", 30, 2, kPictureUnsupported},
+      {"embedded JPEG", 30, 4, kPictureUnsupported},
   };
   for (const Damage& d : damages) {
     std::vector<std::uint8_t> bmp = good;
@@ -259,7 +266,9 @@ TEST(BmpDecode, RefusesDamagedHeaders) {
     } else {
       PutU32(bmp, d.at, d.value);
     }
-    EXPECT_TRUE(DecodeBmp(bmp).Empty()) << d.name;
+    const DecodedPicture decoded = DecodeBmp(bmp);
+    EXPECT_TRUE(decoded.picture.Empty()) << d.name;
+    EXPECT_EQ(decoded.status, d.status) << d.name << ": " << PictureStatusText(decoded.status);
   }
 }
 
@@ -269,14 +278,18 @@ TEST(BmpDecode, RefusesPicturesOverThePixelLimit) {
   std::vector<std::uint8_t> plain = MakeBmp(Packed(40, 1, 1, 24, 0, {}, {0}));
   PutU32(plain, test::kBmpWidthField, 16384);
   PutU32(plain, test::kBmpHeightField, 16384);
-  EXPECT_TRUE(DecodeBmp(plain).Empty());
+  const DecodedPicture huge = DecodeBmp(plain);
+  EXPECT_TRUE(huge.picture.Empty());
+  EXPECT_EQ(huge.status, kPictureTooLarge);
   std::vector<std::uint8_t> rle = MakeBmp(Rle(1, 1, 8, {0, 1}));
   PutU32(rle, test::kBmpWidthField, 16384);
   PutU32(rle, test::kBmpHeightField, 6104);
-  EXPECT_TRUE(DecodeBmp(rle).Empty());
+  const DecodedPicture hugeRle = DecodeBmp(rle);
+  EXPECT_TRUE(hugeRle.picture.Empty());
+  EXPECT_EQ(hugeRle.status, kPictureTooLarge);
   // Within the limit the same stream is a black picture.
   PutU32(rle, test::kBmpHeightField, 2);
-  const Raster allowed = DecodeBmp(rle);
+  const Raster allowed = DecodeBmp(rle).picture;
   ASSERT_EQ(allowed.Width(), 16384);
   EXPECT_EQ(allowed.At(16383, 1), kBlack);
 }
@@ -287,10 +300,12 @@ TEST(BmpDecode, ReadsFromFile) {
   std::ofstream(dir / "a.bmp", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
-  const Raster picture = ReadBmp(dir / "a.bmp");
+  const Raster picture = ReadBmp(dir / "a.bmp").picture;
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.At(1, 0), (Rgb{10, 11, 12}));
-  EXPECT_TRUE(ReadBmp(dir / "missing.bmp").Empty());
+  const DecodedPicture missing = ReadBmp(dir / "missing.bmp");
+  EXPECT_TRUE(missing.picture.Empty());
+  EXPECT_EQ(missing.status, kPictureUnreadable);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ class JpegDecodeTest : public testing::TestWithParam<JpegCase> {};
 
 TEST_P(JpegDecodeTest, DecodesToExpectedColours) {
   const JpegKind kind = GetParam().kind;
-  const Raster picture = DecodeJpeg(MakeJpeg(Quadrants(), kind));
+  const DecodedPicture decoded = DecodeJpeg(MakeJpeg(Quadrants(), kind));
+  ASSERT_EQ(decoded.status, kPictureOk) << PictureStatusText(decoded.status);
+  const Raster& picture = decoded.picture;
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.Bits(), 24);
   ASSERT_EQ(picture.Width(), 32);
@@ -64,36 +66,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<JpegCase>& info) { return std::string(info.param.name); });
 
 TEST(JpegDecode, KeepsOddSizes) {
-  const Raster picture = DecodeJpeg(MakeJpeg(test::BusyPicture(17, 5), JpegKind::Progressive));
+  const Raster picture =
+      DecodeJpeg(MakeJpeg(test::BusyPicture(17, 5), JpegKind::Progressive)).picture;
   EXPECT_EQ(picture.Width(), 17);
   EXPECT_EQ(picture.Height(), 5);
 }
 
 TEST(JpegDecode, RefusesDataThatIsNotJpeg) {
-  EXPECT_TRUE(DecodeJpeg({}).Empty());
-  const std::vector<std::uint8_t> text{'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'};
-  EXPECT_TRUE(DecodeJpeg(text).Empty());
-  std::vector<std::uint8_t> noFrame{0xFF, 0xD8, 0xFF, 0xD9};
-  EXPECT_TRUE(DecodeJpeg(noFrame).Empty());
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int status;
+  };
+  const Case cases[] = {
+      {"empty", {}, kPictureNotThisKind},
+      {"text", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'}, kPictureNotThisKind},
+      {"start marker alone", {0xFF, 0xD8}, kPictureDamaged},
+      {"no frame", {0xFF, 0xD8, 0xFF, 0xD9}, kPictureDamaged},
+  };
+  for (const Case& c : cases) {
+    const DecodedPicture decoded = DecodeJpeg(c.bytes);
+    EXPECT_TRUE(decoded.picture.Empty()) << c.name;
+    EXPECT_EQ(decoded.status, c.status) << c.name << ": " << PictureStatusText(decoded.status);
+  }
 }
 
 // Every prefix is refused, from the header through the last scan to the
-// missing end marker: libjpeg would make up the rest in grey.
+// missing end marker: libjpeg would make up the rest in grey. Once the start
+// marker is there, the prefix is cut short.
 TEST(JpegDecode, RefusesEveryTruncation) {
   for (JpegKind kind : {JpegKind::Baseline, JpegKind::Progressive}) {
     const std::vector<std::uint8_t> jpeg = MakeJpeg(test::BusyPicture(16, 16), kind, 75);
-    ASSERT_FALSE(DecodeJpeg(jpeg).Empty());
+    ASSERT_FALSE(DecodeJpeg(jpeg).picture.Empty());
     for (std::size_t cut = 0; cut < jpeg.size(); ++cut) {
       const std::vector<std::uint8_t> prefix(jpeg.begin(), jpeg.begin() + cut);
-      EXPECT_TRUE(DecodeJpeg(prefix).Empty()) << "cut at " << cut << " of " << jpeg.size();
+      const DecodedPicture decoded = DecodeJpeg(prefix);
+      EXPECT_TRUE(decoded.picture.Empty()) << "cut at " << cut << " of " << jpeg.size();
+      EXPECT_EQ(decoded.status, cut < 2 ? kPictureNotThisKind : kPictureDamaged)
+          << "cut at " << cut << " of " << jpeg.size();
     }
   }
 }
 
 TEST(JpegDecode, RefusesMoreThanTheScanLimit) {
   const Raster grey = test::BusyPicture(16, 16);
-  EXPECT_FALSE(DecodeJpeg(test::MakeJpegWithScans(grey, kMaxJpegScans)).Empty());
-  EXPECT_TRUE(DecodeJpeg(test::MakeJpegWithScans(grey, kMaxJpegScans + 1)).Empty());
+  EXPECT_EQ(DecodeJpeg(test::MakeJpegWithScans(grey, kMaxJpegScans)).status, kPictureOk);
+  const DecodedPicture tooMany = DecodeJpeg(test::MakeJpegWithScans(grey, kMaxJpegScans + 1));
+  EXPECT_TRUE(tooMany.picture.Empty());
+  EXPECT_EQ(tooMany.status, kPictureTooManyScans);
 }
 
 // The frame header's size is refused before libjpeg allocates for it.
@@ -108,7 +128,9 @@ TEST(JpegDecode, RefusesOversizedFrameHeaders) {
       jpeg[at + 1] = static_cast<std::uint8_t>(height);
       jpeg[at + 2] = static_cast<std::uint8_t>(width >> 8);
       jpeg[at + 3] = static_cast<std::uint8_t>(width);
-      EXPECT_TRUE(DecodeJpeg(jpeg).Empty()) << width << " x " << height;
+      const DecodedPicture decoded = DecodeJpeg(jpeg);
+      EXPECT_TRUE(decoded.picture.Empty()) << width << " x " << height;
+      EXPECT_EQ(decoded.status, kPictureTooLarge) << width << " x " << height;
     }
   }
 }
@@ -119,10 +141,12 @@ TEST(JpegDecode, ReadsFromFile) {
   std::ofstream(dir / "a.jpg", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
-  const Raster picture = ReadJpeg(dir / "a.jpg");
+  const Raster picture = ReadJpeg(dir / "a.jpg").picture;
   ASSERT_FALSE(picture.Empty());
   ExpectNear(picture.At(24, 24), kQuadrants[3], "bottom right");
-  EXPECT_TRUE(ReadJpeg(dir / "missing.jpg").Empty());
+  const DecodedPicture missing = ReadJpeg(dir / "missing.jpg");
+  EXPECT_TRUE(missing.picture.Empty());
+  EXPECT_EQ(missing.status, kPictureUnreadable);
 }
 
 }  // namespace

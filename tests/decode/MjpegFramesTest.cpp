@@ -123,8 +123,8 @@ TEST_P(MjpegFramesTest, DecodeLikeTheJpegTheyAre) {
   MemoryRandomAccess source(bytes);
   TLead target;
   ASSERT_EQ(ReadAviFrames(target, source, 1, 100), 2);
-  EXPECT_EQ(target.BitmapListItem(0), DecodeJpeg(jpegs[0]));
-  EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(jpegs[1]));
+  EXPECT_EQ(target.BitmapListItem(0), DecodeJpeg(jpegs[0]).picture);
+  EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(jpegs[1]).picture);
   EXPECT_LE(MaxDifference(target.BitmapListItem(0), first), 24);
   EXPECT_LE(MaxDifference(target.BitmapListItem(1), second), 6);
 }
@@ -159,7 +159,7 @@ TEST(MjpegDamageTest, AFrameThatDoesNotDecodeStopsTheBlockKeepingEarlierFrames) 
     TLead target;
     EXPECT_EQ(ReadAviFrames(target, source, 1, 100), 0);
     ASSERT_EQ(target.BitmapListCount(), 2);
-    EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(good));
+    EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(good).picture);
   }
 }
 

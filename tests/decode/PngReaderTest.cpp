@@ -25,7 +25,9 @@ class PngDecodeTest : public testing::TestWithParam<PngCase> {};
 
 TEST_P(PngDecodeTest, DecodesToRgb24) {
   const PngCase& c = GetParam();
-  const Raster picture = DecodePng(MakePng(c.layout));
+  const DecodedPicture decoded = DecodePng(MakePng(c.layout));
+  ASSERT_EQ(decoded.status, kPictureOk) << PictureStatusText(decoded.status);
+  const Raster& picture = decoded.picture;
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.Bits(), 24);
   EXPECT_EQ(picture.Width(), c.layout.width);
@@ -83,19 +85,33 @@ TEST(PngDecode, InterlacedMatchesPlain) {
     plain.samples.push_back(static_cast<std::uint16_t>(i * 37 % 256));
   PngLayout interlaced = plain;
   interlaced.interlaced = true;
-  EXPECT_EQ(DecodePng(MakePng(plain)), DecodePng(MakePng(interlaced)));
+  EXPECT_EQ(DecodePng(MakePng(plain)).picture, DecodePng(MakePng(interlaced)).picture);
 }
 
 TEST(PngDecode, RefusesDamagedData) {
   const std::vector<std::uint8_t> good =
       MakePng({4, 4, 2, 8, false, std::vector<std::uint16_t>(48, 9)});
-  EXPECT_TRUE(DecodePng({}).Empty());
   std::vector<std::uint8_t> notPng = good;
   notPng[1] = 'X';
-  EXPECT_TRUE(DecodePng(notPng).Empty());
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int status;
+  };
+  std::vector<Case> cases = {
+      {"empty", {}, kPictureNotThisKind},
+      {"signature", notPng, kPictureNotThisKind},
+      {"half the signature", {good.begin(), good.begin() + 4}, kPictureDamaged},
+  };
   for (std::size_t cut : {std::size_t{8}, std::size_t{20}, std::size_t{33}, good.size() - 13}) {
-    const std::vector<std::uint8_t> truncated(good.begin(), good.begin() + cut);
-    EXPECT_TRUE(DecodePng(truncated).Empty()) << "cut at " << cut;
+    cases.push_back(
+        {"cut", {good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)}, kPictureDamaged});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.name << " at " << c.bytes.size() << " bytes");
+    const DecodedPicture decoded = DecodePng(c.bytes);
+    EXPECT_TRUE(decoded.picture.Empty());
+    EXPECT_EQ(decoded.status, c.status) << PictureStatusText(decoded.status);
   }
 }
 
@@ -158,16 +174,17 @@ TEST(PngDecode, RefusesDamageInsideTheRowsQuietly) {
   };
   for (const PngLayout& layout : layouts) {
     const std::vector<std::uint8_t> good = MakePng(layout);
-    ASSERT_FALSE(DecodePng(good).Empty());
+    ASSERT_FALSE(DecodePng(good).picture.Empty());
     const Chunk idat = FindChunk(good, "IDAT");
     for (const Damage& damage : damages) {
       SCOPED_TRACE(testing::Message() << damage.name << ", interlaced " << layout.interlaced);
       std::vector<std::uint8_t> png = good;
       damage.apply(png, idat);
       testing::internal::CaptureStderr();
-      const Raster picture = DecodePng(png);
+      const DecodedPicture decoded = DecodePng(png);
       EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-      EXPECT_TRUE(picture.Empty());
+      EXPECT_TRUE(decoded.picture.Empty());
+      EXPECT_EQ(decoded.status, kPictureDamaged);
     }
   }
 }
@@ -180,7 +197,9 @@ TEST(PngDecode, RefusesOversizedHeader) {
   for (int i = 0; i < 4; ++i) png[16 + i] = static_cast<std::uint8_t>(huge >> (24 - 8 * i));
   const uLong crc = crc32(0, png.data() + 12, 17);
   for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
-  EXPECT_TRUE(DecodePng(png).Empty());
+  const DecodedPicture decoded = DecodePng(png);
+  EXPECT_TRUE(decoded.picture.Empty());
+  EXPECT_EQ(decoded.status, kPictureTooLarge);
 }
 
 TEST(PngDecode, ReadsFromFile) {
@@ -189,10 +208,12 @@ TEST(PngDecode, ReadsFromFile) {
   std::ofstream(dir / "a.png", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
-  const Raster picture = ReadPng(dir / "a.png");
+  const Raster picture = ReadPng(dir / "a.png").picture;
   ASSERT_FALSE(picture.Empty());
   EXPECT_EQ(picture.At(1, 1), (Rgb{10, 11, 12}));
-  EXPECT_TRUE(ReadPng(dir / "missing.png").Empty());
+  const DecodedPicture missing = ReadPng(dir / "missing.png");
+  EXPECT_TRUE(missing.picture.Empty());
+  EXPECT_EQ(missing.status, kPictureUnreadable);
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ TEST(PngSeedCorpusTest, CommittedSeedsAreWhatTheWriterMakes) {
     std::ifstream in(corpus / name, std::ios::binary);
     const std::vector<std::uint8_t> committed{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(committed, test::MakePng(layout));
-    const Raster picture = DecodePng(committed);
-    EXPECT_EQ(picture.Width(), layout.width);
-    EXPECT_EQ(picture.Height(), layout.height);
+    const DecodedPicture decoded = DecodePng(committed);
+    EXPECT_EQ(decoded.status, kPictureOk);
+    EXPECT_EQ(decoded.picture.Width(), layout.width);
+    EXPECT_EQ(decoded.picture.Height(), layout.height);
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "input/decode/StillPicture.h"
 #include "tests/support/BmpFixture.h"
@@ -28,15 +30,51 @@ TEST(StillPicture, ChoosesTheReaderByExtension) {
     const char* name;
     const std::vector<std::uint8_t>* bytes;
     int width;  // 0: not read here
+    int status;
   };
   const Case cases[] = {
-      {"a.bmp", &bmp, 3},     {"b.BMP", &bmp, 3}, {"c.jpg", &jpeg, 5},  {"d.JpG", &jpeg, 5},
-      {"e.png", &png, 7},     {"f.PNG", &png, 7}, {"g.jpeg", &jpeg, 0}, {"h.jpe", &jpeg, 0},
-      {"i.bmp.gif", &bmp, 0}, {"j.png", &bmp, 0}, {"bmp", &bmp, 0},
+      {"a.bmp", &bmp, 3, kPictureOk},
+      {"b.BMP", &bmp, 3, kPictureOk},
+      {"c.jpg", &jpeg, 5, kPictureOk},
+      {"d.JpG", &jpeg, 5, kPictureOk},
+      {"e.png", &png, 7, kPictureOk},
+      {"f.PNG", &png, 7, kPictureOk},
+      {"g.jpeg", &jpeg, 0, kPictureUnknownKind},
+      {"h.jpe", &jpeg, 0, kPictureUnknownKind},
+      {"i.bmp.gif", &bmp, 0, kPictureUnknownKind},
+      {"j.png", &bmp, 0, kPictureNotThisKind},
+      {"bmp", &bmp, 0, kPictureUnknownKind},
   };
   for (const Case& c : cases) {
     Write(dir / c.name, *c.bytes);
-    EXPECT_EQ(ReadStillPicture(dir / c.name).Width(), c.width) << c.name;
+    const DecodedPicture decoded = ReadStillPicture(dir / c.name);
+    EXPECT_EQ(decoded.picture.Width(), c.width) << c.name;
+    EXPECT_EQ(decoded.status, c.status) << c.name << ": " << PictureStatusText(decoded.status);
+  }
+}
+
+// Every still reader takes the file whole: one that is missing or a folder
+// cannot be read, and one larger than any picture needs is refused before
+// its bytes are read (the file here is sparse, so it costs no disk).
+TEST(StillPicture, RefusesFilesThatCannotBeReadWhole) {
+  test::TempDir dir;
+  for (const char* extension : {".bmp", ".jpg", ".png"}) {
+    SCOPED_TRACE(extension);
+    const std::filesystem::path huge = dir / (std::string("huge") + extension);
+    Write(huge, {});
+    std::filesystem::resize_file(huge, (512u << 20) + 1);
+    const std::filesystem::path folder = dir / (std::string("folder") + extension);
+    std::filesystem::create_directory(folder);
+    struct Case {
+      std::filesystem::path file;
+      int status;
+    };
+    for (const Case& c : {Case{dir / (std::string("missing") + extension), kPictureUnreadable},
+                          Case{folder, kPictureUnreadable}, Case{huge, kPictureTooLarge}}) {
+      const DecodedPicture decoded = ReadStillPicture(c.file);
+      EXPECT_TRUE(decoded.picture.Empty()) << c.file;
+      EXPECT_EQ(decoded.status, c.status) << c.file << ": " << PictureStatusText(decoded.status);
+    }
   }
 }
 
