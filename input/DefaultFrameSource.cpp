@@ -6,8 +6,8 @@
 
 namespace dw {
 
-int DefaultFrameSource::DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
-                                    int count) {
+DecodedBlock DefaultFrameSource::DecodeBlock(TLead& target, const std::filesystem::path& file,
+                                             int first, int count) {
   return dw::DecodeBlock(target, file, first, count);
 }
 

@@ -7,7 +7,8 @@ namespace dw {
 // The program's own decoders and the engine's loader.
 class DefaultFrameSource : public FrameSource {
  public:
-  int DecodeBlock(TLead& target, const std::filesystem::path& file, int first, int count) override;
+  DecodedBlock DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
+                           int count) override;
   int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override;
   int CountInputFrames(const std::filesystem::path& file) override;

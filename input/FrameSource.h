@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/engine/TLead.h"
+#include "input/decode/DecodedBlock.h"
 
 namespace dw {
 
@@ -12,11 +13,11 @@ class FrameSource {
  public:
   virtual ~FrameSource() = default;
 
-  // Decodes `count` frames from 1-based frame `first` into `target`: 0 when
-  // the file is not decoded here, 1 for a still picture, else the number of
-  // video frames read.
-  virtual int DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
-                          int count) = 0;
+  // Decodes `count` frames from 1-based frame `first` into `target`: 1 frame
+  // for a still picture, else the number of video frames read; none, with
+  // the BlockStatus that says why, when the file is not decoded here.
+  virtual DecodedBlock DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
+                                   int count) = 0;
   // The engine's own loader: `pages` pages from 1-based page `firstPage`.
   // Returns 0 or a load status.
   virtual int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,

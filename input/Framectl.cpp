@@ -42,7 +42,7 @@ bool TFrameData::SeekFrame(int index, bool force) {
   // The frames of the last window must not stand in for this one when it
   // fails to decode.
   ReleaseFrames();
-  if (decoder_->DecodeBlock(control, fileName, windowBase + 1, kWindow) == 0) {
+  if (decoder_->DecodeBlock(control, fileName, windowBase + 1, kWindow).frames == 0) {
     EngineFallback(windowBase + 1);
   }
   control.SetBitmapListIndex(local - windowBase);

@@ -48,7 +48,7 @@ int DecodeTest(FrameSource& decoder, TLead& work, const std::filesystem::path& f
   // A picture left from an earlier file must not pass for this one's.
   work.ClearBitmapList();
   int status = 0;
-  if (decoder.DecodeBlock(work, file, 0, 1) == 0) {
+  if (decoder.DecodeBlock(work, file, 0, 1).frames == 0) {
     try {
       status = decoder.EngineLoad(work, file, 1, 1);
     } catch (const std::exception&) {

@@ -9,21 +9,22 @@
 
 namespace dw {
 
-int DecodeBlock(TLead& target, const std::filesystem::path& file, int first, int count) {
+DecodedBlock DecodeBlock(TLead& target, const std::filesystem::path& file, int first, int count) {
   std::error_code error;
-  if (!std::filesystem::exists(file, error) || count <= 0) return 0;
+  if (!std::filesystem::exists(file, error)) return {0, kBlockMissing};
+  if (count <= 0) return {0, kBlockNoCount};
   const InputKind kind = InputKindOf(file);
   if (kind == InputKind::kAvi) return ReadAviFrames(target, file, first, count);
-  if (kind == InputKind::kEngine) return 0;
-  // A picture that does not decode, a .png without the PNG signature among
-  // them, is not decoded here rather than an empty picture.
+  if (kind == InputKind::kEngine) return {0, kBlockEngineKind};
+  // A picture that does not decode is not decoded here rather than an empty
+  // picture.
   DecodedPicture still = ReadStillPicture(file);
-  if (still.status != kPictureOk) return 0;
+  if (still.status != kPictureOk) return {0, kBlockPictureFailed, still.status};
   target.ClearBitmapList();
   // Moved in, not copied: copying a photograph into fresh memory costs a
   // good part of decoding it.
   target.InsertBitmapListItem(-1, std::move(still.picture));
-  return 1;
+  return {1};
 }
 
 }  // namespace dw

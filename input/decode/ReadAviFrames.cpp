@@ -33,9 +33,12 @@ std::uint64_t LeadIn(const AviFile& avi, std::size_t stream, std::uint64_t posit
   return start;
 }
 
-// ReadBlock's answer when it started between key frames of a decoder that
+// Read's frames when it started between key frames of a decoder that
 // turns out to reorder frames.
 constexpr int kReorders = -1;
+
+DecodedBlock AviFailed(int status) { return {0, kBlockAviFailed, status}; }
+DecodedBlock FrameFailed(int status) { return {0, kBlockFrameFailed, status}; }
 
 // Decodes one stream's chunks in order from a lead-in on and hands out the
 // pictures from a wanted position; it can go on with the next block where
@@ -46,38 +49,42 @@ class StreamReader {
       : avi_(&avi), stream_(stream), start_(avi.Start(stream)), end_(start_ + avi.Length(stream)) {}
 
   // Opens the decoder at the nearest chunk before `wanted` it can start
-  // from, or at the stream's start.
-  bool Open(std::uint64_t wanted, bool fromStart) {
-    if (decompressor_.Open(avi_->Streams()[stream_]) != kFrameOk) return false;
+  // from, or at the stream's start. Returns a FrameStatus.
+  int Open(std::uint64_t wanted, bool fromStart) {
+    if (const int status = decompressor_.Open(avi_->Streams()[stream_]); status != kFrameOk) {
+      return status;
+    }
     leadIn_ = fromStart ? start_ : LeadIn(*avi_, stream_, wanted, decompressor_.IntraOnly());
     next_ = leadIn_;
     position_ = leadIn_;
-    return true;
+    return kFrameOk;
   }
 
   // Appends up to `count` pictures from `wanted` on (not before the
-  // position reached); the number appended, 0 when a frame does not
-  // decode, or kReorders.
-  int Read(TLead& target, std::uint64_t wanted, int count) {
+  // position reached): the number appended; none, with the cause, when a
+  // frame does not read or decode; or kReorders.
+  DecodedBlock Read(TLead& target, std::uint64_t wanted, int count) {
     int n = 0;
     while (n < count && position_ < end_) {
       Raster picture;
       int status = decompressor_.Take(picture);
-      if (leadIn_ > start_ && decompressor_.Reorders()) return kReorders;
+      if (leadIn_ > start_ && decompressor_.Reorders()) return {kReorders};
       if (status == kFrameLater) {
         if (next_ < end_) {
-          if (avi_->ReadFrame(stream_, next_++, bytes_) != kAviOk) return 0;
+          if (const int read = avi_->ReadFrame(stream_, next_++, bytes_); read != kAviOk) {
+            return AviFailed(read);
+          }
           status = decompressor_.Send(bytes_);
         } else {
           status = decompressor_.Drain();
         }
-        if (status != kFrameOk) return 0;
+        if (status != kFrameOk) return FrameFailed(status);
         continue;
       }
       if (status == kFrameRepeat) {
         picture = shownLast_ ? target.BitmapListItem(target.BitmapListCount() - 1) : previous_;
       } else if (status != kFrameOk) {
-        return 0;
+        return FrameFailed(status);
       }
       shownLast_ = position_ >= wanted;
       if (shownLast_) {
@@ -93,7 +100,7 @@ class StreamReader {
       previous_ = target.BitmapListItem(target.BitmapListCount() - 1);
       shownLast_ = false;
     }
-    return n;
+    return {n};
   }
 
   // The position of the next picture Read hands out.
@@ -126,30 +133,31 @@ void SetFrameDelay(TLead& target, const AviFileInfo& info) {
 
 // Reads the block from the avi's video stream with a fresh reader, which
 // is left in `reader` when it read frames.
-int ReadFrom(TLead& target, const AviFile& avi, int first, int count,
-             std::unique_ptr<StreamReader>& reader) {
+DecodedBlock ReadFrom(TLead& target, const AviFile& avi, int first, int count,
+                      std::unique_ptr<StreamReader>& reader) {
   const int chosen = ChooseVideoStream(avi.Streams());
-  if (chosen < 0) return 0;
+  if (chosen < 0) return AviFailed(kAviNoFrame);
   const auto stream = static_cast<std::size_t>(chosen);
   const std::uint64_t wanted =
       avi.Start(stream) + static_cast<std::uint64_t>(std::max(first - 1, 0));
-  if (wanted >= avi.Start(stream) + avi.Length(stream)) return 0;
+  if (wanted >= avi.Start(stream) + avi.Length(stream)) return AviFailed(kAviNoFrame);
 
-  int n = 0;
+  DecodedBlock block;
   // A reordering decoder, found out only while decoding, reads from the
   // start.
   for (const bool fromStart : {false, true}) {
     target.ClearBitmapList();
     reader = std::make_unique<StreamReader>(avi, stream);
-    n = reader->Open(wanted, fromStart) ? reader->Read(target, wanted, count) : 0;
-    if (n != kReorders) break;
+    const int opened = reader->Open(wanted, fromStart);
+    block = opened == kFrameOk ? reader->Read(target, wanted, count) : FrameFailed(opened);
+    if (block.frames != kReorders) break;
   }
-  if (n <= 0) {
+  if (block.frames <= 0) {
     reader.reset();
-    return 0;
+    return block;
   }
   SetFrameDelay(target, avi.Info());
-  return n;
+  return block;
 }
 
 // What tells a file from the same file changed.
@@ -187,28 +195,31 @@ std::unique_ptr<OpenAvi> openAvi;
 
 }  // namespace
 
-int ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, int count) {
+DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, int count) {
   const std::optional<FileStamp> stamp = StampOf(file);
-  if (!stamp) return 0;
+  if (!stamp) return AviFailed(kAviUnreadable);
   target.ClearBitmapList();
-  if (count <= 0) return 0;
+  if (count <= 0) return {0, kBlockNoCount};
   const std::lock_guard lock(openAviMutex);
   if (!openAvi || openAvi->file != file || openAvi->stamp != *stamp) {
     openAvi.reset();
     auto opened = std::make_unique<OpenAvi>();
     opened->file = file;
     opened->stamp = *stamp;
-    if (!opened->source.Open(file) || opened->avi.Open(opened->source) != kAviOk) return 0;
+    if (!opened->source.Open(file)) return AviFailed(kAviUnreadable);
+    if (const int status = opened->avi.Open(opened->source); status != kAviOk) {
+      return AviFailed(status);
+    }
     openAvi = std::move(opened);
   }
   if (StreamReader* reader = openAvi->reader.get()) {
     const std::uint64_t wanted =
         reader->Start() + static_cast<std::uint64_t>(std::max(first - 1, 0));
     if (first > 0 && wanted == reader->Position()) {
-      const int n = reader->Read(target, wanted, count);
-      if (n > 0) {
+      const DecodedBlock block = reader->Read(target, wanted, count);
+      if (block.frames > 0) {
         SetFrameDelay(target, openAvi->avi.Info());
-        return n;
+        return block;
       }
       target.ClearBitmapList();
     }
@@ -216,11 +227,11 @@ int ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, i
   return ReadFrom(target, openAvi->avi, first, count, openAvi->reader);
 }
 
-int ReadAviFrames(TLead& target, RandomAccess& source, int first, int count) {
+DecodedBlock ReadAviFrames(TLead& target, RandomAccess& source, int first, int count) {
   target.ClearBitmapList();
-  if (count <= 0) return 0;
+  if (count <= 0) return {0, kBlockNoCount};
   AviFile avi;
-  if (avi.Open(source) != kAviOk) return 0;
+  if (const int status = avi.Open(source); status != kAviOk) return AviFailed(status);
   std::unique_ptr<StreamReader> reader;
   return ReadFrom(target, avi, first, count, reader);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/engine/TLead.h"
+#include "input/decode/DecodedBlock.h"
 #include "input/decode/RandomAccess.h"
 
 namespace dw {
@@ -11,10 +12,13 @@ namespace dw {
 // video stream (the one ChooseVideoStream picks), from frame `first`
 // (1-based; 0 reads from the start too). Sets the control's BitmapDelay from
 // the file's time base when frames were read. Returns the number of frames
-// read; 0 when the file cannot be read, has no video stream, the block lies
-// past the end, or a frame does not decode, in which case the frames before
-// it stay in the control. A missing file leaves the control untouched.
-int ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, int count);
-int ReadAviFrames(TLead& target, RandomAccess& source, int first, int count);
+// read, or none and why: count <= 0 (kBlockNoCount); a file that cannot be
+// read, has no video stream or ends before the block (kBlockAviFailed with
+// the AviStatus); a frame whose chunk does not read (kBlockAviFailed) or
+// that does not decode (kBlockFrameFailed with the FrameStatus), in which
+// case the frames before it stay in the control. A missing file leaves the
+// control untouched.
+DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, int count);
+DecodedBlock ReadAviFrames(TLead& target, RandomAccess& source, int first, int count);
 
 }  // namespace dw

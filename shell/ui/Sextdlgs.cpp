@@ -57,7 +57,7 @@ QImage LoadWithPlatform(const QString& file) {
 Raster DecodeFirstFrame(const std::filesystem::path& file) {
   TLead work;
   try {
-    if (DecodeBlock(work, file, 0, 1) != 0) return work.Bitmap();
+    if (DecodeBlock(work, file, 0, 1).frames != 0) return work.Bitmap();
     if (EngineLoad(work, file, 1, 1) == 0) return work.Bitmap();
   } catch (const std::exception&) {
     // A picture that throws is one that cannot be previewed.

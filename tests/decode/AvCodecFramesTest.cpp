@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/engine/TLead.h"
+#include "input/decode/AviStatus.h"
 #include "input/decode/ReadAviFrames.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/TempDir.h"
@@ -56,7 +57,7 @@ class AvCodecFramesTest : public testing::TestWithParam<CodecCase> {
 
 TEST_P(AvCodecFramesTest, EveryFrameInDisplayOrder) {
   TLead target;
-  ASSERT_EQ(ReadAviFrames(target, file_, 1, 100), kFrames);
+  ASSERT_EQ(ReadAviFrames(target, file_, 1, 100).frames, kFrames);
   EXPECT_EQ(PaintedIndexes(target), Range(0, kFrames));
   EXPECT_EQ(target.BitmapDelay, 40);
 }
@@ -66,9 +67,9 @@ TEST_P(AvCodecFramesTest, EveryFrameInDisplayOrder) {
 // still gets it.
 TEST_P(AvCodecFramesTest, BlocksBetweenKeyFrames) {
   TLead target;
-  ASSERT_EQ(ReadAviFrames(target, file_, 6, 4), 4);
+  ASSERT_EQ(ReadAviFrames(target, file_, 6, 4).frames, 4);
   EXPECT_EQ(PaintedIndexes(target), Range(5, 9));
-  ASSERT_EQ(ReadAviFrames(target, file_, 11, 100), 2);
+  ASSERT_EQ(ReadAviFrames(target, file_, 11, 100).frames, 2);
   EXPECT_EQ(PaintedIndexes(target), Range(10, 12));
 }
 
@@ -108,16 +109,19 @@ TEST(AviBlocks, EachBlockGoesOnWhereTheLastEnded) {
     };
     for (const Read& read : reads) {
       SCOPED_TRACE(read.first);
-      EXPECT_EQ(ReadAviFrames(target, *read.file, read.first, read.count),
+      EXPECT_EQ(ReadAviFrames(target, *read.file, read.first, read.count).frames,
                 static_cast<int>(read.expected.size()));
       EXPECT_EQ(PaintedIndexes(target), read.expected);
     }
 
     // A file written anew under the same name is read anew.
-    ASSERT_EQ(ReadAviFrames(target, file, 1, 4), 4);
+    ASSERT_EQ(ReadAviFrames(target, file, 1, 4).frames, 4);
     ASSERT_TRUE(test::WriteMedia(
         file, {.muxer = "avi", .encoder = "mpeg4", .frames = 4, .gop = 5, .bFrames = bFrames}));
-    EXPECT_EQ(ReadAviFrames(target, file, 5, 4), 0);
+    const DecodedBlock pastTheEnd = ReadAviFrames(target, file, 5, 4);
+    EXPECT_EQ(pastTheEnd.frames, 0);
+    EXPECT_EQ(pastTheEnd.status, kBlockAviFailed);
+    EXPECT_EQ(pastTheEnd.cause, kAviNoFrame);
     EXPECT_EQ(target.BitmapListCount(), 0);
   }
 }
@@ -130,7 +134,7 @@ TEST(AvCodecLosslessTest, Ffv1FramesAreExact) {
   written.frames = 3;
   ASSERT_TRUE(test::WriteMedia(dir / "clip.avi", written));
   TLead target;
-  ASSERT_EQ(ReadAviFrames(target, dir / "clip.avi", 1, 100), 3);
+  ASSERT_EQ(ReadAviFrames(target, dir / "clip.avi", 1, 100).frames, 3);
   for (int i = 0; i < 3; ++i) {
     const Raster& picture = target.BitmapListItem(i);
     ASSERT_EQ(picture.Width(), written.width);

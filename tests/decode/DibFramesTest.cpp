@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/engine/TLead.h"
+#include "input/decode/FrameStatus.h"
 #include "input/decode/MemoryRandomAccess.h"
 #include "input/decode/ReadAviFrames.h"
 #include "tests/support/AviFixture.h"
@@ -138,7 +139,7 @@ TEST_P(DibFramesTest, DecodeToTheExactPixels) {
   const std::vector<std::uint8_t> bytes = DibAvi(c, topDown, {DibChunk(c, topDown)});
   MemoryRandomAccess source(bytes);
   TLead target;
-  ASSERT_EQ(ReadAviFrames(target, source, 1, 100), 1);
+  ASSERT_EQ(ReadAviFrames(target, source, 1, 100).frames, 1);
   const Raster& picture = target.BitmapListItem(0);
   EXPECT_EQ(picture.Bits(), 24);
   ASSERT_EQ(picture.Width(), kWidth);
@@ -153,7 +154,10 @@ TEST_P(DibFramesTest, AChunkShorterThanThePictureStopsTheBlockKeepingEarlierFram
   const std::vector<std::uint8_t> bytes = DibAvi(c, topDown, {good, cut, good});
   MemoryRandomAccess source(bytes);
   TLead target;
-  EXPECT_EQ(ReadAviFrames(target, source, 1, 100), 0);
+  const DecodedBlock block = ReadAviFrames(target, source, 1, 100);
+  EXPECT_EQ(block.frames, 0);
+  EXPECT_EQ(block.status, kBlockFrameFailed);
+  EXPECT_EQ(block.cause, kFrameDamaged);
   ASSERT_EQ(target.BitmapListCount(), 1);
   EXPECT_EQ(Pixels(target.BitmapListItem(0)), c.expected);
 }
@@ -170,14 +174,20 @@ TEST(DibFormatTest, DepthsAndMasksNothingDecodesGiveNoFrames) {
     std::uint16_t bits;
     std::uint32_t compression;
     std::vector<std::uint8_t> formatExtra;
+    int cause;
   };
   // 4 bits plain, 24 bits with bit fields, bit fields without their masks.
-  for (const Unreadable& u : {Unreadable{4, 0, {}}, Unreadable{24, 3, {}}, Unreadable{16, 3, {}}}) {
+  for (const Unreadable& u :
+       {Unreadable{4, 0, {}, kFrameUnsupported}, Unreadable{24, 3, {}, kFrameUnsupported},
+        Unreadable{16, 3, {}, kFrameNoFormat}}) {
     const DibCase c{"", u.bits, u.compression, u.formatExtra, {}, {}};
     const std::vector<std::uint8_t> bytes = DibAvi(c, false, {std::vector<std::uint8_t>(64, 1)});
     MemoryRandomAccess source(bytes);
     TLead target;
-    EXPECT_EQ(ReadAviFrames(target, source, 1, 100), 0) << u.bits << " bits";
+    const DecodedBlock block = ReadAviFrames(target, source, 1, 100);
+    EXPECT_EQ(block.frames, 0) << u.bits << " bits";
+    EXPECT_EQ(block.status, kBlockFrameFailed) << u.bits << " bits";
+    EXPECT_EQ(block.cause, u.cause) << u.bits << " bits";
     EXPECT_EQ(target.BitmapListCount(), 0);
   }
 }

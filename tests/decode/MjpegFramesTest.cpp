@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/engine/TLead.h"
+#include "input/decode/FrameStatus.h"
 #include "input/decode/JpegReader.h"
 #include "input/decode/MemoryRandomAccess.h"
 #include "input/decode/MjpegFrame.h"
@@ -122,7 +123,7 @@ TEST_P(MjpegFramesTest, DecodeLikeTheJpegTheyAre) {
   const Bytes bytes = test::MakeAvi(written).bytes;
   MemoryRandomAccess source(bytes);
   TLead target;
-  ASSERT_EQ(ReadAviFrames(target, source, 1, 100), 2);
+  ASSERT_EQ(ReadAviFrames(target, source, 1, 100).frames, 2);
   EXPECT_EQ(target.BitmapListItem(0), DecodeJpeg(jpegs[0]).picture);
   EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(jpegs[1]).picture);
   EXPECT_LE(MaxDifference(target.BitmapListItem(0), first), 24);
@@ -157,7 +158,10 @@ TEST(MjpegDamageTest, AFrameThatDoesNotDecodeStopsTheBlockKeepingEarlierFrames) 
     const Bytes bytes = test::MakeAvi(written).bytes;
     MemoryRandomAccess source(bytes);
     TLead target;
-    EXPECT_EQ(ReadAviFrames(target, source, 1, 100), 0);
+    const DecodedBlock block = ReadAviFrames(target, source, 1, 100);
+    EXPECT_EQ(block.frames, 0);
+    EXPECT_EQ(block.status, kBlockFrameFailed);
+    EXPECT_EQ(block.cause, kFrameDamaged);
     ASSERT_EQ(target.BitmapListCount(), 2);
     EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(good).picture);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/engine/TLead.h"
+#include "input/decode/AviStatus.h"
 #include "input/decode/MemoryRandomAccess.h"
 #include "input/decode/ReadAviFrames.h"
 #include "tests/support/AviFixture.h"
@@ -26,7 +27,7 @@ std::vector<int> Levels(const TLead& lead) {
   return levels;
 }
 
-int Read(TLead& target, const test::AviLayout& written, int first, int count) {
+DecodedBlock Read(TLead& target, const test::AviLayout& written, int first, int count) {
   const std::vector<std::uint8_t> bytes = test::MakeAvi(written).bytes;
   MemoryRandomAccess source(bytes);
   return ReadAviFrames(target, source, first, count);
@@ -50,6 +51,8 @@ struct BlockCase {
   int first;
   int count;
   std::vector<int> levels;
+  int status = kBlockOk;
+  int cause = 0;
 };
 
 void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
@@ -60,29 +63,29 @@ TEST_P(AviBlockTest, ReadsTheFramesOfTheBlock) {
   const BlockCase& c = GetParam();
   TLead target;
   target.SetBitmap(Raster(2, 2, 24));
-  EXPECT_EQ(Read(target, OneStream(test::VideoStream(5)), c.first, c.count),
-            static_cast<int>(c.levels.size()));
+  const DecodedBlock block = Read(target, OneStream(test::VideoStream(5)), c.first, c.count);
+  EXPECT_EQ(block.frames, static_cast<int>(c.levels.size()));
+  EXPECT_EQ(block.status, c.status);
+  EXPECT_EQ(block.cause, c.cause);
   // The control's earlier picture goes even when nothing is read.
   EXPECT_EQ(Levels(target), c.levels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, AviBlockTest,
-                         testing::Values(BlockCase{"Whole", 1, 100, {1, 2, 3, 4, 5}},
-                                         BlockCase{"FirstZeroReadsFromTheStart", 0, 2, {1, 2}},
-                                         BlockCase{"NegativeFirstReadsFromTheStart", -3, 1, {1}},
-                                         BlockCase{"Middle", 3, 2, {3, 4}},
-                                         BlockCase{"RunsOutAtTheEnd", 5, 10, {5}},
-                                         BlockCase{"PastTheEndReadsNothing", 6, 10, {}},
-                                         BlockCase{"CountZeroReadsNothing", 1, 0, {}}),
-                         [](const testing::TestParamInfo<BlockCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, AviBlockTest,
+    testing::Values(BlockCase{"Whole", 1, 100, {1, 2, 3, 4, 5}},
+                    BlockCase{"FirstZeroReadsFromTheStart", 0, 2, {1, 2}},
+                    BlockCase{"NegativeFirstReadsFromTheStart", -3, 1, {1}},
+                    BlockCase{"Middle", 3, 2, {3, 4}}, BlockCase{"RunsOutAtTheEnd", 5, 10, {5}},
+                    BlockCase{"PastTheEndReadsNothing", 6, 10, {}, kBlockAviFailed, kAviNoFrame},
+                    BlockCase{"CountZeroReadsNothing", 1, 0, {}, kBlockNoCount}),
+    [](const testing::TestParamInfo<BlockCase>& info) { return info.param.name; });
 
 TEST(AviBlockStartTest, FramesCountFromTheStreamStart) {
   test::AviStreamLayout stream = test::VideoStream(4);
   stream.start = 5;
   TLead target;
-  EXPECT_EQ(Read(target, OneStream(stream), 1, 2), 2);
+  EXPECT_EQ(Read(target, OneStream(stream), 1, 2).frames, 2);
   EXPECT_EQ(Levels(target), (std::vector<int>{1, 2}));
 }
 
@@ -93,11 +96,11 @@ TEST(AviStreamPriorityTest, TheLowerPriorityStreamIsRead) {
   for (auto& frame : second.frames) frame.assign(frame.size(), frame[0] + 100);
   written.streams.push_back(second);
   TLead target;
-  EXPECT_EQ(Read(target, written, 1, 100), 3);
+  EXPECT_EQ(Read(target, written, 1, 100).frames, 3);
   EXPECT_EQ(Levels(target), (std::vector<int>{101, 102, 103}));
   // Equal priorities keep the first.
   written.streams[1].priority = 3;
-  EXPECT_EQ(Read(target, written, 1, 100), 2);
+  EXPECT_EQ(Read(target, written, 1, 100).frames, 2);
   EXPECT_EQ(Levels(target), (std::vector<int>{1, 2}));
 }
 
@@ -117,7 +120,7 @@ TEST(AviFrameDelayTest, IsScaleTimesThousandOverRate) {
     stream.rate = c.rate;
     TLead target;
     target.BitmapDelay = kUnset;
-    EXPECT_EQ(Read(target, OneStream(stream), 1, 100), 2);
+    EXPECT_EQ(Read(target, OneStream(stream), 1, 100).frames, 2);
     EXPECT_EQ(target.BitmapDelay, c.delay) << c.scale << "/" << c.rate;
   }
 }
@@ -126,7 +129,7 @@ TEST(AviFrameDelayTest, IsLeftAloneWhenNothingIsRead) {
   test::AviStreamLayout stream = test::VideoStream(2);
   TLead target;
   target.BitmapDelay = 77;
-  EXPECT_EQ(Read(target, OneStream(stream), 3, 100), 0);
+  EXPECT_EQ(Read(target, OneStream(stream), 3, 100).frames, 0);
   EXPECT_EQ(target.BitmapDelay, 77);
 }
 
@@ -148,7 +151,8 @@ TEST_P(AviDroppedFrameTest, RepeatsThePictureBefore) {
     if (!c.coded[i]) stream.frames[i].clear();
   }
   TLead target;
-  EXPECT_EQ(Read(target, OneStream(stream), c.first, 100), static_cast<int>(c.levels.size()));
+  EXPECT_EQ(Read(target, OneStream(stream), c.first, 100).frames,
+            static_cast<int>(c.levels.size()));
   EXPECT_EQ(Levels(target), c.levels);
 }
 
@@ -165,7 +169,10 @@ TEST(AviFileTest, AMissingFileLeavesTheControlAlone) {
   test::TempDir dir;
   TLead target;
   target.SetBitmap(Raster(2, 2, 24));
-  EXPECT_EQ(ReadAviFrames(target, dir / "missing.avi", 1, 100), 0);
+  const DecodedBlock block = ReadAviFrames(target, dir / "missing.avi", 1, 100);
+  EXPECT_EQ(block.frames, 0);
+  EXPECT_EQ(block.status, kBlockAviFailed);
+  EXPECT_EQ(block.cause, kAviUnreadable);
   EXPECT_EQ(target.BitmapListCount(), 1);
 }
 
@@ -175,7 +182,10 @@ TEST(AviFileTest, AFileThatIsNoAviEmptiesTheControl) {
   std::ofstream(file) << "plain text, no RIFF form";
   TLead target;
   target.SetBitmap(Raster(2, 2, 24));
-  EXPECT_EQ(ReadAviFrames(target, file, 1, 100), 0);
+  const DecodedBlock block = ReadAviFrames(target, file, 1, 100);
+  EXPECT_EQ(block.frames, 0);
+  EXPECT_EQ(block.status, kBlockAviFailed);
+  EXPECT_EQ(block.cause, kAviNotAvi);
   EXPECT_EQ(target.BitmapListCount(), 0);
 }
 
@@ -184,7 +194,7 @@ TEST(AviFileTest, ReadsFromAFile) {
   const std::filesystem::path file = dir / "clip.avi";
   WriteAvi(file, OneStream(test::VideoStream(3)));
   TLead target;
-  EXPECT_EQ(ReadAviFrames(target, file, 2, 100), 2);
+  EXPECT_EQ(ReadAviFrames(target, file, 2, 100).frames, 2);
   EXPECT_EQ(Levels(target), (std::vector<int>{2, 3}));
 }
 
@@ -199,9 +209,9 @@ TEST(AviFileTest, ADroppedFrameStartingTheNextBlockRepeatsTheLastPicture) {
   stream.frames[3].clear();
   WriteAvi(file, OneStream(stream));
   TLead target;
-  ASSERT_EQ(ReadAviFrames(target, file, 1, 2), 2);
+  ASSERT_EQ(ReadAviFrames(target, file, 1, 2).frames, 2);
   EXPECT_EQ(Levels(target), (std::vector<int>{1, 2}));
-  ASSERT_EQ(ReadAviFrames(target, file, 3, 3), 3);
+  ASSERT_EQ(ReadAviFrames(target, file, 3, 3).frames, 3);
   EXPECT_EQ(Levels(target), (std::vector<int>{2, 2, 5}));
 }
 

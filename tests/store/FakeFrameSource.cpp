@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "input/decode/AviStatus.h"
+
 namespace dw::test {
 
 Raster NumberedFrame(int number, int frame) {
@@ -29,11 +31,13 @@ void FakeFrameSource::Add(const std::filesystem::path& file, File description) {
   known_[file] = Known{description, number};
 }
 
-int FakeFrameSource::DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
-                                 int count) {
+DecodedBlock FakeFrameSource::DecodeBlock(TLead& target, const std::filesystem::path& file,
+                                          int first, int count) {
   decodes.push_back({file, first, count});
   const auto found = known_.find(file);
-  if (found == known_.end() || !found->second.description.decodes || count <= 0) return 0;
+  if (found == known_.end()) return {0, kBlockMissing};
+  if (count <= 0) return {0, kBlockNoCount};
+  if (!found->second.description.decodes) return {0, kBlockEngineKind};
   const File& f = found->second.description;
   target.ClearBitmapList();
   const int first0 = std::max(first - 1, 0);
@@ -42,8 +46,9 @@ int FakeFrameSource::DecodeBlock(TLead& target, const std::filesystem::path& fil
     target.InsertBitmapListItem(-1, NumberedFrame(found->second.number, k));
   }
   const int read = std::max(end - first0, 0);
-  if (read > 0 && f.delay > 0) target.BitmapDelay = f.delay;
-  return read;
+  if (read == 0) return {0, kBlockAviFailed, kAviNoFrame};
+  if (f.delay > 0) target.BitmapDelay = f.delay;
+  return {read};
 }
 
 int FakeFrameSource::EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,

@@ -17,7 +17,7 @@ class FakeFrameSource : public FrameSource {
  public:
   struct File {
     int frames = 1;
-    // False: DecodeBlock gives 0 and the engine has to load it.
+    // False: DecodeBlock gives no frames and the engine has to load it.
     bool decodes = true;
     // What CountInputFrames says; -1 means the real number of frames.
     int counted = -1;
@@ -36,7 +36,8 @@ class FakeFrameSource : public FrameSource {
   void Add(const std::filesystem::path& file, File description);
   File& Of(const std::filesystem::path& file) { return known_.at(file).description; }
 
-  int DecodeBlock(TLead& target, const std::filesystem::path& file, int first, int count) override;
+  DecodedBlock DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
+                           int count) override;
   int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override;
   int CountInputFrames(const std::filesystem::path& file) override;
