@@ -11,10 +11,10 @@ int InputFile::Open(const std::filesystem::path& file) {
   if (!std::filesystem::is_regular_file(file, error)) return kInputUnreadable;
   if (!std::ifstream(file, std::ios::binary)) return kInputUnreadable;
   store_.Clear();
-  if (store_.InsertAfter(file, 100) != 0) return kInputNoPicture;
+  if (store_.InsertAfter(file, 100) != kInputOk) return kInputNoPicture;
   // The first window is decoded now; without a picture in it the program's
   // decode test would refuse the file.
-  return store_.CurrentControl()->HasBitmap() ? 0 : kInputNoPicture;
+  return store_.CurrentControl()->HasBitmap() ? kInputOk : kInputNoPicture;
 }
 
 Raster InputFile::Frame(int number) {
@@ -26,11 +26,6 @@ Raster InputFile::Frame(int number) {
 int InputFile::SourceDelay() const {
   const TFrameData* source = store_.Current();
   return source == nullptr ? 0 : source->control.BitmapDelay;
-}
-
-std::string_view InputStatusText(int status) {
-  return status == kInputUnreadable ? "the file is missing or cannot be read"
-                                    : "no picture could be decoded from it";
 }
 
 }  // namespace dw::cli

@@ -1,23 +1,20 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 #include "core/engine/Raster.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
+#include "input/InputStatus.h"
 
 namespace dw::cli {
-
-inline constexpr int kInputUnreadable = 1;
-inline constexpr int kInputNoPicture = 7;
 
 // One input file held in a store of its own, so that its frames decode as
 // the input page decodes them: in windows of 100 frames, with the engine's
 // loader for what the program's own decoders leave.
 class InputFile {
  public:
-  // 0; kInputUnreadable when the file is missing or cannot be read;
+  // kInputOk; kInputUnreadable when the file is missing or cannot be read;
   // kInputNoPicture when no frames can be counted in it or its first frames
   // do not decode.
   int Open(const std::filesystem::path& file);
@@ -35,8 +32,5 @@ class InputFile {
   DefaultFrameSource decoder_;
   TFrameControl store_{decoder_};
 };
-
-// The cause behind an InputFile status, for messages.
-std::string_view InputStatusText(int status);
 
 }  // namespace dw::cli

@@ -32,7 +32,7 @@ int Probe(std::span<const std::string_view> args) {
   if (args.size() != 1) return Fail(kUsage, "probe", "expects one input file");
   const std::filesystem::path file(args[0]);
   InputFile input;
-  if (const int status = input.Open(file); status != 0) {
+  if (const int status = input.Open(file); status != kInputOk) {
     return Fail(status, file.string(), InputStatusText(status));
   }
   const Raster first = input.Frame(1);

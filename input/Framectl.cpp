@@ -71,7 +71,7 @@ void TFrameData::EngineFallback(int first) {
 
 int TFrameControl::InsertBefore(const std::filesystem::path& file, int zoom) {
   TFrameData source(*decoder_, file);
-  if (source.frameCount <= 0) return kNoFrames;
+  if (source.frameCount <= 0) return kInputNoPicture;
   if (Empty()) {
     source.firstIndex = 0;
     Link(sources_.end(), std::move(source), zoom);
@@ -79,12 +79,12 @@ int TFrameControl::InsertBefore(const std::filesystem::path& file, int zoom) {
     source.firstIndex = current_->firstIndex;
     Link(current_, std::move(source), zoom);
   }
-  return 0;
+  return kInputOk;
 }
 
 int TFrameControl::InsertAfter(const std::filesystem::path& file, int zoom) {
   TFrameData source(*decoder_, file);
-  if (source.frameCount <= 0) return kNoFrames;
+  if (source.frameCount <= 0) return kInputNoPicture;
   if (totalFrames_ == 0) {
     source.firstIndex = 0;
     Link(sources_.end(), std::move(source), zoom);
@@ -94,7 +94,7 @@ int TFrameControl::InsertAfter(const std::filesystem::path& file, int zoom) {
         after != sources_.end() ? after->firstIndex : current_->firstIndex + current_->frameCount;
     Link(after, std::move(source), zoom);
   }
-  return 0;
+  return kInputOk;
 }
 
 void TFrameControl::Link(Position at, TFrameData source, int zoom) {

@@ -6,6 +6,7 @@
 
 #include "core/engine/TLead.h"
 #include "input/FrameSource.h"
+#include "input/InputStatus.h"
 
 namespace dw {
 
@@ -51,16 +52,13 @@ class TFrameData {
 // 0 .. TotalFrames() - 1 across all of them.
 class TFrameControl {
  public:
-  // Status of an insert whose file has no frames to count.
-  static constexpr int kNoFrames = 7;
-
   explicit TFrameControl(FrameSource& decoder) : decoder_(&decoder) {}
   TFrameControl(const TFrameControl&) = delete;
   TFrameControl& operator=(const TFrameControl&) = delete;
 
   // Link a new source before or after the current one and make it current
   // with its first window decoded. A file without frames is refused with
-  // kNoFrames and the store stays as it was: a source of 0 frames would
+  // kInputNoPicture and the store stays as it was: a source of 0 frames would
   // make the store look empty and the next insert would drop every source.
   int InsertBefore(const std::filesystem::path& file, int zoom);
   int InsertAfter(const std::filesystem::path& file, int zoom);

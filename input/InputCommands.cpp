@@ -9,9 +9,6 @@ namespace dw {
 
 namespace {
 
-constexpr int kLoadThrew = 1;
-constexpr int kNoPicture = 7;
-
 std::string Folded(const std::string& name) {
   std::string folded = name;
   for (char& c : folded) {
@@ -47,15 +44,15 @@ int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path
 int DecodeTest(FrameSource& decoder, TLead& work, const std::filesystem::path& file) {
   // A picture left from an earlier file must not pass for this one's.
   work.ClearBitmapList();
-  int status = 0;
+  int status = kInputOk;
   if (decoder.DecodeBlock(work, file, 0, 1).frames == 0) {
     try {
       status = decoder.EngineLoad(work, file, 1, 1);
     } catch (const std::exception&) {
-      status = kLoadThrew;
+      status = kInputUnreadable;
     }
   }
-  if (status == 0 && work.BitmapListCount() == 0) status = kNoPicture;
+  if (status == kInputOk && work.BitmapListCount() == 0) status = kInputNoPicture;
   return status;
 }
 
@@ -77,11 +74,11 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
     AddStep step;
     step.file = file;
     step.status = DecodeTest(decoder, work, file);
-    if (step.status == 0) {
+    if (step.status == kInputOk) {
       step.status = position == InsertPosition::kAfter ? store.InsertAfter(file, zoom)
                                                        : store.InsertBefore(file, zoom);
     }
-    if (step.status == 0) {
+    if (step.status == kInputOk) {
       step.inputFolder = file.parent_path();
       const TLead* control = store.CurrentControl();
       // A video of unknown rate keeps the interval: a timer of 0 ms would

@@ -9,15 +9,16 @@
 #include "core/engine/TLead.h"
 #include "input/FrameSource.h"
 #include "input/Framectl.h"
+#include "input/InputStatus.h"
 
 namespace dw {
 
 // The frames of all chosen files, as the position dialog shows them.
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files);
 
-// Whether the file gives a picture: 0, the engine's load status, 1 when the
-// engine failed by throwing, or 7 when no picture came out. The picture is
-// left in `work`.
+// Whether the file gives a picture: kInputOk, the engine's load status,
+// kInputUnreadable when the engine failed by throwing, or kInputNoPicture
+// when no picture came out. The picture is left in `work`.
 int DecodeTest(FrameSource& decoder, TLead& work, const std::filesystem::path& file);
 
 // The files in the order they are added: sorted without regard to case,
@@ -44,7 +45,7 @@ struct AddStep {
 
 // Adds the files to the store one after the other (abbIPClick once the
 // dialogs are answered): a decode test in `work`, then an insert at the
-// current source. A file without frames is refused with status 7. The
+// current source. A file without frames is refused with kInputNoPicture. The
 // steps come in the order the files were taken; `shown` sees each one as
 // soon as it is done, while its source is still the current one.
 std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, TLead& work,

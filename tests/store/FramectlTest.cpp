@@ -327,8 +327,8 @@ TEST_F(FrameControlTest, AFileWithoutFramesIsRefusedAndTheStoreKept) {
   decoder.Add("empty.avi", {.frames = 0});
   store.InsertAfter("a.jpg", 100);
   store.InsertAfter("b.avi", 100);
-  EXPECT_EQ(store.InsertAfter("empty.avi", 100), TFrameControl::kNoFrames);
-  EXPECT_EQ(store.InsertBefore("empty.avi", 100), TFrameControl::kNoFrames);
+  EXPECT_EQ(store.InsertAfter("empty.avi", 100), kInputNoPicture);
+  EXPECT_EQ(store.InsertBefore("empty.avi", 100), kInputNoPicture);
   EXPECT_EQ(CurrentName(store), "b");
   EXPECT_EQ(store.CurrentControl()->BitmapListCount(), 100);
   // The next add still finds the sources held.
