@@ -1,9 +1,10 @@
 #include "input/InputCommands.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 #include <utility>
+
+#include "input/FirstFrame.h"
 
 namespace dw {
 
@@ -41,21 +42,6 @@ int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path
   return sum;
 }
 
-int DecodeTest(FrameSource& decoder, TLead& work, const std::filesystem::path& file) {
-  // A picture left from an earlier file must not pass for this one's.
-  work.ClearBitmapList();
-  int status = kInputOk;
-  if (decoder.DecodeBlock(work, file, 0, 1).frames == 0) {
-    try {
-      status = decoder.EngineLoad(work, file, 1, 1);
-    } catch (const std::exception&) {
-      status = kInputUnreadable;
-    }
-  }
-  if (status == kInputOk && work.BitmapListCount() == 0) status = kInputNoPicture;
-  return status;
-}
-
 std::vector<std::filesystem::path> AddOrder(std::vector<std::filesystem::path> files,
                                             InsertPosition position) {
   std::sort(files.begin(), files.end(), PathLess);
@@ -73,7 +59,7 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
   for (auto& file : AddOrder(std::move(files), position)) {
     AddStep step;
     step.file = file;
-    step.status = DecodeTest(decoder, work, file);
+    step.status = DecodeFirstFrame(decoder, work, file);
     if (step.status == kInputOk) {
       step.status = position == InsertPosition::kAfter ? store.InsertAfter(file, zoom)
                                                        : store.InsertBefore(file, zoom);

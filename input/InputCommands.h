@@ -16,11 +16,6 @@ namespace dw {
 // The frames of all chosen files, as the position dialog shows them.
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files);
 
-// Whether the file gives a picture: kInputOk, the engine's load status,
-// kInputUnreadable when the engine failed by throwing, or kInputNoPicture
-// when no picture came out. The picture is left in `work`.
-int DecodeTest(FrameSource& decoder, TLead& work, const std::filesystem::path& file);
-
 // The files in the order they are added: sorted without regard to case,
 // the first one first when adding after the current source and the last one
 // first when adding before it, so the store holds them sorted either way.
@@ -44,7 +39,7 @@ struct AddStep {
 };
 
 // Adds the files to the store one after the other (abbIPClick once the
-// dialogs are answered): a decode test in `work`, then an insert at the
+// dialogs are answered): DecodeFirstFrame in `work`, then an insert at the
 // current source. A file without frames is refused with kInputNoPicture. The
 // steps come in the order the files were taken; `shown` sees each one as
 // soon as it is done, while its source is still the current one.

@@ -15,8 +15,9 @@
 
 #include "core/engine/TLead.h"
 #include "core/ui/RasterImage.h"
-#include "input/decode/DecodeBlock.h"
-#include "input/decode/EngineLoader.h"
+#include "input/DefaultFrameSource.h"
+#include "input/FirstFrame.h"
+#include "input/InputStatus.h"
 #include "shell/PreviewPlacement.h"
 #include "shell/ui/FileDialogs.h"
 
@@ -52,13 +53,13 @@ QImage LoadWithPlatform(const QString& file) {
   return reader.read();
 }
 
-// The first frame of `file` as the program's decoders read it, else as the
-// engine's loader reads it; an empty picture when neither does.
-Raster DecodeFirstFrame(const std::filesystem::path& file) {
+// The first frame of `file` as the add command decodes it; an empty picture
+// when that fails.
+Raster PreviewFrame(const std::filesystem::path& file) {
+  DefaultFrameSource decoder;
   TLead work;
   try {
-    if (DecodeBlock(work, file, 0, 1).frames != 0) return work.Bitmap();
-    if (EngineLoad(work, file, 1, 1) == 0) return work.Bitmap();
+    if (DecodeFirstFrame(decoder, work, file) == kInputOk) return work.Bitmap();
   } catch (const std::exception&) {
     // A picture that throws is one that cannot be previewed.
   }
@@ -177,7 +178,7 @@ SPictureDialog::SPictureDialog(QWidget* parent) : TOpenPictDlg(parent) {
 
 void SPictureDialog::DoSelectionChange(const QString& file) {
   if (IsReadableFile(file) && IsShowChk->isChecked()) {
-    const Raster frame = DecodeFirstFrame(ToPath(file));
+    const Raster frame = PreviewFrame(ToPath(file));
     if (!frame.Empty()) {
       SetPreviewPicture(ToQImage(frame));
       return;

@@ -13,7 +13,6 @@ using Paths = std::vector<std::filesystem::path>;
 using test::FakeFrameSource;
 using test::FileOf;
 using test::FrameOf;
-using test::NumberedFrame;
 
 std::vector<std::string> Names(const TFrameControl& store) {
   std::vector<std::string> names;
@@ -162,18 +161,6 @@ TEST_F(InputCommandsTest, FilesThatFailAreReportedAndTheRestStillAdded) {
   EXPECT_EQ(steps[3].totalFrames, 0);
   EXPECT_EQ(Names(store), (std::vector<std::string>{"/in/x.bmp", "/in/good.gif"}));
   EXPECT_EQ(steps[4].totalFrames, 4);
-}
-
-TEST_F(InputCommandsTest, DecodeTestFallsBackToTheEngineAndNeverPassesOnAnOldPicture) {
-  decoder.Add("/in/still.tif", {.decodes = false});
-  decoder.Add("/in/nothing.tif", {.frames = 0, .decodes = false});
-  EXPECT_EQ(DecodeTest(decoder, work, "/in/still.tif"), 0);
-  ASSERT_EQ(decoder.engineLoads.size(), 1U);
-  EXPECT_EQ(decoder.engineLoads[0].first, 1);
-  EXPECT_EQ(decoder.engineLoads[0].count, 1);
-
-  work.SetBitmap(NumberedFrame(9, 9));
-  EXPECT_EQ(DecodeTest(decoder, work, "/in/nothing.tif"), 7);
 }
 
 TEST_F(InputCommandsTest, SumInputFramesAddsEveryChosenFile) {

@@ -1,0 +1,24 @@
+#include "input/FirstFrame.h"
+
+#include <exception>
+
+#include "input/InputStatus.h"
+
+namespace dw {
+
+int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::path& file) {
+  // A picture left from an earlier file must not pass for this one's.
+  work.ClearBitmapList();
+  int status = kInputOk;
+  if (decoder.DecodeBlock(work, file, 0, 1).frames == 0) {
+    try {
+      status = decoder.EngineLoad(work, file, 1, 1);
+    } catch (const std::exception&) {
+      status = kInputUnreadable;
+    }
+  }
+  if (status == kInputOk && work.BitmapListCount() == 0) status = kInputNoPicture;
+  return status;
+}
+
+}  // namespace dw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/engine/TLead.h"
+#include "input/FrameSource.h"
+
+namespace dw {
+
+// Decodes the first frame of `file` into `work`, whose pictures go first:
+// with the program's own decoders, else with the engine's loader. Returns
+// kInputOk, the engine's load status, kInputUnreadable when the engine threw,
+// or kInputNoPicture when no picture came out. What the own decoders throw
+// passes on.
+int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::path& file);
+
+}  // namespace dw
