@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "input/decode/AviFile.h"
@@ -58,6 +59,8 @@ struct Damage {
   std::function<void(Bytes&)> damage;
   int status;
 };
+
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
 class AviDamageTest : public testing::TestWithParam<Damage> {};
 

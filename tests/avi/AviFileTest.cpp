@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "input/decode/AviFile.h"
@@ -33,6 +34,8 @@ struct Layout {
   // Frames whose key-frame flags come from an index; a scan cannot tell.
   std::size_t flagged;
 };
+
+void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
 
 class AviLayoutTest : public testing::TestWithParam<Layout> {};
 
@@ -142,10 +145,13 @@ TEST(AviFileTest, PositionsStartAtTheStreamStart) {
 }
 
 struct LengthCase {
+  const char* name;
   std::uint32_t dwLength;
   std::size_t frames;
   std::uint32_t length;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class AviLengthTest : public testing::TestWithParam<LengthCase> {};
 
@@ -168,8 +174,10 @@ TEST_P(AviLengthTest, LengthIsTheHeaderHeldAgainstTheIndex) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, AviLengthTest,
-                         testing::Values(LengthCase{0xFFFFFFFFU, 3, 3}, LengthCase{2, 5, 2},
-                                         LengthCase{0, 4, 0}, LengthCase{4, 4, 4}));
+                         testing::Values(LengthCase{"PastTheIndex", 0xFFFFFFFFU, 3, 3},
+                                         LengthCase{"ShorterThanTheIndex", 2, 5, 2},
+                                         LengthCase{"Zero", 0, 4, 0},
+                                         LengthCase{"SameAsTheIndex", 4, 4, 4}));
 
 }  // namespace
 }  // namespace dw

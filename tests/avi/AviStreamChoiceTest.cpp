@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ std::vector<std::uint8_t> StreamsFile(const std::vector<std::uint16_t>& prioriti
   }
   return test::MakeAvi(layout).bytes;
 }
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class AviStreamChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <ostream>
 
 #include "input/decode/PngReader.h"
 #include "tests/support/PngFixture.h"
@@ -20,6 +21,8 @@ struct PngCase {
   Rgb first;  // expected colour of pixel (0, 0)
   Rgb last;   // expected colour of the last pixel
 };
+
+void PrintTo(const PngCase& c, std::ostream* os) { *os << c.name; }
 
 class PngDecodeTest : public testing::TestWithParam<PngCase> {};
 
