@@ -108,7 +108,10 @@ int Pack(std::span<const std::string_view> args) {
   OutputFrames frames;
   for (const std::string& name : options.pictures) {
     std::error_code error;
-    if (!std::filesystem::exists(name, error)) return Fail(7, name, "the file does not exist");
+    // A picture that is not there counts as one that gives no picture.
+    if (!std::filesystem::exists(name, error)) {
+      return Fail(kInputNoPicture, name, "the file does not exist");
+    }
     InputFile input;
     if (const int status = input.Open(name); status != 0) {
       return Fail(status, name, InputStatusText(status));

@@ -77,7 +77,7 @@ bool DepthFits(int bits, std::uint32_t compression) {
 
 // Reads the headers, masks and palette; every offset and count is checked
 // against the data before it is used. Returns a PictureStatus.
-int ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
+PictureStatus ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return kPictureNotThisKind;
   if (bytes.size() < kFileHeaderSize + 4) return kPictureDamaged;
   const std::uint32_t pixelOffset = U32(bytes, 10);
@@ -278,7 +278,8 @@ DecodedPicture DecodeRle(const Layout& layout, std::span<const std::uint8_t> str
 
 DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes) {
   Layout layout;
-  if (const int status = ReadLayout(bytes, layout); status != kPictureOk) return {{}, status};
+  if (const PictureStatus status = ReadLayout(bytes, layout); status != kPictureOk)
+    return {{}, status};
   const std::span<const std::uint8_t> pixels = bytes.subspan(layout.pixelOffset);
   if (layout.compression == kRle8 || layout.compression == kRle4) return DecodeRle(layout, pixels);
   return DecodeUncompressed(layout, pixels);
@@ -286,7 +287,8 @@ DecodedPicture DecodeBmp(std::span<const std::uint8_t> bytes) {
 
 DecodedPicture ReadBmp(const std::filesystem::path& file) {
   std::vector<std::uint8_t> bytes;
-  if (const int status = ReadFileBytes(file, kMaxBmpFileBytes, bytes); status != kPictureOk) {
+  if (const PictureStatus status = ReadFileBytes(file, kMaxBmpFileBytes, bytes);
+      status != kPictureOk) {
     return {{}, status};
   }
   return DecodeBmp(bytes);

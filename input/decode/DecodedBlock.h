@@ -9,7 +9,7 @@ namespace dw {
 // that says why, and for a reader's failure the reader's own status.
 struct DecodedBlock {
   int frames = 0;
-  int status = kBlockOk;
+  BlockStatus status = kBlockOk;
   int cause = 0;
 };
 

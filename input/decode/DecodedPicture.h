@@ -9,7 +9,7 @@ namespace dw {
 // an empty picture and the PictureStatus that says why.
 struct DecodedPicture {
   Raster picture;
-  int status = kPictureOk;
+  PictureStatus status = kPictureOk;
 };
 
 }  // namespace dw

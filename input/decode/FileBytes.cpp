@@ -8,8 +8,8 @@
 
 namespace dw {
 
-int ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit,
-                  std::vector<std::uint8_t>& bytes) {
+PictureStatus ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit,
+                            std::vector<std::uint8_t>& bytes) {
   // A folder opens, and its end lies far past any limit.
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return kPictureUnreadable;

@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <vector>
 
+#include "input/decode/PictureStatus.h"
+
 namespace dw {
 
 // Reads a whole file of at most `limit` bytes into `bytes` for a still
 // picture reader: kPictureOk, kPictureUnreadable when it cannot be opened or
 // read, kPictureTooLarge when it is larger (found before memory is taken).
-int ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit,
-                  std::vector<std::uint8_t>& bytes);
+PictureStatus ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit,
+                            std::vector<std::uint8_t>& bytes);
 
 }  // namespace dw

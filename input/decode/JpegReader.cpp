@@ -58,8 +58,8 @@ void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, JDIMENSION width, bo
 
 // Fills `picture`, which lives in the caller so no object with a destructor
 // is skipped when libjpeg jumps back here. Returns a PictureStatus.
-int Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster& picture,
-           std::vector<std::uint8_t>& cmykRow) {
+PictureStatus Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster& picture,
+                     std::vector<std::uint8_t>& cmykRow) {
   j_decompress_ptr cinfo = &d.cinfo;
   if (setjmp(d.error.jump)) {
     return cinfo->input_scan_number > kMaxJpegScans ? kPictureTooManyScans : kPictureDamaged;
@@ -96,7 +96,7 @@ DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes) {
   if (!decoder.ready) return {{}, kPictureNoDecoder};
   Raster picture;
   std::vector<std::uint8_t> cmykRow;
-  if (const int status = Decode(decoder, bytes, picture, cmykRow); status != kPictureOk) {
+  if (const PictureStatus status = Decode(decoder, bytes, picture, cmykRow); status != kPictureOk) {
     return {{}, status};
   }
   return {std::move(picture)};
@@ -104,7 +104,8 @@ DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes) {
 
 DecodedPicture ReadJpeg(const std::filesystem::path& file) {
   std::vector<std::uint8_t> bytes;
-  if (const int status = ReadFileBytes(file, kMaxJpegFileBytes, bytes); status != kPictureOk) {
+  if (const PictureStatus status = ReadFileBytes(file, kMaxJpegFileBytes, bytes);
+      status != kPictureOk) {
     return {{}, status};
   }
   return DecodeJpeg(bytes);

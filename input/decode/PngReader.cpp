@@ -51,7 +51,7 @@ struct Rgba {
 // Decodes to RGBA with 8 bits a sample; returns a PictureStatus. `image`
 // lives in the caller so no object with a destructor is skipped when libpng
 // jumps back here.
-int DecodeRgba(ReadStructs& s, MemoryInput& input, Rgba& image) {
+PictureStatus DecodeRgba(ReadStructs& s, MemoryInput& input, Rgba& image) {
   if (setjmp(png_jmpbuf(s.png))) return kPictureDamaged;
   png_set_read_fn(s.png, &input, ReadFromMemory);
   png_read_info(s.png, s.info);
@@ -95,7 +95,8 @@ DecodedPicture DecodePng(std::span<const std::uint8_t> bytes) {
 
   MemoryInput input{bytes};
   Rgba image;
-  if (const int status = DecodeRgba(s, input, image); status != kPictureOk) return {{}, status};
+  if (const PictureStatus status = DecodeRgba(s, input, image); status != kPictureOk)
+    return {{}, status};
 
   Raster picture(static_cast<int>(image.width), static_cast<int>(image.height), 24);
   const std::vector<std::uint8_t>& rgba = image.samples;
@@ -109,7 +110,8 @@ DecodedPicture DecodePng(std::span<const std::uint8_t> bytes) {
 
 DecodedPicture ReadPng(const std::filesystem::path& file) {
   std::vector<std::uint8_t> bytes;
-  if (const int status = ReadFileBytes(file, kMaxPngFileBytes, bytes); status != kPictureOk) {
+  if (const PictureStatus status = ReadFileBytes(file, kMaxPngFileBytes, bytes);
+      status != kPictureOk) {
     return {{}, status};
   }
   return DecodePng(bytes);
