@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "tests/support/ui/OutputFixtures.h"
+#include "tests/support/ui/WindowFixture.h"
+
+namespace dw {
+namespace {
+
+class RandomActions : public WindowTest {
+ protected:
+  void SetUp() override {
+    PlaceShippedCatalog();
+    Open();
+    WriteDeviceFile(files_ / "one.qml", {1});
+    WriteDeviceFile(files_ / "five.qma", {0, 1, 2, 3, 0});
+    WriteBytes(files_ / "broken.qma", "qa\0\3qm");
+  }
+  void TearDown() override {
+    window->Panel11->abbOutPreStop->click();
+    EXPECT_TRUE(Close(Answer::Ok));
+  }
+
+  void Load(std::mt19937& random, const char* name) {
+    if (!window->abbFLoad->isEnabled()) return;
+    prompter.openFileAnswers.push_back(files_ / name);
+    prompter.insertPositionAnswers.push_back(static_cast<int>(random() % 3));
+    window->abbFLoad->click();
+    // The position is asked only when frames are there.
+    prompter.insertPositionAnswers.clear();
+  }
+
+  void CheckInvariants(int step) {
+    const TForm1& w = *window;
+    const int frames = w.Output.Device().BitmapListCount();
+    ASSERT_EQ(w.Output.Colour().BitmapListCount(), frames) << "step " << step;
+    ASSERT_LE(frames, OutputFrames::kMaxFrames) << "step " << step;
+    const int p = w.Panel11->tbOutPre->value();
+    ASSERT_GE(p, 1) << "step " << step;
+    ASSERT_LE(p, std::max(1, frames)) << "step " << step;
+    if (frames > 0) {
+      ASSERT_EQ(w.Output.Device().BitmapListIndex(), p - 1) << "step " << step;
+      ASSERT_EQ(w.Output.Colour().BitmapListIndex(), p - 1) << "step " << step;
+    }
+    ASSERT_LE(w.Output.History().Count(), OutputFrames::kUndoDepth) << "step " << step;
+  }
+
+  test::TempDir files_;
+};
+
+TEST_F(RandomActions, KeepTheListsParallelAndInRange) {
+  std::mt19937 random(20240611);
+  FrameStrip& strip = *window->Panel11;
+  EffectsPage& page = *window->TabSheet2;
+  const std::vector<std::function<void()>> actions = {
+      [&] { strip.abbOutPreBack->click(); },
+      [&] { strip.abbOutPreNext->click(); },
+      [&] { strip.abbOutPreDel->click(); },
+      [&] {
+        if (random() % 8 == 0) strip.abbOutPreClr->click();
+      },
+      [&] { strip.abbOutPrePlay->click(); },
+      [&] { strip.abbOutPrePause->click(); },
+      [&] { strip.abbOutPreStop->click(); },
+      [&] { strip.abbOutPreRep->click(); },
+      [&] {
+        if (strip.TimerOutPre->isActive()) strip.OutPreOnTimer();
+      },
+      [&] { page.abbDesideEfA->click(); },
+      [&] { page.abbUndo->click(); },
+      [&] { window->TabSheet3->abbUndo2->click(); },
+      [&] {
+        const int effect =
+            static_cast<int>(random() % static_cast<unsigned>(page.cbEffect->count()));
+        page.cbEffect->setCurrentIndex(effect);
+        emit page.cbEffect->activated(effect);
+      },
+      [&] { page.tbEffect->setValue(static_cast<int>(random() % 2001) - 1000); },
+      [&] { window->tbRed->setValue(static_cast<int>(random() % 4)); },
+      [&] { Load(random, "one.qml"); },
+      [&] { Load(random, "five.qma"); },
+      [&] { Load(random, "broken.qma"); },
+      [&] {
+        prompter.openFileAnswers.push_back(std::nullopt);
+        window->abbFLoad->click();
+      },
+  };
+  for (int step = 0; step < 3000; ++step) {
+    actions[random() % actions.size()]();
+    prompter.openFileAnswers.clear();
+    prompter.statusErrors.clear();
+    prompter.openFileQuestions.clear();
+    prompter.insertQuestions.clear();
+    CheckInvariants(step);
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace dw

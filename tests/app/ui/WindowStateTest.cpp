@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <string>
+#include <vector>
+
+#include "tests/support/ui/InputFiles.h"
+#include "tests/support/ui/WindowFixture.h"
+
+namespace dw {
+namespace {
+
+// Every control the control groups enable and disable.
+std::vector<std::string> GroupedControls() {
+  std::vector<std::string> names;
+  for (int group = 0; group < ControlGroups::kGroupCount; ++group) {
+    for (const std::string_view name : GroupControls(group)) names.emplace_back(name);
+  }
+  return names;
+}
+
+class WindowState : public WindowTest {
+ protected:
+  void SetUp() override {
+    PlaceShippedCatalog();
+    Open();
+  }
+  void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
+
+  // Puts `count` one-frame pictures into the input store.
+  void AddInputPictures(int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "in" + std::to_string(i) + ".bmp";
+      ASSERT_EQ(window->FrameControl.InsertAfter(
+                    WriteGreyBmp(programFolder_.Path(), name.c_str(), 4, 4, 9), 100),
+                0);
+    }
+  }
+
+  bool Enabled(const std::string& name) const { return Widget(name.c_str())->isEnabled(); }
+
+  // The names among `names` that are enabled.
+  std::vector<std::string> EnabledOf(const std::vector<std::string>& names) const {
+    std::vector<std::string> enabled;
+    for (const std::string& name : names) {
+      if (Enabled(name)) enabled.push_back(name);
+    }
+    return enabled;
+  }
+};
+
+TEST_F(WindowState, StartsWithOnlyLoadingEnabled) {
+  EXPECT_EQ(EnabledOf(GroupedControls()), (std::vector<std::string>{"abbInPic", "abbFLoad"}));
+  // The first effect has no strength.
+  EXPECT_EQ(window->TabSheet2->cbEffect->currentIndex(), 0);
+  EXPECT_TRUE(window->TabSheet2->tbEffect->isHidden());
+}
+
+TEST_F(WindowState, ReadsTheSituationFromTheWindow) {
+  TForm1& form = *window;
+  AddInputPictures(1);
+  form.SetControlState(kStateInputFrames);
+  EXPECT_TRUE(Enabled("abbDelPic"));
+  EXPECT_TRUE(Enabled("abbCutS"));
+  EXPECT_TRUE(Enabled("abbExecute"));
+  EXPECT_FALSE(Enabled("abbInFrameNext"));
+
+  // 89 output frames leave loading possible, 90 do not.
+  const Raster frame(4, 4, 24);
+  for (int i = 0; i < 89; ++i) form.Output.Insert(-1, frame, frame);
+  form.SetControlState(kStateOutputFrames);
+  EXPECT_TRUE(Enabled("abbFLoad"));
+  EXPECT_TRUE(Enabled("abbFSave"));
+  EXPECT_TRUE(Enabled("abbOutPrePlay"));
+  form.Output.Insert(-1, frame, frame);
+  form.SetControlState(kStateOutputFrames);
+  EXPECT_FALSE(Enabled("abbFLoad"));
+
+  // Output playback stops loading, saving, the areas and generating.
+  form.Panel11->abbOutPrePlay->setChecked(true);
+  form.SetControlState(kStateOutputPlayback);
+  for (const char* name : {"abbFSave", "abbCutS", "abbCutE", "abbExecute", "abbOutPreDel"}) {
+    EXPECT_FALSE(Enabled(name)) << name;
+  }
+  EXPECT_TRUE(Enabled("abbOutPrePause"));
+
+  // An effect with a strength shows its slider.
+  form.TabSheet2->cbEffect->setCurrentIndex(1);
+  form.SetControlState(kStateEffectSlider);
+  EXPECT_FALSE(form.TabSheet2->tbEffect->isHidden());
+}
+
+TEST_F(WindowState, OneFrameToMakeReleasesTheEndAreaButtonThroughItsClick) {
+  TForm1& form = *window;
+  AddInputPictures(2);
+  form.SetControlState(kStateInputFrames);
+  QToolButton& end = *form.TabSheet1->abbCutE;
+  ASSERT_TRUE(end.isEnabled());
+  end.setChecked(true);
+  QSignalSpy clicks(&end, &QToolButton::clicked);
+  form.TabSheet1->udGetFrm->setValue(1);
+  form.SetControlState(kStateFramesToMake);
+  EXPECT_FALSE(end.isChecked());
+  EXPECT_FALSE(end.isEnabled());
+  ASSERT_EQ(clicks.size(), 1);
+  EXPECT_TRUE(form.TabSheet1->abbCutS->isEnabled());
+}
+
+TEST_F(WindowState, LeavingTheInputPageDisablesTheInputCommands) {
+  TForm1& form = *window;
+  AddInputPictures(3);
+  form.SetControlState(kStateInputFrames);
+  for (const int page : {1, 2, 3}) {
+    form.pc->setCurrentIndex(page);
+    EXPECT_EQ(EnabledOf({"abbInPic", "abbDelPic", "abbInClr"}), std::vector<std::string>{})
+        << "page " << page;
+  }
+  form.pc->setCurrentIndex(0);
+  EXPECT_EQ(EnabledOf({"abbInPic", "abbDelPic", "abbInClr"}),
+            (std::vector<std::string>{"abbInPic", "abbDelPic", "abbInClr"}));
+}
+
+TEST_F(WindowState, LeavingAPageStopsPanelPlayback) {
+  TForm1& form = *window;
+  PanelPage& panel = *form.TabSheet4;
+  form.pc->setCurrentWidget(&panel);
+  panel.abbPPlay->setChecked(true);
+  panel.abbPPause->setChecked(true);
+  panel.TimerP->start();
+  form.SetControlState(kStatePanelPlayback);
+  form.pc->setCurrentIndex(2);
+  EXPECT_FALSE(panel.abbPPlay->isChecked());
+  EXPECT_FALSE(panel.abbPPause->isChecked());
+  EXPECT_FALSE(panel.TimerP->isActive());
+  EXPECT_EQ(form.Groups.Reasons()[2] & kStatePanelPlayback, 0);
+}
+
+}  // namespace
+}  // namespace dw

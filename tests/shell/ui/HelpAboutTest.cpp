@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QUrl>
+#include <fstream>
+
+#include "app/Settings.h"
+#include "shell/VersionRecord.h"
+#include "shell/ui/FileDialogs.h"
+#include "shell/ui/Picmunit5.h"
+#include "shell/ui/QtPrompter.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ui/ModalDriver.h"
+#include "tests/support/ui/ScriptedPrompter.h"
+
+namespace dw {
+namespace {
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(AboutLabel, IsTheProductNameThenVerThenTheVersion) {
+  EXPECT_EQ(AboutLabel(kVersionRecord), "Dotwright Ver1.2.16.0");
+  EXPECT_EQ(AboutLabel({}), " Ver");
+}
+
+TEST(TAbout, ShowsTheVersionUnderTheGivenTitle) {
+  TAbout about(nullptr, "バージョン情報");
+  about.show();
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("バージョン情報"));
+  EXPECT_EQ(about.size(), QSize(271, 87));
+  EXPECT_EQ(about.minimumSize(), about.maximumSize());
+  EXPECT_EQ(about.findChild<QLabel*>("Label1"), about.Label1);
+  EXPECT_EQ(about.Label1->text(), QStringLiteral("Dotwright Ver1.2.16.0"));
+  EXPECT_EQ(about.Label1->geometry(), QRect(10, 14, 251, 26));
+  EXPECT_EQ(about.Label1->alignment(), Qt::AlignCenter);
+  EXPECT_TRUE(about.Label1->wordWrap());
+  EXPECT_EQ(about.findChild<QPushButton*>("Button1"), about.Button1);
+  EXPECT_EQ(about.Button1->text(), QStringLiteral("OK"));
+  EXPECT_EQ(about.Button1->geometry(), QRect(103, 49, 65, 25));
+  QTest::mouseClick(about.Button1, Qt::LeftButton);
+  EXPECT_FALSE(about.isVisible());
+}
+
+TEST(ShowAbout, TitlesTheWindowWithTheCatalogReadAtThatMoment) {
+  test::TempDir folder;
+  const std::filesystem::path catalog = folder / "dotwright.MSG";
+  ScriptedPrompter prompter;
+  QWidget window;
+
+  ShowAbout(prompter, &window, catalog);
+  WriteFile(catalog, "\xEF\xBB\xBF[Caption]\nAboutTitle=バージョン情報\n");
+  ShowAbout(prompter, &window, catalog);
+
+  ASSERT_EQ(prompter.abouts.size(), 2u);
+  EXPECT_EQ(prompter.abouts[0].title, "");
+  EXPECT_EQ(prompter.abouts[1].title, "バージョン情報");
+  EXPECT_EQ(prompter.abouts[1].window, &window);
+}
+
+TEST(QtPrompter, AboutRunsModallyUntilOk) {
+  QtPrompter prompter;
+  QString label;
+  QString title;
+  ModalDriver driver([&](QWidget& modal) {
+    if (auto* about = As<TAbout>(modal)) {
+      label = about->Label1->text();
+      title = about->windowTitle();
+      about->Button1->click();
+    }
+  });
+  prompter.ShowAbout(nullptr, "About");
+  EXPECT_EQ(label, QStringLiteral("Dotwright Ver1.2.16.0"));
+  EXPECT_EQ(title, QStringLiteral("About"));
+}
+
+TEST(HelpMenu, HasTwoItemsCaptionedFromTheCatalog) {
+  HelpMenu menu(nullptr);
+  EXPECT_EQ(menu.objectName(), QStringLiteral("PopupMenu1"));
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_EQ(menu.actions()[0], menu.Help1);
+  EXPECT_EQ(menu.actions()[1], menu.About1);
+  EXPECT_EQ(menu.Help1->objectName(), QStringLiteral("Help1"));
+  EXPECT_EQ(menu.About1->objectName(), QStringLiteral("About1"));
+  EXPECT_EQ(menu.Help1->text(), QStringLiteral("Help"));
+  EXPECT_EQ(menu.About1->text(), QStringLiteral("About"));
+
+  menu.ApplyCatalog(
+      MessageCatalog("\xEF\xBB\xBF[Caption]\nHelpBtn1=ヘルプ\nHelpBtn2=バージョン情報\n"));
+  EXPECT_EQ(menu.Help1->text(), QStringLiteral("ヘルプ"));
+  EXPECT_EQ(menu.About1->text(), QStringLiteral("バージョン情報"));
+
+  // A catalog without the keys leaves the items without captions.
+  menu.ApplyCatalog(MessageCatalog());
+  EXPECT_EQ(menu.Help1->text(), QString());
+  EXPECT_EQ(menu.About1->text(), QString());
+}
+
+TEST(HelpMenuPosition, IsBelowTheButtonCountedFromTheWindowFrame) {
+  struct Case {
+    QRect frame;
+    int clientHeight;
+    int buttonLeft;
+    int buttonHeight;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      // A frame 4 wide with a title bar of 23: 31 above and below the client.
+      {QRect(100, 80, 728, 602), 571, 200, 34, QPoint(300, 80 + 31 + 34)},
+      {QRect(0, 0, 720, 571), 571, 200, 34, QPoint(200, 34)},
+      {QRect(-50, -10, 720, 600), 571, 0, 34, QPoint(-50, -10 + 29 + 34)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HelpMenuPosition(c.frame, c.clientHeight, c.buttonLeft, c.buttonHeight), c.expected);
+  }
+}
+
+TEST(HelpMenu, PopsUpBelowTheHelpButtonWithoutWaiting) {
+  QWidget window;
+  window.setGeometry(30, 20, 720, 571);
+  QWidget toolBar(&window);
+  toolBar.setGeometry(0, 0, 377, 48);
+  QWidget helpButton(&toolBar);
+  helpButton.setGeometry(220, 6, 34, 34);
+  window.show();
+  HelpMenu menu(&window);
+
+  menu.PopUp(window, helpButton);
+
+  EXPECT_TRUE(menu.isVisible());
+  const QRect frame = window.frameGeometry();
+  EXPECT_EQ(menu.pos(), QPoint(frame.left() + 220, frame.top() + frame.height() - 571 + 34));
+  menu.hide();
+}
+
+class OpenHelpFileTest : public testing::Test {
+ protected:
+  test::TempDir folder;
+  ScriptedPrompter prompter;
+  QWidget window;
+};
+
+TEST_F(OpenHelpFileTest, MissingFileShowsErrorWithFileNotFound) {
+  OpenHelpFile(prompter, &window, folder / "help" / "index.html");
+  EXPECT_TRUE(prompter.helpFiles.empty());
+  ASSERT_EQ(prompter.shellErrors.size(), 1u);
+  EXPECT_EQ(prompter.shellErrors[0].result, kHelpFileNotFound);
+  EXPECT_EQ(prompter.shellErrors[0].window, &window);
+}
+
+TEST_F(OpenHelpFileTest, PresentFileGoesToTheBrowserAndAFailureIsShown) {
+  const std::filesystem::path help = folder / "index.html";
+  WriteFile(help, "<html></html>");
+  prompter.helpFileAnswers = {true, false};
+  OpenHelpFile(prompter, &window, help);
+  EXPECT_TRUE(prompter.shellErrors.empty());
+  OpenHelpFile(prompter, &window, help);
+  EXPECT_EQ(prompter.helpFiles, (std::vector<std::filesystem::path>{help, help}));
+  ASSERT_EQ(prompter.shellErrors.size(), 1u);
+  EXPECT_EQ(prompter.shellErrors[0].result, kHelpFileNoViewer);
+}
+
+TEST_F(OpenHelpFileTest, AFolderIsNoHelpFile) {
+  std::filesystem::create_directories(folder / "index.html");
+  OpenHelpFile(prompter, &window, folder / "index.html");
+  ASSERT_EQ(prompter.shellErrors.size(), 1u);
+  EXPECT_EQ(prompter.shellErrors[0].result, kHelpFileNotFound);
+}
+
+TEST(ShippedHelp, HoldsTheHelpPageAndThePagesTheWebLinksOpenByDefault) {
+  const std::filesystem::path data = DOTWRIGHT_BUILD_DATA_DIR;
+  EXPECT_TRUE(std::filesystem::is_regular_file(HelpFilePath(data)));
+  const Settings defaults = DefaultSettings(data);
+  for (const std::string& url : {defaults.PanelURL, defaults.AnimeURL}) {
+    SCOPED_TRACE(url);
+    const QUrl parsed(QString::fromStdString(url));
+    ASSERT_TRUE(parsed.isLocalFile());
+    EXPECT_TRUE(std::filesystem::is_regular_file(ToPath(parsed.toLocalFile())));
+  }
+}
+
+}  // namespace
+}  // namespace dw

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <string>
+
+#include "shell/ui/MessageBoxes.h"
+#include "shell/ui/QtPrompter.h"
+#include "tests/support/ui/ModalDriver.h"
+
+namespace dw {
+namespace {
+
+ErrorTextTable NumberedTexts() {
+  ErrorTextTable texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = "text " + std::to_string(i);
+  return texts;
+}
+
+QMessageBox::StandardButtons Buttons(const QMessageBox& box) { return box.standardButtons(); }
+
+TEST(StatusErrorBox, ShowsTheCatalogTextOfTheStatusOrItsNumber) {
+  struct Case {
+    int status;
+    const char* text;
+  };
+  const Case cases[] = {{-3, "text 0"}, {1, "text 1"}, {13, "text 13"}, {14, "Error:14"}};
+  const ErrorTextTable texts = NumberedTexts();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    EXPECT_EQ(StatusErrorBox(nullptr, texts, c.status)->text().toStdString(), c.text);
+  }
+}
+
+TEST(StatusErrorBox, IsAnExclamationTitledErrorWithOnlyOk) {
+  QWidget window;
+  ErrorTextTable texts;
+  texts[5] = "<b>disk</b> full";
+  const auto box = StatusErrorBox(&window, texts, 5);
+  EXPECT_EQ(box->parentWidget(), &window);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
+  EXPECT_EQ(box->icon(), QMessageBox::Warning);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Ok);
+  // A catalog text is shown as it stands, never read as markup.
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->text(), QStringLiteral("<b>disk</b> full"));
+}
+
+TEST(UnexpectedErrorBox, ShowsTextsTenToTwelveOnThreeLines) {
+  ErrorTextTable texts = NumberedTexts();
+  EXPECT_EQ(UnexpectedErrorBox(nullptr, texts)->text(),
+            QStringLiteral("text 10\ntext 11\ntext 12"));
+  // Without a catalog only the two line breaks are left.
+  EXPECT_EQ(UnexpectedErrorBox(nullptr, ErrorTextTable{})->text(), QStringLiteral("\n\n"));
+}
+
+TEST(UnexpectedErrorBox, IsAnErrorWithOkAndCancel) {
+  const auto box = UnexpectedErrorBox(nullptr, NumberedTexts());
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("エラー"));
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+}
+
+TEST(ShellErrorBox, ShowsTheResultWithoutIcon) {
+  const auto box = ShellErrorBox(nullptr, 2);
+  EXPECT_EQ(box->text(), QStringLiteral("Error:2"));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
+  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Ok);
+}
+
+TEST(EndConfirmBox, AsksWithTheCatalogTextsAndNoIcon) {
+  const auto box = EndConfirmBox(nullptr, "終了の確認", "Dotwright を終了しますか？");
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("終了の確認"));
+  EXPECT_EQ(box->text(), QStringLiteral("Dotwright を終了しますか？"));
+  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+// How the user leaves a box with OK and Cancel, and the answer that gives.
+struct Reply {
+  const char* how;
+  std::function<void(QMessageBox&)> act;
+  Answer answer;
+};
+
+std::vector<Reply> Replies() {
+  return {
+      {"OK", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, Answer::Ok},
+      {"Cancel", [](QMessageBox& box) { box.button(QMessageBox::Cancel)->click(); },
+       Answer::Cancel},
+      {"close box", [](QMessageBox& box) { box.close(); }, Answer::Cancel},
+  };
+}
+
+void Answering(QWidget& modal, const Reply& reply, QString& shownText) {
+  if (auto* box = As<QMessageBox>(modal)) {
+    shownText = box->text();
+    reply.act(*box);
+  }
+}
+
+TEST(QtPrompter, UnexpectedErrorAnswersOkOnlyForTheOkButton) {
+  QtPrompter prompter;
+  for (const Reply& reply : Replies()) {
+    SCOPED_TRACE(reply.how);
+    QString shown;
+    ModalDriver driver([&](QWidget& modal) { Answering(modal, reply, shown); });
+    EXPECT_EQ(prompter.ShowUnexpectedError(nullptr, NumberedTexts()), reply.answer);
+    EXPECT_EQ(shown, QStringLiteral("text 10\ntext 11\ntext 12"));
+  }
+}
+
+TEST(QtPrompter, EndQuestionAnswersOkOnlyForTheOkButton) {
+  QtPrompter prompter;
+  for (const Reply& reply : Replies()) {
+    SCOPED_TRACE(reply.how);
+    QString shown;
+    ModalDriver driver([&](QWidget& modal) { Answering(modal, reply, shown); });
+    EXPECT_EQ(prompter.ConfirmEnd(nullptr, "Exit", "Do you want to exit?"), reply.answer);
+    EXPECT_EQ(shown, QStringLiteral("Do you want to exit?"));
+  }
+}
+
+TEST(QtPrompter, StatusErrorWaitsForOk) {
+  QtPrompter prompter;
+  QString shown;
+  ModalDriver driver([&](QWidget& modal) {
+    Answering(modal,
+              {"OK", [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }, Answer::Ok},
+              shown);
+  });
+  prompter.ShowStatusError(nullptr, NumberedTexts(), 7);
+  EXPECT_EQ(shown, QStringLiteral("text 7"));
+}
+
+}  // namespace
+}  // namespace dw
