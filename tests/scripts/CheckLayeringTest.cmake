@@ -23,7 +23,7 @@ set(allowed_edges
   "cli/Probe.cpp input/decode/DecodeBlock.h"
   "cli/Pack.cpp app/Settings.h"
   "app/main.cpp app/ui/Picmunit1.h"
-  "tests/ui/WindowTest.cpp input/decode/DecodeBlock.h"
+  "tests/app/ui/WindowTest.cpp input/decode/DecodeBlock.h"
   "bench/Engine.cpp app/ui/Picmunit1.h")
 foreach(folder app shell input edit preview core core/engine
                app/ui shell/ui input/ui edit/ui preview/ui core/ui)
