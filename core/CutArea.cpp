@@ -1,10 +1,11 @@
 #include "core/CutArea.h"
 
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
-#include "core/engine/Combine.h"
 #include "core/engine/Geometry.h"
-#include "core/engine/Resize.h"
+#include "core/engine/PaletteTable.h"
 
 namespace dw {
 
@@ -27,11 +28,44 @@ Raster CutArea(const CropArea& area, int zoom, const Raster& source, int width, 
   const float right = static_cast<float>(area.Right) / c;
   const float top = static_cast<float>(area.Top) / c;
   const float bottom = static_cast<float>(area.Bottom) / c;
-  const Raster blank(ToPixels(right - left), ToPixels(bottom - top), 24);
-  if (blank.Empty()) return {};
-  const PixelRect target{0, 0, blank.Width(), blank.Height()};
-  const Raster cut = Combine(blank, target, source, ToPixels(left), ToPixels(top), CombineOp::Copy);
-  return Resize(cut, width, height);
+  const int cutWidth = ToPixels(right - left);
+  const int cutHeight = ToPixels(bottom - top);
+  // Sizes the engine would refuse for the cut region or the result give no
+  // picture, as the copy and the resize would.
+  if (!Raster::SizeAllowed(cutWidth, cutHeight) || !Raster::SizeAllowed(width, height)) return {};
+
+  // Each dot comes straight from the source pixel that copying the region
+  // and resizing the copy would bring to it: a region of a large photograph
+  // is never copied whole to be shrunk to a few thousand dots.
+  const int sourceLeft = ToPixels(left);
+  const int sourceTop = ToPixels(top);
+  std::vector<int> columns(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    const int sx = sourceLeft + NearestSourceIndex(x, cutWidth, width);
+    columns[static_cast<std::size_t>(x)] = sx >= 0 && sx < source.Width() ? sx : -1;
+  }
+  const PaletteTable palette = MakePaletteTable(source);
+  Raster out(width, height, 24);
+  for (int y = 0; y < height; ++y) {
+    const int sy = sourceTop + NearestSourceIndex(y, cutHeight, height);
+    // Parts of the area outside the source stay black.
+    if (sy < 0 || sy >= source.Height()) continue;
+    const std::uint8_t* in = source.Row(sy);
+    std::uint8_t* o = out.Row(y);
+    for (int x = 0; x < width; ++x, o += 3) {
+      const int sx = columns[static_cast<std::size_t>(x)];
+      if (sx < 0) continue;
+      if (source.Indexed()) {
+        const Rgb colour = palette[in[sx]];
+        o[0] = colour.r;
+        o[1] = colour.g;
+        o[2] = colour.b;
+      } else {
+        std::memcpy(o, in + 3 * static_cast<std::size_t>(sx), 3);
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace dw

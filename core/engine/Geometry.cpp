@@ -1,6 +1,7 @@
 #include "core/engine/Geometry.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace dw {
 
@@ -16,6 +17,10 @@ int ToPixels(float value) {
 
 PixelRect ToPixelRect(float left, float top, float width, float height) {
   return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+}
+
+int NearestSourceIndex(int i, int from, int to) {
+  return static_cast<int>((2 * std::int64_t{i} + 1) * from / (2 * std::int64_t{to}));
 }
 
 }  // namespace dw

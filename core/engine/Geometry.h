@@ -17,4 +17,9 @@ struct PixelRect {
 int ToPixels(float value);
 PixelRect ToPixelRect(float left, float top, float width, float height);
 
+// The engine's plain resize of `from` pixels to `to` along one axis: the
+// source pixel under the centre of target pixel i; a centre lying exactly on
+// an edge takes the pixel after it.
+int NearestSourceIndex(int i, int from, int to);
+
 }  // namespace dw

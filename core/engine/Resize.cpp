@@ -4,18 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/engine/Geometry.h"
+
 namespace dw {
-
-namespace {
-
-// Source pixel under the centre of target pixel i when `from` pixels are
-// spread over `to`; a centre lying exactly on an edge takes the pixel after
-// it.
-int SourceIndex(int i, int from, int to) {
-  return static_cast<int>((2 * std::int64_t{i} + 1) * from / (2 * std::int64_t{to}));
-}
-
-}  // namespace
 
 Raster Resize(const Raster& source, int width, int height) {
   if (source.Empty() || !Raster::SizeAllowed(width, height)) return {};
@@ -25,10 +16,10 @@ Raster Resize(const Raster& source, int width, int height) {
   std::vector<std::size_t> columns(static_cast<std::size_t>(width));
   for (int x = 0; x < width; ++x) {
     columns[static_cast<std::size_t>(x)] =
-        static_cast<std::size_t>(SourceIndex(x, source.Width(), width)) * bytes;
+        static_cast<std::size_t>(NearestSourceIndex(x, source.Width(), width)) * bytes;
   }
   for (int y = 0; y < height; ++y) {
-    const std::uint8_t* in = source.Row(SourceIndex(y, source.Height(), height));
+    const std::uint8_t* in = source.Row(NearestSourceIndex(y, source.Height(), height));
     std::uint8_t* o = out.Row(y);
     if (bytes == 1) {
       for (int x = 0; x < width; ++x) o[x] = in[columns[static_cast<std::size_t>(x)]];

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 
 #include "core/CropArea.h"
 #include "core/CutArea.h"
+#include "core/engine/Combine.h"
+#include "core/engine/Geometry.h"
+#include "core/engine/Resize.h"
+#include "tests/support/Pictures.h"
 
 namespace dw {
 namespace {
@@ -129,6 +134,48 @@ TEST(CutArea, NothingToCutGivesAnEmptyPicture) {
   EXPECT_TRUE(CutArea(AreaAt(400, 0, 0, 3, 8), 400, source, 160, 54).Empty());
   EXPECT_TRUE(CutArea(AreaAt(0, 0, 0, 10, 10), 0, source, 160, 54).Empty());
   EXPECT_TRUE(CutArea(AreaAt(100, 0, 0, 10, 10), 100, Raster{}, 160, 54).Empty());
+}
+
+// The cut is taken straight from the source, and must give what copying the
+// region into a black picture and resizing that copy gives.
+TEST(CutArea, IsTheRegionCopiedThenResized) {
+  struct Case {
+    const char* name;
+    CropArea area;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {"shrinking at 100 %", AreaAt(100, 7, 3, 260, 95), 160, 54},
+      {"enlarging at 100 %", AreaAt(100, 40, 20, 90, 37), 160, 54},
+      {"zoom 25 over most of the picture", AreaAt(25, 1, 2, 74, 48), 160, 54},
+      {"zoom 300 with fractions", AreaAt(300, 11, 7, 500, 230), 160, 54},
+      {"past the right and bottom edges", AreaAt(100, 250, 80, 420, 190), 160, 54},
+      {"before the left and top edges", AreaAt(100, -30, -12, 100, 40), 160, 54},
+      {"wider than the picture", AreaAt(100, -20, 10, 330, 60), 97, 13},
+      {"one target dot", AreaAt(100, 5, 5, 50, 40), 1, 1},
+  };
+  const Raster colour = test::BusyPicture(301, 113, 0, 255, 5);
+  Raster indexed(301, 113, 2);
+  for (int y = 0; y < indexed.Height(); ++y) {
+    for (int x = 0; x < indexed.Width(); ++x) {
+      indexed.SetIndex(x, y, static_cast<std::uint8_t>((x * 7 + y) % 4));
+    }
+  }
+  for (const Raster* source : std::array<const Raster*, 2>{&colour, &indexed}) {
+    for (const Case& c : cases) {
+      const float scale = static_cast<float>(c.area.zoom) * 0.01F;
+      const float left = static_cast<float>(c.area.Left) / scale;
+      const float top = static_cast<float>(c.area.Top) / scale;
+      const Raster blank(ToPixels(static_cast<float>(c.area.Right) / scale - left),
+                         ToPixels(static_cast<float>(c.area.Bottom) / scale - top), 24);
+      const Raster copied = Combine(blank, {0, 0, blank.Width(), blank.Height()}, *source,
+                                    ToPixels(left), ToPixels(top), CombineOp::Copy);
+      EXPECT_EQ(CutArea(c.area, c.area.zoom, *source, c.width, c.height),
+                Resize(copied, c.width, c.height))
+          << c.name << (source->Indexed() ? ", indexed source" : "");
+    }
+  }
 }
 
 }  // namespace
