@@ -2,6 +2,8 @@
 // it for, the colour track bars and the undo buttons.
 
 #include "app/ui/Picmunit1.h"
+#include "core/ApplyBackgroundColor.h"
+#include "core/ReduceToDeviceLevels.h"
 #include "core/ui/ShowInPane.h"
 #include "shell/FileHint.h"
 
@@ -47,6 +49,18 @@ std::optional<std::vector<std::filesystem::path>> TForm1::ChoosePictures() {
 
 int TForm1::AskInsertPosition(int count) {
   return prompter_.AskInsertPosition(this, Texts.MessageTexts, count);
+}
+
+void TForm1::ShowAreaPreview(const Raster& cut) {
+  ShowInPane(cut, *LeadColor);
+  const Raster device = ReduceToDeviceLevels(cut, TabSheet2->ChosenDither());
+  ShowInPane(ApplyBackgroundColor(device, Levels, Output.ColorCode()), *LeadMono);
+}
+
+bool TForm1::ConfirmAreaMove(int kind) {
+  const std::string& question =
+      kind == CropArea::kStart ? Texts.StartMoveQuestion : Texts.EndMoveQuestion;
+  return prompter_.Confirm(this, ConfirmCaptions, question) == Answer::Ok;
 }
 
 void TForm1::ShowInputFileHint(const std::filesystem::path& file) {

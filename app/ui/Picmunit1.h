@@ -57,7 +57,7 @@ class TForm1 : public QMainWindow,
   // shared state and applies the control groups.
   void SetControlState(int code) override;
   // The area's line in its status bar panel.
-  void ShowAreaStatus(const CropArea& area);
+  void ShowAreaStatus(const CropArea& area) override;
   // The status-error box for a failed operation's status.
   void ShowStatusError(int status) override;
 
@@ -173,6 +173,9 @@ class TForm1 : public QMainWindow,
   TFrameControl& InputStore() override { return FrameControl; }
   FrameSource& Decoders() override { return FrameDecoder; }
   WindowAreas& CropAreas() override { return Areas; }
+  const PanelProfile& Panel() const override { return Profile; }
+  void ShowAreaPreview(const Raster& cut) override;
+  bool ConfirmAreaMove(int kind) override;
   std::optional<std::vector<std::filesystem::path>> ChoosePictures() override;
   int AskInsertPosition(int count) override;
   void SetInputFolder(const std::filesystem::path& folder) override { DirPicIn = folder; }
@@ -188,6 +191,7 @@ class TForm1 : public QMainWindow,
   LeadView& TextPane() override;
   void ClearPanes() override;
   void EndAreaEditing() override;
+  void ShowEditedAreaAgain() override { TabSheet1->ShowEditedAreaAgain(); }
   void RefreshPagePreview() override;
   void RefreshPreviews() override;
   void SelectFirstEffect() override;

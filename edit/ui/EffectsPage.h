@@ -24,6 +24,8 @@ class EffectsPage : public QWidget {
 
   // Connects the handlers; the page works on the host's frames from then on.
   void SetHost(EffectsPageHost& host);
+  // The dithering the list chooses, for every reduction to the device levels.
+  Dither ChosenDither() const;
 
   // The effect preview: LeadEfColor in colour, LeadEfMono in device dots.
   CaptionPanel* Panel33;
@@ -70,9 +72,8 @@ class EffectsPage : public QWidget {
   void BuildPreview();
   void BuildEffectControls();
   void BuildHiddenControls();
-  // The effect, strength and dithering the lists and the track bar choose.
+  // The effect the list chooses.
   Effect ChosenEffect() const;
-  Dither ChosenDither() const;
 
   EffectsPageHost* host_ = nullptr;
 };

@@ -111,6 +111,8 @@ void FrameStrip::abbOutPreClrClick() {
   host_->ClearPanes();
   UpdateFrameCount();
   host_->SelectFirstEffect();
+  // The panes show the area being edited again.
+  host_->ShowEditedAreaAgain();
   host_->SetControlState(kStateOutputFrames);
 }
 

@@ -28,6 +28,8 @@ class FrameStripHost {
   virtual void SetControlState(int code) = 0;
   // Ends editing of a crop area whose button is down (start first).
   virtual void EndAreaEditing() = 0;
+  // Shows the crop area being edited again, its outline and its preview.
+  virtual void ShowEditedAreaAgain() = 0;
   // Redraws the preview of the page that is showing, if it has one.
   virtual void RefreshPagePreview() = 0;
   // Redraws the effect and the text previews.

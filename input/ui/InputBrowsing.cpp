@@ -1,6 +1,7 @@
 // Showing the input frames in the input view and browsing through them.
 
 #include <algorithm>
+#include <utility>
 
 #include "core/ControlStateCodes.h"
 #include "core/InputViewPlace.h"
@@ -23,7 +24,16 @@ void InputPage::SetHost(InputPageHost& host) {
   connect(abbInFramePause, &QToolButton::clicked, this, &InputPage::abbInFramePauseClick);
   connect(abbInFrameStop, &QToolButton::clicked, this, &InputPage::abbInFrameStopClick);
   connect(TimerIn, &QTimer::timeout, this, &InputPage::timerInOnTimer);
-  connect(cbScale, &QComboBox::activated, this, &InputPage::cbScaleOnChange);
+  connect(cbScale, &QComboBox::activated, this, [this] { cbScaleOnChange(cbScale); });
+  connect(abbCutS, &QToolButton::clicked, this, &InputPage::abbCutSClick);
+  connect(abbCutE, &QToolButton::clicked, this, &InputPage::abbCutEClick);
+  connect(LeadIn, &LeadView::MouseDown, this, &InputPage::LeadInOnMDown);
+  connect(LeadIn, &LeadView::MouseMove, this, &InputPage::LeadInOnMMove);
+  connect(LeadIn, &LeadView::MouseUp, this, &InputPage::LeadInOnMUp);
+  connect(ckLink, &QCheckBox::toggled, this, &InputPage::ckLinkClick);
+  connect(ckFix, &QCheckBox::toggled, this, &InputPage::ckFixClick);
+  connect(abbAreaResize, &QToolButton::clicked, this, &InputPage::abbAreaResizeClick);
+  LeadIn->installEventFilter(this);
 }
 
 void InputPage::EndAreaEditing() {
@@ -72,11 +82,28 @@ void InputPage::frmNoOnChange() {
   if (tbInFrame->value() != *number) tbInFrame->setValue(*number);
   ShowInputFrame(false);
   host_->ShowInputFileHint(TFrameControl::FileName(*store.Current()));
+  FollowShownFrame();
 }
 
-void InputPage::cbScaleOnChange() {
+void InputPage::cbScaleOnChange(QObject* sender) {
+  const bool byUser = sender == cbScale;
+  WindowAreas& areas = host_->CropAreas();
+  if (byUser && abbCutS->isChecked()) {
+    areas.start.zoom = ScaleValue();
+  } else if (byUser && abbCutE->isChecked()) {
+    areas.end.zoom = ScaleValue();
+  }
   if (!LeadIn->Lead().HasBitmap()) return;
+  CropArea* edited = EditedArea();
+  if (edited != nullptr) ShowOutline(*edited, false);
   ShowInputFrame(true);
+  if (edited == nullptr) return;
+  // The area keeps its coordinates on the view, so it covers more or less
+  // of the picture at the new zoom.
+  if (byUser) *edited = FitAreaToPicture(*edited, Shown());
+  ShowAreaPreview(*edited);
+  ShowOutline(*edited, true);
+  host_->ShowAreaStatus(*edited);
 }
 
 void InputPage::tbInFrameOnChange() {
@@ -90,7 +117,18 @@ void InputPage::SetInputFrameCount(int frames) {
   if (FrmNo->text().toInt() > frames) FrmNo->setText(QString::number(frames));
 }
 
-void InputPage::GoToInputFrame(int frame) { tbInFrame->setValue(frame); }
+void InputPage::GoToInputFrame(int frame) {
+  WindowAreas& areas = host_->CropAreas();
+  for (const auto& [area, button] :
+       {std::pair{&areas.end, abbCutE}, std::pair{&areas.start, abbCutS}}) {
+    if (!area->editing) continue;
+    // Showing another frame takes the outline off and draws it again when
+    // the area follows; staying on the frame keeps it.
+    if (frame != tbInFrame->value()) ShowOutline(*area, false);
+    if (!button->isChecked()) area->editing = false;
+  }
+  tbInFrame->setValue(frame);
+}
 
 void InputPage::abbInFrameTopClick() { GoToInputFrame(tbInFrame->minimum()); }
 

@@ -30,6 +30,8 @@ void InputPage::BuildView() {
   LeadIn->SetPaintSizeMode(LeadView::PaintSize::kZoom);
   LeadIn->Lead().PaintZoomFactor = 100.0F;
   LeadIn->SetDrawPen(Qt::white, 2);
+  // A click gives the view the keys that move the area being edited.
+  LeadIn->setFocusPolicy(Qt::ClickFocus);
 }
 
 int InputPage::ScaleValue() const {

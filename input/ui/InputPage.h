@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "core/AreaGeometry.h"
 #include "core/engine/TLead.h"
 #include "core/ui/CaptionPanel.h"
 #include "core/ui/LeadView.h"
@@ -33,6 +34,8 @@ class InputPage : public QWidget {
   void SetHost(InputPageHost& host);
   // Ends editing of a crop area whose button is down (start first).
   void EndAreaEditing();
+  // Shows the edited area again, its outline and its preview.
+  void ShowEditedAreaAgain();
 
   // The zoom the zoom list shows, in percent; 100 when its text is no
   // number.
@@ -94,8 +97,23 @@ class InputPage : public QWidget {
   void abbInFramePauseClick();
   void abbInFrameStopClick();
   void timerInOnTimer();
-  // The zoom list: the shown frame at the new zoom, which its source keeps.
-  void cbScaleOnChange();
+  // The zoom list: the shown frame at the new zoom, which its source keeps;
+  // `sender` is cbScale when the user chose the item, which gives the
+  // edited area the new zoom too.
+  void cbScaleOnChange(QObject* sender = nullptr);
+  // Crop areas: editing one on and off, the mouse on the view, the options.
+  void abbCutSClick();
+  void abbCutEClick();
+  void LeadInOnMDown(Qt::MouseButton button, int x, int y);
+  void LeadInOnMMove(Qt::MouseButtons buttons, int x, int y);
+  void LeadInOnMUp(Qt::MouseButton button, int x, int y);
+  void ckLinkClick();
+  void ckFixClick();
+  void abbAreaResizeClick();
+
+ protected:
+  // The arrow keys on the input view move the edited area.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildView();
@@ -115,8 +133,41 @@ class InputPage : public QWidget {
   // Applies a playback step: the buttons, the timer and the move.
   void Apply(const PlayerStep& step);
 
+  // The area being edited (start first), or null.
+  CropArea* EditedArea();
+  // The displayed picture's place and size in the view.
+  ShownPicture Shown() const;
+  // Puts the area's outline on the view or takes it off.
+  void ShowOutline(const CropArea& area, bool shown);
+  void ShowAreaPreview(const CropArea& area);
+  // An area's button toggled: `area` committed when released, else edited.
+  void AreaButtonClick(QToolButton& button, QToolButton& other, CropArea& area, bool& pending,
+                       int kind);
+  // The area fitted to the picture, the view centred on it, its preview and
+  // its outline shown.
+  void PlaceArea(CropArea& area);
+  void CentreViewOnArea(CropArea& area);
+  // The edited area follows the frame shown.
+  void FollowShownFrame();
+  // One step of editing the area by `hit`, by mouse or key.
+  void DragEditedArea(AreaHit hit, int dx, int dy);
+  // Selects the zoom list's item for `zoom` as the program, not the user.
+  void SelectZoomItem(int zoom);
+
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;
+  // The ratio fixed-ratio resizing keeps.
+  AspectReference aspectReference_;
+  // The mouse on the view: a button down, where it was last, the part of
+  // the edited area under it and the cursor set last.
+  struct Mouse {
+    bool down = false;
+    int x = 0;
+    int y = 0;
+    AreaHit hit = AreaHit::kOutside;
+    AreaCursor cursor = AreaCursor::kDefault;
+  };
+  Mouse mouse_;
 };
 
 }  // namespace dw

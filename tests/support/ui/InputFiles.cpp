@@ -32,6 +32,23 @@ std::filesystem::path WriteGreyAvi(const std::filesystem::path& folder, const ch
   return file;
 }
 
+std::filesystem::path WriteCoordinateBmp(const std::filesystem::path& folder, const char* name,
+                                         int width, int height) {
+  test::BmpLayout layout;
+  layout.width = width;
+  layout.height = height;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      layout.pixels.push_back(static_cast<std::uint32_t>(x % 256) << 16 |
+                              static_cast<std::uint32_t>(y % 256) << 8 | 100U);
+    }
+  }
+  const std::vector<std::uint8_t> bytes = test::MakeBmp(layout);
+  const std::filesystem::path file = folder / name;
+  WriteBytes(file, std::string(bytes.begin(), bytes.end()));
+  return file;
+}
+
 int ShownGrey(const TForm1& window) {
   const Raster& shown = window.TabSheet1->LeadIn->Lead().Bitmap();
   if (shown.Empty()) return -1;

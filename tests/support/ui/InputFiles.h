@@ -12,6 +12,10 @@ namespace dw {
 // A 24-bit bitmap of width x height in one flat grey `level`.
 std::filesystem::path WriteGreyBmp(const std::filesystem::path& folder, const char* name, int width,
                                    int height, std::uint8_t level);
+// A 24-bit bitmap of width x height whose pixels tell where they lie: red x,
+// green y (both modulo 256), blue 100.
+std::filesystem::path WriteCoordinateBmp(const std::filesystem::path& folder, const char* name,
+                                         int width, int height);
 // An uncompressed 4 x 2 video of `frames` frames at `rate` frames a second;
 // every pixel of frame i is grey i + 1.
 std::filesystem::path WriteGreyAvi(const std::filesystem::path& folder, const char* name,
