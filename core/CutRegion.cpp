@@ -1,0 +1,67 @@
+#include "core/CutRegion.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/engine/PaletteTable.h"
+
+namespace dw {
+
+namespace {
+
+// Corners come from fractions of a picture times its size, so a corner meant
+// to lie on a pixel edge may fall a rounding error (far below 1e-9 pixel for
+// any picture Raster holds) short of it; a centre on an edge takes the pixel
+// after it, as the plain resize does, so it must not slip to the one before.
+constexpr double kEdgeTolerance = 1e-9;
+
+// The source index under the centre of each of `to` dots spread over
+// [from, from + length), or -1 where that lies outside 0..size - 1.
+std::vector<int> SourceIndices(double from, double length, int to, int size) {
+  std::vector<int> indices(static_cast<std::size_t>(to));
+  for (int i = 0; i < to; ++i) {
+    const double centre = std::floor(from + (2.0 * i + 1.0) * length / (2.0 * to) + kEdgeTolerance);
+    indices[static_cast<std::size_t>(i)] =
+        centre >= 0.0 && centre < size ? static_cast<int>(centre) : -1;
+  }
+  return indices;
+}
+
+}  // namespace
+
+Raster CutRegion(const Raster& source, const Region& region, int width, int height) {
+  const double length = region.right - region.left;
+  const double depth = region.bottom - region.top;
+  // The negated test also refuses NaN corners.
+  if (source.Empty() || !(length > 0.0) || !(depth > 0.0) || !Raster::SizeAllowed(width, height)) {
+    return {};
+  }
+  const std::vector<int> columns = SourceIndices(region.left, length, width, source.Width());
+  const std::vector<int> rows = SourceIndices(region.top, depth, height, source.Height());
+  const PaletteTable palette = MakePaletteTable(source);
+  Raster out(width, height, 24);
+  for (int y = 0; y < height; ++y) {
+    const int sy = rows[static_cast<std::size_t>(y)];
+    if (sy < 0) continue;
+    const std::uint8_t* in = source.Row(sy);
+    std::uint8_t* o = out.Row(y);
+    for (int x = 0; x < width; ++x, o += 3) {
+      const int sx = columns[static_cast<std::size_t>(x)];
+      if (sx < 0) continue;
+      if (source.Indexed()) {
+        const Rgb colour = palette[in[sx]];
+        o[0] = colour.r;
+        o[1] = colour.g;
+        o[2] = colour.b;
+      } else {
+        std::memcpy(o, in + 3 * static_cast<std::size_t>(sx), 3);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace dw
