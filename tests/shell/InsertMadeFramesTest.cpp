@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/ReduceToDeviceLevels.h"
+#include "edit/OutputFrames.h"
+#include "input/Picmcut.h"
+#include "shell/InsertMadeFrames.h"
+#include "tests/support/FrameLists.h"
+#include "tests/support/Pictures.h"
+
+namespace dw {
+namespace {
+
+Raster Busy(unsigned seed) { return test::BusyPicture(160, 54, 0, 255, seed); }
+
+// S, g1, E, then E, g1 and S again as copies: the course of N = 6 there and
+// back.
+std::vector<MadeFrame> Made() {
+  return {{Busy(11)}, {Busy(12)}, {Busy(13)}, {{}, 1}, {{}, 3}, {{}, 5}};
+}
+
+TEST(InsertMadeFrames, InsertsNewFramesWithTheirReductionAndCopiesFramesMade) {
+  OutputFrames frames = test::MakeOutputFrames(2, Dither::Ordered);
+  const Raster first = frames.Colour().BitmapListItem(0);
+  const Raster second = frames.Colour().BitmapListItem(1);
+  EXPECT_EQ(InsertMadeFrames(frames, 1, Made(), Dither::Ordered), 7);
+  ASSERT_EQ(frames.Count(), 8);
+  const std::vector<Raster> colour = {first,    Busy(11), Busy(12), Busy(13),
+                                      Busy(13), Busy(12), Busy(11), second};
+  EXPECT_EQ(test::Pictures(frames.Colour()), colour);
+  for (int i = 1; i < 7; ++i) {
+    EXPECT_EQ(frames.Device().BitmapListItem(i),
+              ReduceToDeviceLevels(colour[static_cast<std::size_t>(i)], Dither::Ordered))
+        << i;
+  }
+  // The last frame inserted is current.
+  EXPECT_EQ(frames.Device().BitmapListIndex(), 6);
+  EXPECT_EQ(frames.Colour().BitmapListIndex(), 6);
+}
+
+TEST(InsertMadeFrames, PlacesAnIndexOutsideTheFramesAfterTheLast) {
+  for (const int at : {-1, 3}) {
+    OutputFrames frames = test::MakeOutputFrames(2);
+    EXPECT_EQ(InsertMadeFrames(frames, at, Made(), Dither::Burkes), 8) << at;
+    ASSERT_EQ(frames.Count(), 8) << at;
+    EXPECT_EQ(frames.Colour().BitmapListItem(2), Busy(11)) << at;
+    EXPECT_EQ(frames.Colour().BitmapListItem(7), Busy(11)) << at;
+  }
+}
+
+TEST(InsertMadeFrames, InsertsNothingWhenTheFramesDoNotAllFit) {
+  OutputFrames frames = test::MakeOutputFrames(OutputFrames::kMaxFrames - 5);
+  const std::vector<Raster> before = test::Pictures(frames.Colour());
+  EXPECT_EQ(InsertMadeFrames(frames, 0, Made(), Dither::Burkes), 0);
+  EXPECT_EQ(test::Pictures(frames.Colour()), before);
+}
+
+}  // namespace
+}  // namespace dw
