@@ -6,21 +6,20 @@
 namespace dw::cli {
 
 int InputFile::Open(const std::filesystem::path& file) {
+  store_.Clear();
+  return Add(file);
+}
+
+int InputFile::Add(const std::filesystem::path& file) {
   std::error_code error;
   // Only regular files: a pipe or device would block the decoders.
   if (!std::filesystem::is_regular_file(file, error)) return kInputUnreadable;
   if (!std::ifstream(file, std::ios::binary)) return kInputUnreadable;
-  store_.Clear();
+  // The last file added is the current source, so the new one follows it.
   if (store_.InsertAfter(file, 100) != kInputOk) return kInputNoPicture;
   // The first window is decoded now; without a picture in it the program's
   // decode test would refuse the file.
   return store_.CurrentControl()->HasBitmap() ? kInputOk : kInputNoPicture;
-}
-
-Raster InputFile::Frame(int number) {
-  if (number < 1 || number > store_.TotalFrames()) return {};
-  const TLead* control = store_.Select(number - 1);
-  return store_.Current()->HoldsFrame(number - 1) ? control->Bitmap() : Raster{};
 }
 
 int InputFile::SourceDelay() const {

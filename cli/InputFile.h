@@ -6,31 +6,39 @@
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
 #include "input/InputStatus.h"
+#include "input/InputStoreFrames.h"
 
 namespace dw::cli {
 
-// One input file held in a store of its own, so that its frames decode as
+// Input files held in a store of their own, so that their frames decode as
 // the input page decodes them: in windows of 100 frames, with the engine's
 // loader for what the program's own decoders leave.
 class InputFile {
  public:
-  // kInputOk; kInputUnreadable when the file is missing or cannot be read;
-  // kInputNoPicture when no frames can be counted in it or its first frames
-  // do not decode.
+  // Empties the store and adds `file`.
   int Open(const std::filesystem::path& file);
+  // Adds `file` after the files added so far (add all before reading any
+  // frame), its frames numbered on from theirs, as the input page adds one
+  // file after another. kInputOk; kInputUnreadable when the file is missing
+  // or cannot be read; kInputNoPicture when no frames can be counted in it
+  // or its first frames do not decode. The commands stop at a refused file.
+  int Add(const std::filesystem::path& file);
 
-  // CountInputFrames of the file.
+  // The frames of all files added.
   int FrameCount() const { return store_.TotalFrames(); }
   // Frame `number` (1-based); an empty picture when the number lies outside
   // the frames or that frame does not decode.
-  Raster Frame(int number);
-  // The per-frame delay the decoders set on the source's frames, in
+  Raster Frame(int number) { return frames_.Frame(number); }
+  // The same frames for a generation.
+  InputFrames& Frames() { return frames_; }
+  // The per-frame delay the decoders set on the current source's frames, in
   // milliseconds; 0 when none was set.
   int SourceDelay() const;
 
  private:
   DefaultFrameSource decoder_;
   TFrameControl store_{decoder_};
+  InputStoreFrames frames_{store_};
 };
 
 }  // namespace dw::cli

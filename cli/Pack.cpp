@@ -1,12 +1,11 @@
-#include <charconv>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
+#include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
 #include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
@@ -23,55 +22,19 @@ namespace {
 struct PackOptions {
   std::string out;
   std::vector<std::string> pictures;
-  int code = 63;
-  Dither dither = Dither::Burkes;
-  Effect effect = Effect::kNone;
-  int strength = 0;
+  OutputOptions output;
 };
-
-std::optional<Dither> DitherByName(std::string_view name) {
-  if (name == "burkes") return Dither::Burkes;
-  if (name == "jjn") return Dither::Jjn;
-  if (name == "none") return Dither::None;
-  if (name == "ordered") return Dither::Ordered;
-  return std::nullopt;
-}
-
-bool ParseNumber(std::string_view text, int low, int high, int& value) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size() || number < low || number > high) {
-    return false;
-  }
-  value = number;
-  return true;
-}
 
 // Returns an empty string on success, else what is wrong with the arguments.
 std::string ParseOptions(std::span<const std::string_view> args, PackOptions& options) {
   std::vector<std::string_view> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "--code" || arg == "--dither" || arg == "--effect" || arg == "--strength") {
+    if (IsOutputOption(arg)) {
       if (i + 1 == args.size()) return std::string(arg) + " needs a value";
-      const std::string_view value = args[++i];
-      if (arg == "--code") {
-        if (!ParseNumber(value, 0, 63, options.code)) return "--code takes a number from 0 to 63";
-      } else if (arg == "--effect") {
-        // The effects page's list: 0 none, 1 brightness, 2 contrast,
-        // 3 sharpness, 4 inversion, 5 noise filter, 6 noise filter and
-        // lightness equalisation.
-        int item = 0;
-        if (!ParseNumber(value, 0, 6, item)) return "--effect takes a number from 0 to 6";
-        options.effect = EffectForItem(item);
-      } else if (arg == "--strength") {
-        if (!ParseNumber(value, -1000, 1000, options.strength)) {
-          return "--strength takes a number from -1000 to 1000";
-        }
-      } else {
-        const std::optional<Dither> dither = DitherByName(value);
-        if (!dither) return "--dither takes burkes, jjn, none or ordered";
-        options.dither = *dither;
+      if (std::string problem = ParseOutputOption(arg, args[++i], options.output);
+          !problem.empty()) {
+        return problem;
       }
     } else if (arg.starts_with("--")) {
       return "unknown option " + std::string(arg);
@@ -119,11 +82,12 @@ int Pack(std::span<const std::string_view> args) {
     const Raster picture = input.Frame(1);
     if (picture.Empty()) return Fail(kInputNoPicture, name, InputStatusText(kInputNoPicture));
     const Raster sized = Resize(picture, profile.Width, profile.Height);
-    Raster edited = ApplyEffect(sized, options.effect, options.strength);
-    Raster device = ReduceToDeviceLevels(edited, options.dither);
+    Raster edited =
+        ApplyEffect(sized, options.output.effect.value_or(Effect::kNone), options.output.strength);
+    Raster device = ReduceToDeviceLevels(edited, options.output.dither);
     frames.Insert(-1, std::move(edited), std::move(device));
   }
-  frames.SetColorCode(static_cast<BackgroundColorCode>(options.code));
+  frames.SetColorCode(static_cast<BackgroundColorCode>(options.output.code));
   const DeviceFileStatus status = frames.Save(options.out, ColorLevels());
   if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));
   std::printf("%d frames written to %s\n",

@@ -1,83 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "core/PngWriter.h"
 #include "input/decode/PngReader.h"
-#include "tests/support/AviFixture.h"
+#include "tests/cli/CliFixture.h"
 #include "tests/support/BmpFixture.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/PngFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace dw {
 namespace {
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Slurp(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class Cli : public testing::Test {
- protected:
-  CliRun Cmd(const std::string& args) {
-    const auto out = dir_ / "stdout.txt";
-    const auto err = dir_ / "stderr.txt";
-    const std::string line =
-        std::string(DOTWRIGHT_CLI) + " " + args + " >" + out.string() + " 2>" + err.string();
-    const int raw = std::system(line.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
-  }
-
-  std::string Picture(const std::string& name, int width, int height, Rgb colour) {
-    Raster picture(width, height, 24);
-    picture.Fill(colour);
-    const auto file = dir_ / name;
-    EXPECT_TRUE(WritePng(picture, file));
-    return file.string();
-  }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-  std::string Bytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(dir_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    return Path(name);
-  }
-
-  // An AVI of uncompressed 4 x 2 frames, frame i a flat grey of i.
-  std::string Avi(const std::string& name, std::size_t frames, std::uint32_t scale,
-                  std::uint32_t rate, std::uint32_t start = 0) {
-    test::AviStreamLayout stream = test::VideoStream(frames);
-    stream.scale = scale;
-    stream.rate = rate;
-    stream.start = start;
-    return Bytes(name, test::MakeAvi({.streams = {stream}}).bytes);
-  }
-
-  // A painted video; empty when FFmpeg lacks the encoder.
-  std::string Media(const std::string& name, const test::MediaRecipe& written) {
-    if (!test::EncoderAvailable(written.encoder)) return {};
-    EXPECT_TRUE(test::WriteMedia(dir_ / name, written)) << name;
-    return Path(name);
-  }
-
-  test::TempDir dir_;
-};
 
 TEST_F(Cli, PackInfoExportRoundTrip) {
   const std::string white = Picture("white.png", 320, 108, {255, 255, 255});
