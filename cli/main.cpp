@@ -14,16 +14,26 @@ constexpr const char* kUsageText =
     "                    [--effect 0..6] [--strength -1000..1000]\n"
     "  dotwright-cli probe FILE\n"
     "  dotwright-cli frame FILE N OUT.png\n"
+    "  dotwright-cli make OUT INPUT... [--frames 1..90]\n"
+    "                    [--method move|dissolve|wipe-down|wipe-right] [--back]\n"
+    "                    [--start X,Y,W,H[@F]] [--end X,Y,W,H[@F]] [--seed N] [--code N]\n"
+    "                    [--dither burkes|jjn|none|ordered] [--effect 0..6]\n"
+    "                    [--strength -1000..1000]\n"
     "\n"
     "probe prints an input file's lines \"kind: bmp|jpg|png|avi|engine\",\n"
     "\"frames: COUNT\", \"size: WIDTHxHEIGHT\" (frame 1) and, for video,\n"
     "\"delay: MS ms\" or \"delay: unknown\". frame writes input frame N (from 1)\n"
     "as a PNG. PICTURE, FILE: any picture or video the input page reads; pack\n"
     "takes the first frame of each.\n"
+    "make generates frames from a start area to an end area, as the input page's\n"
+    "execute button does; the INPUT files form one run of frames, F numbers a\n"
+    "frame of it (start: 1, end: the last), an area is in pixels of its frame\n"
+    "and by default the largest of the panel's proportions centred on it.\n"
     "\n"
     "exit status: 0 done, 2 usage; probe and frame: 1 missing or unreadable,\n"
-    "7 no picture or N outside the frames; pack: 7 a picture missing or without\n"
-    "a picture; device files: the reader's status.\n";
+    "7 no picture or N outside the frames; pack and make: 7 an input missing or\n"
+    "without a picture (make: also F outside the frames); device files: the\n"
+    "reader's status.\n";
 
 }  // namespace
 
@@ -40,6 +50,7 @@ int main(int argc, char* argv[]) {
   if (command == "pack") return dw::cli::Pack(args);
   if (command == "probe") return dw::cli::Probe(args);
   if (command == "frame") return dw::cli::Frame(args);
+  if (command == "make") return dw::cli::Make(args);
   if (command != "--help" && command != "-h") {
     std::fprintf(stderr, "dotwright-cli: unknown command '%.*s'\n",
                  static_cast<int>(command.size()), command.data());

@@ -292,4 +292,26 @@ AreaSize RestoredAreaSize(int viewWidth, int viewHeight, float shownWidth, float
           ToPixels(factor * static_cast<float>(viewHeight)) - 1};
 }
 
+CropArea CentredArea(int pictureWidth, int pictureHeight, int viewWidth, int viewHeight) {
+  std::int64_t width = pictureWidth;
+  std::int64_t height = pictureHeight;
+  if (viewWidth > 0 && viewHeight > 0) {
+    // A side rounded down to nothing keeps one pixel, so that a tiny
+    // picture still gives an area to cut.
+    if (width * viewHeight >= height * viewWidth) {
+      width = std::max<std::int64_t>(1, height * viewWidth / viewHeight);
+    } else {
+      height = std::max<std::int64_t>(1, width * viewHeight / viewWidth);
+    }
+  }
+  CropArea area;
+  area.Left = static_cast<std::int32_t>((pictureWidth - width) / 2);
+  area.Top = static_cast<std::int32_t>((pictureHeight - height) / 2);
+  area.Right = static_cast<std::int32_t>(area.Left + width);
+  area.Bottom = static_cast<std::int32_t>(area.Top + height);
+  area.pictureWidth = pictureWidth;
+  area.pictureHeight = pictureHeight;
+  return area;
+}
+
 }  // namespace dw

@@ -129,4 +129,12 @@ PixelOffset CentreViewOnArea(const CropArea& area, int controlWidth, int control
 // ratios, less 1, so that it fits the shown picture.
 AreaSize RestoredAreaSize(int viewWidth, int viewHeight, float shownWidth, float shownHeight);
 
+// The largest area of the view's aspect ratio (viewWidth : viewHeight)
+// centred on a picture of pictureWidth x pictureHeight, at 100 % with that
+// picture size: the picture's full height when the picture is wider than the
+// view's ratio, else its full width, the other side rounded down (to no
+// less than 1) and the margins halved toward zero. A view without a width or
+// height takes the whole picture.
+CropArea CentredArea(int pictureWidth, int pictureHeight, int viewWidth, int viewHeight);
+
 }  // namespace dw

@@ -445,5 +445,45 @@ TEST(RestoredAreaSize, IsTheViewsSizeScaledDownToFitTheShownPicture) {
   }
 }
 
+TEST(CentredArea, IsTheLargestAreaOfTheViewsRatioCentredOnThePicture) {
+  struct Case {
+    const char* name;
+    int pictureWidth;
+    int pictureHeight;
+    int viewWidth;
+    int viewHeight;
+    Corners expected;
+  };
+  const Case cases[] = {
+      {"narrower than the view: full width, 320 * 55 / 203 rows",
+       320,
+       108,
+       203,
+       55,
+       {0, 11, 320, 97}},
+      {"wider than the view: full height, 100 * 203 / 55 columns",
+       1000,
+       100,
+       203,
+       55,
+       {315, 0, 684, 100}},
+      {"the view's own ratio: the whole picture", 2030, 550, 203, 55, {0, 0, 2030, 550}},
+      {"an odd margin is halved toward zero", 61, 100, 1, 1, {0, 19, 61, 80}},
+      {"a side rounded down to nothing keeps one pixel", 3, 1, 203, 55, {0, 0, 3, 1}},
+      {"no view: the whole picture", 40, 30, 0, 55, {0, 0, 40, 30}},
+  };
+  for (const Case& c : cases) {
+    CropArea expected;
+    expected.Left = c.expected.left;
+    expected.Top = c.expected.top;
+    expected.Right = c.expected.right;
+    expected.Bottom = c.expected.bottom;
+    expected.pictureWidth = c.pictureWidth;
+    expected.pictureHeight = c.pictureHeight;
+    EXPECT_EQ(CentredArea(c.pictureWidth, c.pictureHeight, c.viewWidth, c.viewHeight), expected)
+        << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace dw
