@@ -114,7 +114,7 @@ Raster AddOverlay(const Raster& frame, const Raster& overlay);
 // added. The pixels move in a random order without repeats - a Fisher-Yates shuffle driven by
 // std::mt19937 seeded with `seed`, drawn lazily - so every pick is uniform over the pixels not
 // yet moved, no pick is wasted on a pixel already moved, the dissolve cannot loop and it costs
-// W x H in all. The end frame completes the change.
+// W x H in all. The end frame, which follows them, completes the change.
 std::vector<Raster> MakeDissolveFrames(const Raster& start, const Raster& end, int k,
                                        std::uint32_t seed);
 
