@@ -6,6 +6,10 @@
 
 namespace dw {
 
+// The catalog's error text shown when a generation would take the output
+// frames past their limit.
+inline constexpr int kFrameLimitErrorText = 9;
+
 // The text of the status-error box: the catalog's error text 0 for a
 // negative status, the text of that number for 0 to 13, and "Error:" with
 // the number (no space) above 13, where the catalog has no text.

@@ -5,7 +5,9 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/ShowInPane.h"
+#include "shell/ErrorText.h"
 #include "shell/FileHint.h"
+#include "shell/InsertMadeFrames.h"
 
 namespace dw {
 namespace {
@@ -61,6 +63,28 @@ bool TForm1::ConfirmAreaMove(int kind) {
   const std::string& question =
       kind == CropArea::kStart ? Texts.StartMoveQuestion : Texts.EndMoveQuestion;
   return prompter_.Confirm(this, ConfirmCaptions, question) == Answer::Ok;
+}
+
+bool TForm1::RefuseGeneration(int frames) {
+  Output.History().Clear();
+  if (Output.Count() + frames <= OutputFrames::kMaxFrames) return false;
+  ShowStatusError(kFrameLimitErrorText);
+  return true;
+}
+
+void TForm1::InsertMadeFrames(const std::vector<MadeFrame>& frames) {
+  const int position =
+      Output.Count() > 0 ? AskInsertPosition(static_cast<int>(frames.size())) : kInsertBefore;
+  dw::InsertMadeFrames(Output, Output.InsertionPoint(PositionFromDialog(position)), frames,
+                       TabSheet2->ChosenDither());
+  Panel11->UpdateFrameCount();
+  const int shown = Output.Device().BitmapListIndex() + 1;
+  if (Panel11->tbOutPre->value() == shown) {
+    Panel11->ShowCurrentFrame();
+  } else {
+    Panel11->tbOutPre->setValue(shown);
+  }
+  SetControlState(kStateOutputFrames);
 }
 
 void TForm1::ShowInputFileHint(const std::filesystem::path& file) {

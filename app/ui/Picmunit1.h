@@ -176,6 +176,8 @@ class TForm1 : public QMainWindow,
   const PanelProfile& Panel() const override { return Profile; }
   void ShowAreaPreview(const Raster& cut) override;
   bool ConfirmAreaMove(int kind) override;
+  bool RefuseGeneration(int frames) override;
+  void InsertMadeFrames(const std::vector<MadeFrame>& frames) override;
   std::optional<std::vector<std::filesystem::path>> ChoosePictures() override;
   int AskInsertPosition(int count) override;
   void SetInputFolder(const std::filesystem::path& folder) override { DirPicIn = folder; }

@@ -33,6 +33,9 @@ void InputPage::SetHost(InputPageHost& host) {
   connect(ckLink, &QCheckBox::toggled, this, &InputPage::ckLinkClick);
   connect(ckFix, &QCheckBox::toggled, this, &InputPage::ckFixClick);
   connect(abbAreaResize, &QToolButton::clicked, this, &InputPage::abbAreaResizeClick);
+  connect(abbExecute, &QToolButton::clicked, this, &InputPage::abbExecuteClick);
+  connect(MkFrm, &NumberField::accepted, this, &InputPage::MkFrmChange);
+  connect(MkFrm, &NumberField::exited, this, &InputPage::MkFrmExit);
   LeadIn->installEventFilter(this);
 }
 

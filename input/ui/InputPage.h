@@ -110,6 +110,10 @@ class InputPage : public QWidget {
   void ckLinkClick();
   void ckFixClick();
   void abbAreaResizeClick();
+  // Frame generation, and the number of frames to make.
+  void abbExecuteClick();
+  void MkFrmChange();
+  void MkFrmExit();
 
  protected:
   // The arrow keys on the input view move the edited area.

@@ -9,6 +9,7 @@
 #include "core/engine/Raster.h"
 #include "input/FrameSource.h"
 #include "input/Framectl.h"
+#include "input/Picmcut.h"
 
 namespace dw {
 
@@ -30,6 +31,12 @@ class InputPageHost {
   virtual void ShowAreaPreview(const Raster& cut) = 0;
   // Asks whether the area of `kind` moves to the frame shown.
   virtual bool ConfirmAreaMove(int kind) = 0;
+  // Before a generation of `frames` frames: the output frames' history is
+  // cleared, and a generation beyond their limit is refused with its box.
+  virtual bool RefuseGeneration(int frames) = 0;
+  // The frames made go into the output frames at or after the current one
+  // (asked when there are frames already); the strip shows the last one.
+  virtual void InsertMadeFrames(const std::vector<MadeFrame>& frames) = 0;
   // The picture dialog, in the input folder: the files chosen, or nothing.
   virtual std::optional<std::vector<std::filesystem::path>> ChoosePictures() = 0;
   // The insertion-position dialog for `count` new frames: its result.
