@@ -197,10 +197,15 @@ std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input) {
   // Each picture is cut before the next is asked for: asking may replace it.
   const Raster first = OrBlack(
       CutArea(start, start.zoom, input.Frame(start.frameNumber), width, height), width, height);
-  const Raster last =
-      OrBlack(CutArea(end, end.zoom, input.Frame(end.frameNumber), width, height), width, height);
-
+  const auto cutEnd = [&] {
+    return OrBlack(CutArea(end, end.zoom, input.Frame(end.frameNumber), width, height), width,
+                   height);
+  };
   const MakeMethod method = request.choice.method;
+  // The movement reads its input frames in order and the end frame last,
+  // so that no window of a video is decoded twice; the other methods work
+  // from the end picture.
+  Raster last = method == MakeMethod::kMovement ? Raster() : cutEnd();
   const Course course =
       CourseOf(request.frames, request.choice.thereAndBack, method != MakeMethod::kNone);
   const int k = course.intermediate;
@@ -233,6 +238,7 @@ std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input) {
     case MakeMethod::kNone:
       break;
   }
+  if (method == MakeMethod::kMovement) last = cutEnd();
 
   // Only the dissolve's overlay is ever other than black, and it comes with
   // its frames; the start and end frames have a black overlay, which adds

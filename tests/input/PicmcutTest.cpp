@@ -253,12 +253,14 @@ TEST(MovementFrameNumbers, StepThroughTheInputFramesRoundingHalfUp) {
   }
 }
 
-TEST(MakeFrames, MovementReadsTheAreasFramesThenTheSteps) {
+// The movement reads its input frames in order, the end area's frame last,
+// so that no window of a video is decoded twice.
+TEST(MakeFrames, MovementReadsItsFramesInOrderTheEndLast) {
   FakeInputFrames input(std::vector<Raster>(9, ColumnPicture(40, 2)));
   MakeRequest request = Request(Area(0, 0, 8, 2, 1, 40, 2), Area(32, 0, 40, 2, 9, 40, 2), 5,
                                 {MakeMethod::kMovement, false}, 8, 2);
   EXPECT_EQ(MakeFrames(request, input).size(), 5u);
-  EXPECT_EQ(input.asked, (std::vector<int>{1, 9, 3, 5, 7}));
+  EXPECT_EQ(input.asked, (std::vector<int>{1, 3, 5, 7, 9}));
 }
 
 // Movement on 40-column input pictures whose pixels name their column,
@@ -396,21 +398,21 @@ TEST(MakeFrames, AnAreaWithoutAPictureSizeTakesInputFrameOnesForTheMovement) {
        0,
        0,
        {30, 6, 30, 6},
-       {1, 3, 1, 1, 2}},
+       {1, 1, 1, 2, 3}},
       {"a width of 0 replaces both values",
        MakeMethod::kMovement,
        3,
        0,
        2,
        {30, 6, 30, 6},
-       {1, 3, 1, 1, 2}},
+       {1, 1, 1, 2, 3}},
       {"an area with a size keeps it",
        MakeMethod::kMovement,
        3,
        40,
        2,
        {40, 2, 30, 6},
-       {1, 3, 1, 2}},
+       {1, 1, 2, 3}},
       {"no intermediate frames: no sizes", MakeMethod::kMovement, 2, 0, 0, {0, 0, 0, 0}, {1, 3}},
       {"the dissolve needs no sizes", MakeMethod::kDissolve, 3, 0, 0, {0, 0, 0, 0}, {1, 3}},
   };
