@@ -1,8 +1,9 @@
 #pragma once
 
-// Shared by the input decoding and input store benchmarks: the choice of an
-// H.264 encoder, timing our path against references in the same run, and
-// libjpeg-turbo on its own as the reference for JPEG decoding.
+// Shared by the input decoding and input store benchmarks: the videos they
+// read and the choice of their encoders, timing our path against references
+// in the same run, and libjpeg-turbo and libavcodec on their own as the
+// references.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -12,15 +13,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
 #include "core/PictureMemory.h"
+#include "core/engine/Raster.h"
+#include "input/decode/FfmpegHandles.h"
 #include "tests/support/FfmpegFixture.h"
+#include "tests/support/ScenePicture.h"
+#include "tests/support/TempDir.h"
 
 namespace dw::bench {
 
@@ -156,5 +166,168 @@ class JpegReference {
   jpeg_decompress_struct cinfo_{};
   jpeg_error_mgr error_{};
 };
+
+// The videos' picture size, a PAL camera's.
+inline constexpr int kVideoWidth = 720;
+inline constexpr int kVideoHeight = 576;
+
+struct Codec {
+  const char* name;
+  const char* encoder;  // null when this libavcodec has none
+  AVCodecID id;
+  int bFrames;
+  int qscale;  // 0: the encoder's own rate control
+};
+
+// Motion JPEG and MPEG-4 as cameras write them, without B-frames; H.264 as
+// encoders commonly write it, with B-frames, so its decoder reorders.
+inline const Codec kMjpeg{"mjpeg", "mjpeg", AV_CODEC_ID_MJPEG, 0, 3};
+inline const Codec kMpeg4{"mpeg4", "mpeg4", AV_CODEC_ID_MPEG4, 0, 3};
+inline const Codec kH264{"h264", FirstEncoder(kH264Encoders), AV_CODEC_ID_H264, 2, 0};
+
+struct Video {
+  std::filesystem::path file;
+  std::vector<test::CodedFrame> frames;
+  // The same frames as packets libavcodec takes without a copy.
+  std::vector<PacketHandle> packets;
+};
+
+inline const test::TempDir& Folder() {
+  static const test::TempDir folder;
+  return folder;
+}
+
+inline bool FillPackets(Video& video, std::size_t frames) {
+  for (const test::CodedFrame& frame : video.frames) {
+    PacketHandle packet(av_packet_alloc());
+    if (!packet || av_new_packet(packet.get(), static_cast<int>(frame.bytes.size())) != 0) {
+      return false;
+    }
+    std::memcpy(packet->data, frame.bytes.data(), frame.bytes.size());
+    video.packets.push_back(std::move(packet));
+  }
+  return video.packets.size() == frames;
+}
+
+// A camera panning across the scene in an AVI of `frames` frames, made once
+// per codec and length; null when it cannot be made.
+inline const Video* MadeVideo(const Codec& codec, int frames) {
+  static std::map<std::string, Video> made;
+  const std::string name = std::string(codec.name) + "-" + std::to_string(frames);
+  const auto [entry, fresh] = made.try_emplace(name);
+  Video& video = entry->second;
+  if (fresh && codec.encoder != nullptr) {
+    video.file = Folder() / (name + ".avi");
+    test::MediaRecipe recipe;
+    recipe.muxer = "avi";
+    recipe.encoder = codec.encoder;
+    recipe.frames = frames;
+    recipe.width = kVideoWidth;
+    recipe.height = kVideoHeight;
+    recipe.gop = 25;
+    recipe.bFrames = codec.bFrames;
+    recipe.qscale = codec.qscale;
+    recipe.yuv420 = true;
+    const bool written = test::WriteMedia(video.file, recipe, [](int i) {
+      return test::ScenePicture(kVideoWidth, kVideoHeight, 3 * i, i);
+    });
+    if (written) video.frames = test::VideoPackets(video.file);
+    if (!FillPackets(video, static_cast<std::size_t>(frames))) video.packets.clear();
+  }
+  return video.packets.empty() ? nullptr : &video;
+}
+
+inline double KilobytesPerFrame(const Video& video) {
+  return static_cast<double>(std::filesystem::file_size(video.file)) /
+         static_cast<double>(video.frames.size()) / 1000.0;
+}
+
+// Where the pictures of a reference go: one buffer for all, or a buffer
+// each, kept until released.
+class Pictures {
+ public:
+  explicit Pictures(bool held) : held_(held) {}
+  void Release() { kept_.clear(); }
+  RgbBuffer& Next() { return held_ ? kept_.emplace_back() : one_; }
+  const RgbBuffer& Last() const { return held_ ? kept_.back() : one_; }
+
+ private:
+  bool held_;
+  RgbBuffer one_;
+  std::vector<RgbBuffer> kept_;
+};
+
+// libavcodec on its own: a fresh decoder for the block, fed from the key
+// frame at or before the block's first frame, every picture of the block
+// converted to RGB.
+class CodecReference {
+ public:
+  CodecReference(AVCodecID id, bool held) : id_(id), out_(held) {}
+
+  // Pictures of frames first0 .. first0 + count - 1 (0-based) decoded.
+  int Decode(const Video& video, int first0, int count) {
+    const AVCodec* decoder = avcodec_find_decoder(id_);
+    CodecContextHandle context(avcodec_alloc_context3(decoder));
+    context->width = kVideoWidth;
+    context->height = kVideoHeight;
+    if (avcodec_open2(context.get(), decoder, nullptr) != 0) return 0;
+    int leadIn = first0;
+    while (leadIn > 0 && !video.frames[static_cast<std::size_t>(leadIn)].key) --leadIn;
+    position_ = leadIn;
+    kept_ = 0;
+    for (auto next = static_cast<std::size_t>(leadIn); kept_ < count && next < video.packets.size();
+         ++next) {
+      if (avcodec_send_packet(context.get(), video.packets[next].get()) != 0) return 0;
+      Receive(*context, first0, count);
+    }
+    if (kept_ < count && avcodec_send_packet(context.get(), nullptr) == 0) {
+      Receive(*context, first0, count);
+    }
+    return kept_;
+  }
+  const RgbBuffer& Last() const { return out_.Last(); }
+  void Release() { out_.Release(); }
+
+ private:
+  void Receive(AVCodecContext& context, int first0, int count) {
+    while (avcodec_receive_frame(&context, frame_.get()) == 0) {
+      if (position_ >= first0 && kept_ < count) {
+        Convert(*frame_);
+        ++kept_;
+      }
+      ++position_;
+      av_frame_unref(frame_.get());
+    }
+  }
+
+  void Convert(const AVFrame& frame) {
+    const auto format = static_cast<AVPixelFormat>(frame.format);
+    scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, frame.height, format,
+                                       frame.width, frame.height, AV_PIX_FMT_RGB24, SWS_BICUBIC,
+                                       nullptr, nullptr, nullptr));
+    // The frame's own matrix and range, as a careful caller sets them.
+    sws_setColorspaceDetails(scaler_.get(), sws_getCoefficients(frame.colorspace),
+                             frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0,
+                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    RgbBuffer& rgb = out_.Next();
+    rgb.Fit(static_cast<std::size_t>(frame.width) * frame.height * 3);
+    std::uint8_t* planes[4] = {rgb.bytes.get(), nullptr, nullptr, nullptr};
+    int strides[4] = {frame.width * 3, 0, 0, 0};
+    sws_scale(scaler_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+  }
+
+  AVCodecID id_;
+  Pictures out_;
+  FrameHandle frame_{av_frame_alloc()};
+  ScalerHandle scaler_;
+  int position_ = 0;
+  int kept_ = 0;
+};
+
+// True when the picture holds exactly the reference's RGB bytes.
+inline bool SamePicture(const Raster& picture, const RgbBuffer& reference) {
+  return picture.DataSize() == reference.size &&
+         std::memcmp(picture.Data(), reference.bytes.get(), reference.size) == 0;
+}
 
 }  // namespace dw::bench

@@ -15,13 +15,23 @@
 // decode of the same bytes from memory into a buffer kept between runs.
 // Goal: at most 2.3 times. held_ref_ms decodes into fresh memory, as every
 // new picture lands.
+//
+// Time: the run of input frames frame generation reads, 90 frames spread
+// evenly over frames 1..300 of a 720 x 576 AVI, through the store from the
+// add on (InsertAfter, then Select of each frame in turn), against the
+// decoding libraries alone decoding all 300 frames from memory, which is what
+// reading each window whole comes to: libjpeg-turbo for Motion JPEG,
+// libavcodec and libswscale (as in the decoding benchmark) for MPEG-4 and
+// H.264. held_ref_ms keeps every picture in a buffer of its own.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,8 +51,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 576;
+constexpr int kWidth = dw::bench::kVideoWidth;
+constexpr int kHeight = dw::bench::kVideoHeight;
 constexpr int kFrames = 250;
 constexpr double kWindowBytes = double{dw::TFrameData::kWindow} * kWidth * kHeight * 3;
 constexpr double kMemoryGoalBytes = kWindowBytes + 80e6;
@@ -54,11 +64,8 @@ constexpr int kPhotoHeight = 4000;
 constexpr int kPhotoQuality = 90;
 constexpr double kAddGoal = 2.3;
 constexpr int kRuns = 10;
-
-const dw::test::TempDir& Folder() {
-  static const dw::test::TempDir folder;
-  return folder;
-}
+constexpr double kMjpegRunGoal = 1.0;
+constexpr double kCodecRunGoal = 1.15;
 
 // A kB figure of /proc/self/status, in bytes; -1 when it cannot be read.
 double StatusBytes(const std::string& key) {
@@ -87,7 +94,7 @@ void BM_PeakWhileVideoCurrent(benchmark::State& state, const char* name, const c
     state.SkipWithError("no encoder");
     return;
   }
-  const fs::path file = Folder() / (std::string(name) + ".avi");
+  const fs::path file = dw::bench::Folder() / (std::string(name) + ".avi");
   dw::test::MediaRecipe recipe;
   recipe.muxer = "avi";
   recipe.encoder = encoder;
@@ -151,7 +158,7 @@ struct Photo {
 const Photo& MadePhoto() {
   static const Photo photo = [] {
     Photo made{
-        Folder() / "photo.jpg",
+        dw::bench::Folder() / "photo.jpg",
         dw::test::PlainEncode(dw::test::ScenePicture(kPhotoWidth, kPhotoHeight), kPhotoQuality)};
     std::ofstream(made.file, std::ios::binary)
         .write(reinterpret_cast<const char*>(made.bytes.data()),
@@ -191,6 +198,78 @@ void BM_Add24MegapixelJpeg(benchmark::State& state) {
   state.counters["MB_file"] = static_cast<double>(photo.bytes.size()) / 1e6;
 }
 
+constexpr int kRunFrames = 300;
+constexpr int kRunLength = 90;
+
+// 1-based frame numbers from 1 to kRunFrames, evenly spread.
+std::array<int, kRunLength> SparseRun() {
+  std::array<int, kRunLength> run{};
+  for (int k = 0; k < kRunLength; ++k) {
+    run[static_cast<std::size_t>(k)] =
+        1 + (k * (kRunFrames - 1) + (kRunLength - 1) / 2) / (kRunLength - 1);
+  }
+  return run;
+}
+
+void BM_SparseRun(benchmark::State& state, const dw::bench::Codec& codec, double goal) {
+  if (codec.encoder == nullptr) {
+    std::printf("%s: this libavcodec has no encoder for it; case skipped\n", codec.name);
+    state.SkipWithError("no encoder");
+    return;
+  }
+  const dw::bench::Video* video = dw::bench::MadeVideo(codec, kRunFrames);
+  if (video == nullptr) {
+    state.SkipWithError("the video could not be made");
+    return;
+  }
+  const std::array<int, kRunLength> run = SparseRun();
+  dw::DefaultFrameSource decoders;
+  std::unique_ptr<dw::TFrameControl> store;
+  const auto ours = [&] {
+    store = std::make_unique<dw::TFrameControl>(decoders);
+    if (store->InsertAfter(video->file, 100) != dw::kInputOk) return false;
+    for (const int number : run) {
+      store->Select(number - 1);
+      if (!store->Current()->HoldsFrame(number - 1)) return false;
+    }
+    return true;
+  };
+
+  dw::bench::JpegReference jpeg;
+  dw::bench::Pictures one(false);
+  dw::bench::Pictures held(true);
+  dw::bench::CodecReference codecOne(codec.id, false);
+  dw::bench::CodecReference codecHeld(codec.id, true);
+  const bool mjpeg = codec.id == AV_CODEC_ID_MJPEG;
+  const auto reference = [&](bool keep) {
+    if (!mjpeg) {
+      dw::bench::CodecReference& decoder = keep ? codecHeld : codecOne;
+      benchmark::DoNotOptimize(decoder.Decode(*video, 0, kRunFrames));
+      return;
+    }
+    dw::bench::Pictures& out = keep ? held : one;
+    for (const dw::test::CodedFrame& frame : video->frames) jpeg.Decode(frame.bytes, out.Next());
+  };
+
+  // Both end on frame 300, which must be the same picture.
+  reference(false);
+  if (!ours() || !dw::bench::SamePicture(store->CurrentControl()->Bitmap(),
+                                         mjpeg ? one.Last() : codecOne.Last())) {
+    state.SkipWithError("the store's pictures differ from the reference's");
+    return;
+  }
+  dw::bench::TimeAgainst(
+      state, goal,
+      [&] {
+        store.reset();
+        held.Release();
+        codecHeld.Release();
+      },
+      [&] { benchmark::DoNotOptimize(ours()); }, [&] { reference(false); },
+      [&] { reference(true); });
+  state.counters["kB_per_frame"] = dw::bench::KilobytesPerFrame(*video);
+}
+
 BENCHMARK_CAPTURE(BM_PeakWhileVideoCurrent, mjpeg, "mjpeg", "mjpeg", 0, 3)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -199,6 +278,18 @@ BENCHMARK_CAPTURE(BM_PeakWhileVideoCurrent, h264, "h264",
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Add24MegapixelJpeg)->Iterations(kRuns)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SparseRun, mjpeg, dw::bench::kMjpeg, kMjpegRunGoal)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SparseRun, mpeg4, dw::bench::kMpeg4, kCodecRunGoal)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SparseRun, h264, dw::bench::kH264, kCodecRunGoal)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
