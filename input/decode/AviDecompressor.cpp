@@ -11,23 +11,38 @@ extern "C" {
 
 namespace dw {
 
+namespace {
+
+// The libavcodec codec of a compressed video stream and the FourCC that
+// named it. The bitmap header names the codec; the stream header's handler
+// is the second guess for files whose writers left a code there only.
+int CodecOf(const AviStream& stream, std::uint32_t& fourCc) {
+  fourCc = stream.bitmap->biCompression;
+  const int codec = AvCodecForFourCc(fourCc);
+  if (codec != AV_CODEC_ID_NONE) return codec;
+  fourCc = stream.header.fccHandler;
+  return AvCodecForFourCc(fourCc);
+}
+
+}  // namespace
+
+bool DecodesFrameByFrame(const AviStream& stream) {
+  if (!stream.bitmap) return false;
+  if (IsDibCompression(stream.bitmap->biCompression)) return true;
+  std::uint32_t fourCc = 0;
+  return CodecOf(stream, fourCc) == AV_CODEC_ID_MJPEG;
+}
+
 int AviDecompressor::Open(const AviStream& stream) {
   if (!stream.bitmap) return kFrameNoFormat;
   header_ = *stream.bitmap;
   format_ = stream.format;
-  const std::uint32_t compression = header_.biCompression;
-  if (IsDibCompression(compression)) {
+  if (IsDibCompression(header_.biCompression)) {
     kind_ = Kind::kDib;
     return kFrameOk;
   }
-  // The bitmap header names the codec; the stream header's handler is the
-  // second guess for files whose writers left a code there only.
-  std::uint32_t fourCc = compression;
-  int codec = AvCodecForFourCc(fourCc);
-  if (codec == AV_CODEC_ID_NONE) {
-    fourCc = stream.header.fccHandler;
-    codec = AvCodecForFourCc(fourCc);
-  }
+  std::uint32_t fourCc = 0;
+  const int codec = CodecOf(stream, fourCc);
   if (codec == AV_CODEC_ID_NONE) return kFrameUnsupported;
   if (codec == AV_CODEC_ID_MJPEG) {
     kind_ = Kind::kMjpeg;
@@ -41,7 +56,35 @@ int AviDecompressor::Open(const AviStream& stream) {
 // frame, so for them the index's key frames are followed.
 bool AviDecompressor::IntraOnly() const { return kind_ != Kind::kAvCodec; }
 
+std::int64_t AviDecompressor::Height() const {
+  return header_.biHeight < 0 ? -std::int64_t{header_.biHeight} : header_.biHeight;
+}
+
 bool AviDecompressor::Reorders() const { return kind_ == Kind::kAvCodec && codec_.Reorders(); }
+
+int AviDecompressor::Picture(std::span<const std::uint8_t> chunk, Raster& picture) const {
+  if (chunk.empty()) {
+    if (!Raster::SizeAllowed(header_.biWidth, Height())) return kFrameBadSize;
+    picture = Raster(header_.biWidth, static_cast<int>(Height()), 24);
+    return kFrameOk;
+  }
+  if (kind_ == Kind::kDib) return DecodeDibFrame(header_, format_, chunk, picture);
+  if (kind_ == Kind::kMjpeg) {
+    DecodedPicture frame = DecodeMjpegFrame(chunk);
+    if (frame.status != kPictureOk) return kFrameDamaged;
+    picture = std::move(frame.picture);
+    return kFrameOk;
+  }
+  return kFrameUnsupported;
+}
+
+int AviDecompressor::Check(std::span<const std::uint8_t> chunk) const {
+  if (chunk.empty())
+    return Raster::SizeAllowed(header_.biWidth, Height()) ? kFrameOk : kFrameBadSize;
+  if (kind_ == Kind::kDib) return CheckDibFrame(header_, format_, chunk.size());
+  if (kind_ == Kind::kMjpeg) return CheckMjpegFrame(chunk) == kPictureOk ? kFrameOk : kFrameDamaged;
+  return kFrameUnsupported;
+}
 
 int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
   if (drained_) return kFrameDamaged;
@@ -51,14 +94,8 @@ int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
       if (status != kFrameOk) return status;
     } else {
       Raster picture;
-      if (kind_ == Kind::kDib) {
-        const int status = DecodeDibFrame(header_, format_, chunk, picture);
-        if (status != kFrameOk) return status;
-      } else {
-        DecodedPicture frame = DecodeMjpegFrame(chunk);
-        if (frame.status != kPictureOk) return kFrameDamaged;
-        picture = std::move(frame.picture);
-      }
+      const int status = Picture(chunk, picture);
+      if (status != kFrameOk) return status;
       pictures_.push_back(std::move(picture));
     }
   }
@@ -83,10 +120,7 @@ int AviDecompressor::Take(Raster& picture) {
     chunks_.pop_front();
     return kFrameRepeat;
   } else {
-    const std::int64_t height =
-        header_.biHeight < 0 ? -std::int64_t{header_.biHeight} : header_.biHeight;
-    if (!Raster::SizeAllowed(header_.biWidth, height)) return kFrameBadSize;
-    picture = Raster(header_.biWidth, static_cast<int>(height), 24);
+    if (const int status = Picture({}, picture); status != kFrameOk) return status;
     given_ = true;
   }
   chunks_.pop_front();

@@ -29,6 +29,13 @@ class AviDecompressor {
   // the count from a key frame in the middle cannot be trusted.
   bool Reorders() const;
 
+  // For a stream whose frames decode on their own (IntraOnly): the picture
+  // of one chunk by itself. An empty chunk, of any stream, gives the black
+  // picture of a dropped frame with nothing before it.
+  int Picture(std::span<const std::uint8_t> chunk, Raster& picture) const;
+  // The status Picture gives for the chunk, for less work than decoding it.
+  int Check(std::span<const std::uint8_t> chunk) const;
+
   int Send(std::span<const std::uint8_t> chunk);
   // After the last chunk of the stream: lets out what a decoder holds back.
   int Drain();
@@ -40,6 +47,9 @@ class AviDecompressor {
 
  private:
   enum class Kind { kDib, kMjpeg, kAvCodec };
+
+  // The picture height the bitmap header gives, whichever way its rows run.
+  std::int64_t Height() const;
 
   Kind kind_ = Kind::kDib;
   BitmapInfoHeader header_;
@@ -53,5 +63,10 @@ class AviDecompressor {
   // A picture was handed out, so a dropped frame repeats it.
   bool given_ = false;
 };
+
+// True for a stream whose frames each decode on their own, as IntraOnly
+// says once a decompressor is open for it: uncompressed bitmaps and Motion
+// JPEG.
+bool DecodesFrameByFrame(const AviStream& stream);
 
 }  // namespace dw

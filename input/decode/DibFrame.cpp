@@ -94,29 +94,48 @@ void PackedRow(const std::uint8_t* in, std::uint8_t* out, int width, int bytes,
   }
 }
 
+// Bytes of one row, padded to 4.
+std::uint64_t Stride(const BitmapInfoHeader& header) {
+  return (static_cast<std::uint64_t>(header.biWidth) * header.biBitCount + 31) / 32 * 4;
+}
+
 }  // namespace
 
 bool IsDibCompression(std::uint32_t compression) {
   return compression == kBiRgb || compression == kBiBitFields;
 }
 
-int DecodeDibFrame(const BitmapInfoHeader& header, std::span<const std::uint8_t> format,
-                   std::span<const std::uint8_t> chunk, Raster& picture) {
+int CheckDibFrame(const BitmapInfoHeader& header, std::span<const std::uint8_t> format,
+                  std::size_t chunkSize) {
   const int bits = header.biBitCount;
   if (!IsDibCompression(header.biCompression)) return kFrameUnsupported;
   if (header.biCompression == kBiRgb ? bits != 8 && bits != 16 && bits != 24 && bits != 32
                                      : bits != 16 && bits != 32) {
     return kFrameUnsupported;
   }
+  const std::int64_t height =
+      header.biHeight < 0 ? -std::int64_t{header.biHeight} : header.biHeight;
+  if (!Raster::SizeAllowed(header.biWidth, height)) return kFrameBadSize;
+  if (chunkSize < Stride(header) * static_cast<std::uint64_t>(height)) return kFrameDamaged;
+  std::array<std::uint32_t, 3> masks{};
+  if ((bits == 16 || bits == 32) && !Masks(header, format, masks)) return kFrameNoFormat;
+  return kFrameOk;
+}
+
+int DecodeDibFrame(const BitmapInfoHeader& header, std::span<const std::uint8_t> format,
+                   std::span<const std::uint8_t> chunk, Raster& picture) {
+  if (const int status = CheckDibFrame(header, format, chunk.size()); status != kFrameOk) {
+    return status;
+  }
+  const int bits = header.biBitCount;
   const std::int64_t width = header.biWidth;
   const bool topDown = header.biHeight < 0;
   const std::int64_t height = topDown ? -std::int64_t{header.biHeight} : header.biHeight;
-  if (!Raster::SizeAllowed(width, height)) return kFrameBadSize;
-  const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-  if (chunk.size() < stride * static_cast<std::uint64_t>(height)) return kFrameDamaged;
+  const std::uint64_t stride = Stride(header);
 
+  // CheckDibFrame found the masks.
   std::array<std::uint32_t, 3> masks{};
-  if ((bits == 16 || bits == 32) && !Masks(header, format, masks)) return kFrameNoFormat;
+  if (bits == 16 || bits == 32) Masks(header, format, masks);
   const std::array<Channel, 3> channels{Channel(masks[0]), Channel(masks[1]), Channel(masks[2])};
   const std::vector<Rgb> palette = bits == 8 ? Palette(header, format) : std::vector<Rgb>{};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -15,6 +16,11 @@ namespace dw {
 // padded to 4 bytes. Palette indexes past the palette are black.
 int DecodeDibFrame(const BitmapInfoHeader& header, std::span<const std::uint8_t> format,
                    std::span<const std::uint8_t> chunk, Raster& picture);
+
+// The status DecodeDibFrame gives for a chunk of `chunkSize` bytes, which
+// does not depend on the bytes themselves.
+int CheckDibFrame(const BitmapInfoHeader& header, std::span<const std::uint8_t> format,
+                  std::size_t chunkSize);
 
 // True for the compressions DecodeDibFrame takes.
 bool IsDibCompression(std::uint32_t compression);

@@ -1,5 +1,6 @@
 #include "input/decode/JpegReader.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -56,10 +57,29 @@ void CmykToRgb(const std::uint8_t* cmyk, std::uint8_t* rgb, JDIMENSION width, bo
   }
 }
 
+// True when nothing but entropy-coded data and restart markers comes before
+// the end marker.
+bool PlainScanToTheEnd(const jpeg_source_mgr& source) {
+  const auto* at = static_cast<const std::uint8_t*>(source.next_input_byte);
+  const std::uint8_t* const end = at + source.bytes_in_buffer;
+  while ((at = static_cast<const std::uint8_t*>(
+              std::memchr(at, 0xFF, static_cast<std::size_t>(end - at)))) != nullptr) {
+    while (++at < end && *at == 0xFF) {
+    }
+    if (at == end) return false;
+    if (*at == 0xD9) return true;
+    const bool stuffedOrRestart = *at == 0x00 || (*at >= 0xD0 && *at <= 0xD7);
+    if (!stuffedOrRestart) return false;
+    ++at;
+  }
+  return false;
+}
+
 // Fills `picture`, which lives in the caller so no object with a destructor
-// is skipped when libjpeg jumps back here. Returns a PictureStatus.
-PictureStatus Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster& picture,
-                     std::vector<std::uint8_t>& cmykRow) {
+// is skipped when libjpeg jumps back here; without a picture only reads the
+// data through. Returns a PictureStatus.
+PictureStatus Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster* picture,
+                     std::vector<std::uint8_t>& row) {
   j_decompress_ptr cinfo = &d.cinfo;
   if (setjmp(d.error.jump)) {
     return cinfo->input_scan_number > kMaxJpegScans ? kPictureTooManyScans : kPictureDamaged;
@@ -72,35 +92,59 @@ PictureStatus Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster& pi
   cinfo->out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(cinfo);
   if (cinfo->output_components != (cmyk ? 4 : 3)) return kPictureUnsupported;
-  picture =
+  if (picture == nullptr) {
+    // One Huffman-coded scan with nothing but restart markers up to the end
+    // marker decodes whatever its data holds: libjpeg only warns about bad
+    // codes and stray restarts, and stops at a marker before the data runs
+    // out.
+    if (!jpeg_has_multiple_scans(cinfo) && !cinfo->arith_code && PlainScanToTheEnd(*cinfo->src)) {
+      return d.error.cutShort ? kPictureDamaged : kPictureOk;
+    }
+    // libjpeg entropy-decodes the rows it skips, so the data is read as
+    // decoding reads it; a skip that reaches the last row reads no more
+    // data, so that row is read.
+    row.resize(std::size_t{cinfo->output_width} * 4);
+    jpeg_skip_scanlines(cinfo, cinfo->output_height - 1);
+    JSAMPROW last = row.data();
+    jpeg_read_scanlines(cinfo, &last, 1);
+    jpeg_finish_decompress(cinfo);
+    return d.error.cutShort ? kPictureDamaged : kPictureOk;
+  }
+  *picture =
       Raster(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height), 24);
-  if (picture.Empty()) return kPictureTooLarge;
-  if (cmyk) cmykRow.resize(std::size_t{cinfo->output_width} * 4);
+  if (picture->Empty()) return kPictureTooLarge;
+  if (cmyk) row.resize(std::size_t{cinfo->output_width} * 4);
   while (cinfo->output_scanline < cinfo->output_height) {
     const int y = static_cast<int>(cinfo->output_scanline);
-    JSAMPROW row = cmyk ? cmykRow.data() : picture.Row(y);
-    jpeg_read_scanlines(cinfo, &row, 1);
-    if (cmyk)
-      CmykToRgb(cmykRow.data(), picture.Row(y), cinfo->output_width, cinfo->saw_Adobe_marker);
+    JSAMPROW out = cmyk ? row.data() : picture->Row(y);
+    jpeg_read_scanlines(cinfo, &out, 1);
+    if (cmyk) CmykToRgb(row.data(), picture->Row(y), cinfo->output_width, cinfo->saw_Adobe_marker);
   }
   jpeg_finish_decompress(cinfo);
   return d.error.cutShort ? kPictureDamaged : kPictureOk;
 }
 
+// Decodes into `picture`, or only checks the data when it is null.
+PictureStatus Run(std::span<const std::uint8_t> bytes, Raster* picture) {
+  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return kPictureNotThisKind;
+  if (bytes.size() < 3) return kPictureDamaged;
+  Decoder decoder;
+  if (!decoder.ready) return kPictureNoDecoder;
+  std::vector<std::uint8_t> row;
+  return Decode(decoder, bytes, picture, row);
+}
+
 }  // namespace
 
 DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return {{}, kPictureNotThisKind};
-  if (bytes.size() < 3) return {{}, kPictureDamaged};
-  Decoder decoder;
-  if (!decoder.ready) return {{}, kPictureNoDecoder};
   Raster picture;
-  std::vector<std::uint8_t> cmykRow;
-  if (const PictureStatus status = Decode(decoder, bytes, picture, cmykRow); status != kPictureOk) {
+  if (const PictureStatus status = Run(bytes, &picture); status != kPictureOk) {
     return {{}, status};
   }
   return {std::move(picture)};
 }
+
+PictureStatus CheckJpeg(std::span<const std::uint8_t> bytes) { return Run(bytes, nullptr); }
 
 DecodedPicture ReadJpeg(const std::filesystem::path& file) {
   std::vector<std::uint8_t> bytes;

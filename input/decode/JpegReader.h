@@ -18,6 +18,10 @@ inline constexpr int kMaxJpegScans = 100;
 // more than kMaxJpegScans scans (kPictureTooManyScans), and a size Raster
 // refuses (kPictureTooLarge, before libjpeg allocates for it).
 DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes);
+// The status DecodeJpeg gives for the bytes, for less work: a frame of one
+// plain scan is judged by its markers, any other has its data read as
+// decoding reads it, but no pixels are made.
+PictureStatus CheckJpeg(std::span<const std::uint8_t> bytes);
 // The same for a file; kPictureUnreadable when it cannot be read,
 // kPictureTooLarge when it holds more than 512 MiB.
 DecodedPicture ReadJpeg(const std::filesystem::path& file);

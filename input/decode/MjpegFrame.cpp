@@ -99,4 +99,9 @@ DecodedPicture DecodeMjpegFrame(std::span<const std::uint8_t> frame) {
   return DecodeJpeg(WithHuffmanTables(frame));
 }
 
+PictureStatus CheckMjpegFrame(std::span<const std::uint8_t> frame) {
+  if (FindTables(frame) != Tables::kMissing) return CheckJpeg(frame);
+  return CheckJpeg(WithHuffmanTables(frame));
+}
+
 }  // namespace dw

@@ -20,5 +20,7 @@ std::vector<std::uint8_t> WithHuffmanTables(std::span<const std::uint8_t> frame)
 
 // Decodes one Motion JPEG frame into a 24-bit picture as DecodeJpeg does.
 DecodedPicture DecodeMjpegFrame(std::span<const std::uint8_t> frame);
+// The status DecodeMjpegFrame gives, found as CheckJpeg finds it.
+PictureStatus CheckMjpegFrame(std::span<const std::uint8_t> frame);
 
 }  // namespace dw

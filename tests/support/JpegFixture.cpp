@@ -20,6 +20,8 @@ std::vector<JSAMPLE> Samples(const Raster& rgb, int y, JpegKind kind) {
     switch (kind) {
       case JpegKind::Baseline:
       case JpegKind::Progressive:
+      case JpegKind::Restarts:
+      case JpegKind::Arithmetic:
         row.insert(row.end(), {c.r, c.g, c.b});
         break;
       case JpegKind::Grey:
@@ -93,6 +95,8 @@ std::vector<std::uint8_t> MakeJpeg(const Raster& rgb, JpegKind kind, int quality
   Encoder e(rgb, kind);
   jpeg_set_quality(&e.c, quality, TRUE);
   if (kind == JpegKind::Progressive) jpeg_simple_progression(&e.c);
+  if (kind == JpegKind::Restarts) e.c.restart_in_rows = 1;
+  if (kind == JpegKind::Arithmetic) e.c.arith_code = TRUE;
   return e.Write(rgb, kind);
 }
 

@@ -11,10 +11,12 @@ namespace dw::test {
 enum class JpegKind {
   Baseline,
   Progressive,
-  Grey,       // the mean of each pixel's channels
-  CmykAdobe,  // inverted CMYK behind an Adobe marker, as Photoshop writes it
-  CmykPlain,  // plain CMYK, no Adobe marker
-  Ycck,       // inverted CMYK stored as YCCK behind an Adobe marker
+  Grey,        // the mean of each pixel's channels
+  CmykAdobe,   // inverted CMYK behind an Adobe marker, as Photoshop writes it
+  CmykPlain,   // plain CMYK, no Adobe marker
+  Ycck,        // inverted CMYK stored as YCCK behind an Adobe marker
+  Restarts,    // baseline with a restart marker after every row of blocks
+  Arithmetic,  // baseline arithmetic-coded instead of Huffman-coded
 };
 
 std::vector<std::uint8_t> MakeJpeg(const Raster& rgb, JpegKind kind, int quality = 95);

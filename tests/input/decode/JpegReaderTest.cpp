@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "input/decode/JpegReader.h"
 #include "tests/support/JpegFixture.h"
@@ -147,6 +150,88 @@ TEST(JpegDecode, ReadsFromFile) {
   const DecodedPicture missing = ReadJpeg(dir / "missing.jpg");
   EXPECT_TRUE(missing.picture.Empty());
   EXPECT_EQ(missing.status, kPictureUnreadable);
+}
+
+// Damaged copies of a JPEG, each with what was done to it: every prefix,
+// every byte overwritten or flipped, a marker put in at every place, and
+// bytes after the end marker.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Damaged(
+    const std::vector<std::uint8_t>& jpeg) {
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> out;
+  for (std::size_t cut = 0; cut <= jpeg.size(); ++cut) {
+    out.emplace_back("cut at " + std::to_string(cut),
+                     std::vector<std::uint8_t>(jpeg.begin(), jpeg.begin() + cut));
+  }
+  for (std::size_t at = 0; at < jpeg.size(); ++at) {
+    for (const int value : {0xFF, 0x00, jpeg[at] ^ 0x5A}) {
+      std::vector<std::uint8_t> copy = jpeg;
+      copy[at] = static_cast<std::uint8_t>(value);
+      out.emplace_back("byte " + std::to_string(at) + " = " + std::to_string(value), copy);
+    }
+    // Restart markers in and out of turn, the end, a table, a second scan
+    // and a second start.
+    for (const int marker : {0xD0, 0xD5, 0xD9, 0xC4, 0xDA, 0xD8}) {
+      std::vector<std::uint8_t> copy = jpeg;
+      copy.insert(copy.begin() + static_cast<std::ptrdiff_t>(at),
+                  {0xFF, static_cast<std::uint8_t>(marker)});
+      out.emplace_back("marker " + std::to_string(marker) + " at " + std::to_string(at), copy);
+    }
+  }
+  for (const std::vector<std::uint8_t>& tail :
+       {std::vector<std::uint8_t>{0x12, 0x34}, {0xFF, 0xC0, 0x00, 0x11}}) {
+    std::vector<std::uint8_t> copy = jpeg;
+    copy.insert(copy.end(), tail.begin(), tail.end());
+    out.emplace_back("bytes after the end", copy);
+  }
+  return out;
+}
+
+class JpegCheckTest : public testing::TestWithParam<JpegCase> {};
+
+// A frame window trusts the check to say which frames decode: any frame it
+// passes and decoding refuses (or the other way round) would show pictures
+// where reading the block whole gives the engine's.
+TEST_P(JpegCheckTest, FindsWhatDecodingFinds) {
+  const std::vector<std::uint8_t> jpeg = MakeJpeg(test::BusyPicture(32, 32), GetParam().kind, 75);
+  ASSERT_EQ(CheckJpeg(jpeg), kPictureOk);
+  std::vector<std::string> mismatches;
+  bool someDecode = false;
+  bool someFail = false;
+  for (const auto& [what, bytes] : Damaged(jpeg)) {
+    const PictureStatus decoded = DecodeJpeg(bytes).status;
+    (decoded == kPictureOk ? someDecode : someFail) = true;
+    const PictureStatus checked = CheckJpeg(bytes);
+    if (checked != decoded && mismatches.size() < 5) {
+      mismatches.push_back(what + ": checked " + std::to_string(checked) + ", decoded " +
+                           std::to_string(decoded));
+    }
+  }
+  EXPECT_TRUE(mismatches.empty()) << testing::PrintToString(mismatches);
+  // The damage reaches both outcomes, so the check is held to both.
+  EXPECT_TRUE(someDecode);
+  EXPECT_TRUE(someFail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegCheckTest,
+                         testing::Values(JpegCase{"Baseline", JpegKind::Baseline},
+                                         JpegCase{"Progressive", JpegKind::Progressive},
+                                         JpegCase{"Grey", JpegKind::Grey},
+                                         JpegCase{"Ycck", JpegKind::Ycck},
+                                         JpegCase{"Restarts", JpegKind::Restarts},
+                                         JpegCase{"Arithmetic", JpegKind::Arithmetic}),
+                         [](const testing::TestParamInfo<JpegCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(JpegCheck, RefusesWhatDecodingRefusesBeforeTheData) {
+  const Raster grey = test::BusyPicture(16, 16);
+  EXPECT_EQ(CheckJpeg(test::MakeJpegWithScans(grey, kMaxJpegScans + 1)), kPictureTooManyScans);
+  std::vector<std::uint8_t> huge = MakeJpeg(grey, JpegKind::Baseline);
+  const std::size_t at = test::JpegSizeFields(huge);
+  ASSERT_NE(at, 0u);
+  huge[at] = huge[at + 2] = 0x50;  // 20480 x 20480
+  EXPECT_EQ(CheckJpeg(huge), kPictureTooLarge);
+  EXPECT_EQ(CheckJpeg(std::vector<std::uint8_t>{'n', 'o'}), kPictureNotThisKind);
 }
 
 }  // namespace
