@@ -1,6 +1,7 @@
 #include "input/decode/AviFile.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "input/decode/RiffChunk.h"
@@ -245,6 +246,24 @@ int AviFile::ReadFrame(std::size_t stream, std::uint64_t position,
   if (status != kAviOk) return status;
   bytes.resize(chunk.size);
   return source_->ReadAt(chunk.offset, bytes.data(), bytes.size()) ? kAviOk : kAviUnreadable;
+}
+
+std::uint64_t AviFile::DecodeStart(std::size_t stream, std::uint64_t position,
+                                   bool intraOnly) const {
+  const std::uint64_t start = Start(stream);
+  for (std::uint64_t p = position; p > start; --p) {
+    AviChunk chunk;
+    if (FrameChunk(stream, p, chunk) == kAviOk && chunk.size > 0 && (intraOnly || chunk.keyFrame)) {
+      return p;
+    }
+  }
+  return start;
+}
+
+std::optional<int> AviFile::FrameDelay() const {
+  if (info_.dwRate == 0) return std::nullopt;
+  const std::uint64_t delay = std::uint64_t{info_.dwScale} * 1000 / info_.dwRate;
+  return static_cast<int>(std::min<std::uint64_t>(delay, std::numeric_limits<int>::max()));
 }
 
 int ChooseVideoStream(const std::vector<AviStream>& streams) {

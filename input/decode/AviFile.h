@@ -44,6 +44,16 @@ class AviFile {
   int FrameChunk(std::size_t stream, std::uint64_t position, AviChunk& chunk) const;
   // The frame's bytes; empty for a dropped frame.
   int ReadFrame(std::size_t stream, std::uint64_t position, std::vector<std::uint8_t>& bytes) const;
+  // Where decoding must begin for the picture at `position`: the nearest
+  // coded chunk at or before it that decodes on its own (any coded chunk when
+  // every frame does, else a key frame), or the stream's start. A dropped
+  // frame needs the picture before it; a frame that depends on others needs
+  // its key frame.
+  std::uint64_t DecodeStart(std::size_t stream, std::uint64_t position, bool intraOnly) const;
+
+  // Milliseconds a frame is shown, scale x 1000 / rate of the file's time
+  // base; none when the rate is 0.
+  std::optional<int> FrameDelay() const;
 
  private:
   RandomAccess* source_ = nullptr;

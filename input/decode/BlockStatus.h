@@ -12,6 +12,7 @@ enum BlockStatus : int {
   kBlockPictureFailed = 4,  // the still picture did not decode: a PictureStatus
   kBlockAviFailed = 5,      // the AVI file, its video stream or a chunk did not read: an AviStatus
   kBlockFrameFailed = 6,    // the video's format or a frame did not decode: a FrameStatus
+  kBlockWholeOnly = 7,      // the video's frames depend on each other: read the block whole
 };
 
 }  // namespace dw

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,22 +15,6 @@
 namespace dw {
 
 namespace {
-
-// Where decoding must begin for the picture at `position`: the nearest coded
-// chunk at or before it that decodes on its own. A dropped frame needs the
-// picture before it; a frame that depends on others needs its key frame.
-std::uint64_t LeadIn(const AviFile& avi, std::size_t stream, std::uint64_t position,
-                     bool intraOnly) {
-  const std::uint64_t start = avi.Start(stream);
-  for (std::uint64_t p = position; p > start; --p) {
-    AviChunk chunk;
-    if (avi.FrameChunk(stream, p, chunk) == kAviOk && chunk.size > 0 &&
-        (intraOnly || chunk.keyFrame)) {
-      return p;
-    }
-  }
-  return start;
-}
 
 // Read's frames when it started between key frames of a decoder that
 // turns out to reorder frames.
@@ -54,7 +37,7 @@ class StreamReader {
     if (const int status = decompressor_.Open(avi_->Streams()[stream_]); status != kFrameOk) {
       return status;
     }
-    leadIn_ = fromStart ? start_ : LeadIn(*avi_, stream_, wanted, decompressor_.IntraOnly());
+    leadIn_ = fromStart ? start_ : avi_->DecodeStart(stream_, wanted, decompressor_.IntraOnly());
     next_ = leadIn_;
     position_ = leadIn_;
     return kFrameOk;
@@ -124,11 +107,8 @@ class StreamReader {
   Raster previous_;
 };
 
-void SetFrameDelay(TLead& target, const AviFileInfo& info) {
-  if (info.dwRate == 0) return;
-  const std::uint64_t delay = std::uint64_t{info.dwScale} * 1000 / info.dwRate;
-  target.BitmapDelay =
-      static_cast<int>(std::min<std::uint64_t>(delay, std::numeric_limits<int>::max()));
+void SetFrameDelay(TLead& target, const AviFile& avi) {
+  if (const std::optional<int> delay = avi.FrameDelay()) target.BitmapDelay = *delay;
 }
 
 // Reads the block from the avi's video stream with a fresh reader, which
@@ -156,7 +136,7 @@ DecodedBlock ReadFrom(TLead& target, const AviFile& avi, int first, int count,
     reader.reset();
     return block;
   }
-  SetFrameDelay(target, avi.Info());
+  SetFrameDelay(target, avi);
   return block;
 }
 
@@ -218,7 +198,7 @@ DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int
     if (first > 0 && wanted == reader->Position()) {
       const DecodedBlock block = reader->Read(target, wanted, count);
       if (block.frames > 0) {
-        SetFrameDelay(target, openAvi->avi.Info());
+        SetFrameDelay(target, openAvi->avi);
         return block;
       }
       target.ClearBitmapList();

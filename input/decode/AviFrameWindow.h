@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "core/engine/TLead.h"
+#include "input/decode/AviDecompressor.h"
+#include "input/decode/AviFile.h"
+#include "input/decode/DecodedBlock.h"
+#include "input/decode/FileRandomAccess.h"
+
+namespace dw {
+
+// A block of frames of an AVI whose video decodes frame by frame
+// (DecodesFrameByFrame), each frame decoded only when it is asked for, into
+// the picture ReadAviFrames gives for it: a dropped frame shows the picture
+// before it, decoded for it when it is not held, also from before the block.
+// The file stays open while the object lives.
+class AviFrameWindow {
+ public:
+  AviFrameWindow() = default;
+  AviFrameWindow(const AviFrameWindow&) = delete;
+  AviFrameWindow& operator=(const AviFrameWindow&) = delete;
+
+  // Opens the block ReadAviFrames reads for `first` and `count` when it would
+  // read it whole: every chunk it would decode reads and decodes (checked for
+  // less work than decoding). The target then holds an empty picture for each
+  // frame of the block and the delay ReadAviFrames sets, and the result is
+  // the number of frames. Otherwise the target is left as it was and the
+  // status says why: kBlockWholeOnly for a video whose frames depend on each
+  // other, else the status and cause ReadAviFrames gives.
+  DecodedBlock Open(TLead& target, const std::filesystem::path& file, int first, int count);
+  // Gives the target's item `item` of the block its picture unless it holds
+  // one: 1 frame, or none and why when the chunk no longer reads or decodes
+  // (the file was changed) or the item is not one of the block's.
+  DecodedBlock Decode(TLead& target, int item);
+
+ private:
+  FileRandomAccess source_;
+  AviFile avi_;
+  std::size_t stream_ = 0;
+  AviDecompressor decompressor_;
+  // The stream position of the block's first frame.
+  std::uint64_t first_ = 0;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace dw

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <ostream>
+#include <vector>
+
+#include "core/engine/TLead.h"
+#include "input/decode/AviFrameWindow.h"
+#include "input/decode/AviStatus.h"
+#include "input/decode/FrameStatus.h"
+#include "input/decode/ReadAviFrames.h"
+#include "tests/support/AviFixture.h"
+#include "tests/support/FfmpegFixture.h"
+#include "tests/support/FrameByFrameAvi.h"
+#include "tests/support/TempDir.h"
+
+namespace dw {
+namespace {
+
+using test::FrameCodec;
+
+struct WindowCase {
+  const char* name;
+  test::FrameByFrameAvi avi;
+  int first;
+  int count;
+  bool readsWhole = true;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class AviFrameWindowTest : public testing::TestWithParam<WindowCase> {
+ protected:
+  void SetUp() override {
+    if (!test::WriteFrameByFrameAvi(file_, GetParam().avi)) GTEST_SKIP() << "no mjpeg encoder";
+  }
+
+  test::TempDir dir_;
+  std::filesystem::path file_ = dir_ / "clip.avi";
+};
+
+// Every frame of the block, asked for from the last to the first so that a
+// dropped frame comes before the picture it repeats, is the picture reading
+// the block whole gives; a block that does not read whole is not opened,
+// for the same cause.
+TEST_P(AviFrameWindowTest, GivesTheFramesReadingTheBlockWholeGives) {
+  const WindowCase& c = GetParam();
+  TLead whole;
+  whole.BitmapDelay = 7;
+  const DecodedBlock read = ReadAviFrames(whole, file_, c.first, c.count);
+  ASSERT_EQ(read.frames > 0, c.readsWhole);
+
+  TLead target;
+  target.BitmapDelay = 7;
+  target.SetBitmap(Raster(3, 3, 24));
+  AviFrameWindow window;
+  const DecodedBlock opened = window.Open(target, file_, c.first, c.count);
+  EXPECT_EQ(opened.frames, read.frames);
+  EXPECT_EQ(opened.status, read.status);
+  EXPECT_EQ(opened.cause, read.cause);
+  if (read.frames == 0) {
+    EXPECT_EQ(target.BitmapListCount(), 1) << "a window that does not open leaves the control";
+    return;
+  }
+  ASSERT_EQ(target.BitmapListCount(), whole.BitmapListCount());
+  EXPECT_EQ(target.BitmapDelay, whole.BitmapDelay);
+  for (int item = target.BitmapListCount() - 1; item >= 0; --item) {
+    SCOPED_TRACE(item);
+    EXPECT_TRUE(target.BitmapListItem(item).Empty()) << "decoded before it was asked for";
+    EXPECT_EQ(window.Decode(target, item).frames, 1);
+    EXPECT_EQ(target.BitmapListItem(item), whole.BitmapListItem(item));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, AviFrameWindowTest,
+    testing::Values(
+        WindowCase{"Dib", {.dropped = {0, 4, 5, 9}}, 1, 100},
+        WindowCase{"DibBlockStartingOnDroppedFrames", {.dropped = {0, 4, 5, 9}}, 5, 3},
+        WindowCase{"DibDroppedFromTheStreamStartAreBlack", {.dropped = {0, 1, 2}}, 2, 4},
+        WindowCase{"DibStartingLate", {.dropped = {3}, .start = 5}, 3, 100},
+        WindowCase{"Mjpeg", {.codec = FrameCodec::kMjpeg, .dropped = {3, 6, 7}}, 1, 100},
+        WindowCase{"MjpegInTheMiddle", {.codec = FrameCodec::kMjpeg, .dropped = {3, 6, 7}}, 7, 4},
+        WindowCase{"FfmpegMjpeg", {.codec = FrameCodec::kFfmpegMjpeg, .dropped = {5, 6}}, 6, 100},
+        // What does not read whole.
+        WindowCase{"DibShortChunk", {.damaged = {7}}, 1, 100, false},
+        WindowCase{"MjpegCutChunk", {.codec = FrameCodec::kMjpeg, .damaged = {8}}, 5, 100, false},
+        WindowCase{"DamagedLeadIn",
+                   {.codec = FrameCodec::kMjpeg, .dropped = {4, 5}, .damaged = {3}},
+                   6,
+                   2,
+                   false},
+        WindowCase{"PastTheEnd", {}, 13, 5, false}, WindowCase{"CountZero", {}, 1, 0, false}),
+    [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+
+// A damaged chunk outside the block, and a block ending before it, are no
+// concern of the block.
+TEST(AviFrameWindowDamageTest, OnlyTheBlocksChunksCount) {
+  test::TempDir dir;
+  const auto file = dir / "clip.avi";
+  ASSERT_TRUE(test::WriteFrameByFrameAvi(
+      file, {.codec = FrameCodec::kMjpeg, .frames = 12, .dropped = {6}, .damaged = {2, 9}}));
+  TLead target;
+  AviFrameWindow window;
+  EXPECT_EQ(window.Open(target, file, 4, 5).frames, 5);
+  EXPECT_EQ(window.Decode(target, 3).frames, 1);
+  EXPECT_EQ(window.Decode(target, 5).frames, 0) << "an item past the block";
+}
+
+// Dropped frames with nothing before them are black at the header's size,
+// which must be one a picture can have.
+TEST(AviFrameWindowDamageTest, DroppedFramesOfNoPictureSizeDoNotOpen) {
+  test::AviLayout written;
+  written.width = 0;
+  written.streams.push_back(test::VideoStream(3, 0));
+  const std::vector<std::uint8_t> bytes = test::MakeAvi(written).bytes;
+  test::TempDir dir;
+  std::ofstream(dir / "clip.avi", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  TLead whole;
+  const DecodedBlock read = ReadAviFrames(whole, dir / "clip.avi", 1, 100);
+  ASSERT_EQ(read.cause, kFrameBadSize);
+  TLead target;
+  AviFrameWindow window;
+  const DecodedBlock opened = window.Open(target, dir / "clip.avi", 1, 100);
+  EXPECT_EQ(opened.status, read.status);
+  EXPECT_EQ(opened.cause, read.cause);
+}
+
+TEST(AviFrameWindowCodecTest, FramesThatDependOnEachOtherAreReadWhole) {
+  if (!test::EncoderAvailable("mpeg4")) GTEST_SKIP() << "no mpeg4 encoder";
+  test::TempDir dir;
+  const auto file = dir / "clip.avi";
+  ASSERT_TRUE(test::WriteMedia(
+      file, {.muxer = "avi", .encoder = "mpeg4", .frames = 12, .gop = 5, .bFrames = 2}));
+  TLead target;
+  target.SetBitmap(Raster(3, 3, 24));
+  AviFrameWindow window;
+  const DecodedBlock opened = window.Open(target, file, 1, 100);
+  EXPECT_EQ(opened.frames, 0);
+  EXPECT_EQ(opened.status, kBlockWholeOnly);
+  EXPECT_EQ(target.BitmapListCount(), 1);
+}
+
+TEST(AviFrameWindowFileTest, AMissingFileOrOneThatIsNoAviDoesNotOpen) {
+  test::TempDir dir;
+  std::ofstream(dir / "text.avi") << "plain text, no RIFF form";
+  TLead target;
+  AviFrameWindow window;
+  const DecodedBlock missing = window.Open(target, dir / "missing.avi", 1, 100);
+  EXPECT_EQ(missing.status, kBlockAviFailed);
+  EXPECT_EQ(missing.cause, kAviUnreadable);
+  AviFrameWindow text;
+  const DecodedBlock notAvi = text.Open(target, dir / "text.avi", 1, 100);
+  EXPECT_EQ(notAvi.status, kBlockAviFailed);
+  EXPECT_EQ(notAvi.cause, kAviNotAvi);
+}
+
+}  // namespace
+}  // namespace dw
