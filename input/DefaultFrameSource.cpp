@@ -1,14 +1,36 @@
 #include "input/DefaultFrameSource.h"
 
+#include "input/decode/AviFrameWindow.h"
 #include "input/decode/CountInputFrames.h"
 #include "input/decode/DecodeBlock.h"
 #include "input/decode/EngineLoader.h"
+#include "input/decode/InputKind.h"
 
 namespace dw {
+
+namespace {
+
+class AviWindow : public FrameWindow {
+ public:
+  bool Decode(TLead& control, int item) override { return frames.Decode(control, item).frames > 0; }
+
+  AviFrameWindow frames;
+};
+
+}  // namespace
 
 DecodedBlock DefaultFrameSource::DecodeBlock(TLead& target, const std::filesystem::path& file,
                                              int first, int count) {
   return dw::DecodeBlock(target, file, first, count);
+}
+
+std::unique_ptr<FrameWindow> DefaultFrameSource::OpenFrameWindow(TLead& target,
+                                                                 const std::filesystem::path& file,
+                                                                 int first, int count) {
+  if (InputKindOf(file) != InputKind::kAvi) return nullptr;
+  auto window = std::make_unique<AviWindow>();
+  if (window->frames.Open(target, file, first, count).frames == 0) return nullptr;
+  return window;
 }
 
 int DefaultFrameSource::EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,

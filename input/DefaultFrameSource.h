@@ -9,6 +9,9 @@ class DefaultFrameSource : public FrameSource {
  public:
   DecodedBlock DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
                            int count) override;
+  // A window of an AVI whose video decodes frame by frame.
+  std::unique_ptr<FrameWindow> OpenFrameWindow(TLead& target, const std::filesystem::path& file,
+                                               int first, int count) override;
   int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override;
   int CountInputFrames(const std::filesystem::path& file) override;

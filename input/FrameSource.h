@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "core/engine/TLead.h"
+#include "input/FrameWindow.h"
 #include "input/decode/DecodedBlock.h"
 
 namespace dw {
@@ -18,6 +20,17 @@ class FrameSource {
   // the BlockStatus that says why, when the file is not decoded here.
   virtual DecodedBlock DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
                                    int count) = 0;
+  // The same block, to be decoded frame by frame as its frames are made
+  // current, when every frame of the file decodes on its own and DecodeBlock
+  // would decode the block whole: `target` then holds an empty picture for
+  // each frame DecodeBlock would give, and the delay it would set. Null, with
+  // the target as it was, when the block is for DecodeBlock to decode, as
+  // every block is unless a source says otherwise.
+  virtual std::unique_ptr<FrameWindow> OpenFrameWindow(TLead& /*target*/,
+                                                       const std::filesystem::path& /*file*/,
+                                                       int /*first*/, int /*count*/) {
+    return nullptr;
+  }
   // The engine's own loader: `pages` pages from 1-based page `firstPage`.
   // Returns 0 or a load status.
   virtual int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,

@@ -34,7 +34,7 @@ TFrameData::TFrameData(FrameSource& decoder, std::filesystem::path file)
 bool TFrameData::SeekFrame(int index, bool force) {
   const int local = index - firstIndex;
   if (!force && local - windowBase >= 0 && local - windowBase < kWindow) {
-    control.SetBitmapListIndex(local - windowBase);
+    Show(local - windowBase);
     return true;
   }
   if (local < 0 || local >= frameCount) return false;
@@ -42,11 +42,34 @@ bool TFrameData::SeekFrame(int index, bool force) {
   // The frames of the last window must not stand in for this one when it
   // fails to decode.
   ReleaseFrames();
+  frameByFrame_ = decoder_->OpenFrameWindow(control, fileName, windowBase + 1, kWindow);
+  if (!frameByFrame_) DecodeWindow();
+  Show(local - windowBase);
+  return true;
+}
+
+void TFrameData::ReleaseFrames() {
+  frameByFrame_.reset();
+  control.ClearBitmapList();
+}
+
+void TFrameData::DecodeWindow() {
   if (decoder_->DecodeBlock(control, fileName, windowBase + 1, kWindow).frames == 0) {
     EngineFallback(windowBase + 1);
   }
-  control.SetBitmapListIndex(local - windowBase);
-  return true;
+}
+
+void TFrameData::Show(int item) {
+  control.SetBitmapListIndex(item);
+  if (!frameByFrame_ || !control.HasBitmap() ||
+      frameByFrame_->Decode(control, control.BitmapListIndex())) {
+    return;
+  }
+  // Every frame was found to decode when the window opened, so the file has
+  // changed since: the window is decoded whole instead.
+  ReleaseFrames();
+  DecodeWindow();
+  control.SetBitmapListIndex(item);
 }
 
 bool TFrameData::HoldsFrame(int index) const {

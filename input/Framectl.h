@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <list>
+#include <memory>
 #include <utility>
 
 #include "core/engine/TLead.h"
 #include "input/FrameSource.h"
+#include "input/FrameWindow.h"
 #include "input/InputStatus.h"
 
 namespace dw {
@@ -22,9 +24,13 @@ class TFrameData {
 
   // Makes global frame `index` the control's current picture, decoding its
   // window first when it lies outside the decoded one or `force` is set.
-  // False when the frame does not belong to this source.
+  // False when the frame does not belong to this source. A window whose
+  // frames each decode on their own decodes a frame only when it is first
+  // made current and keeps it while the window stays; until then the frame
+  // is an empty picture in the control's list.
   bool SeekFrame(int index, bool force);
-  void ReleaseFrames() { control.ClearBitmapList(); }
+  // Frees the window's pictures and what decodes them.
+  void ReleaseFrames();
   // True when the control's current picture is global frame `index`. A
   // window that decoded fewer frames than counted (or none) cannot make the
   // frame current, and the control then still shows another one.
@@ -42,10 +48,17 @@ class TFrameData {
   int zoom = 100;
 
  private:
+  // Decodes all the window's frames at once.
+  void DecodeWindow();
   // The engine's loader, for windows the decoders leave undecoded.
   void EngineFallback(int first);
+  // Makes item `item` of the window current, decoding it when the window
+  // decodes frame by frame.
+  void Show(int item);
 
   FrameSource* decoder_;
+  // Decodes the window frame by frame; null when it was decoded whole.
+  std::unique_ptr<FrameWindow> frameByFrame_;
 };
 
 // The input picture store: the sources in order, their frames numbered

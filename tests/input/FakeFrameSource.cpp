@@ -2,10 +2,35 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "input/decode/AviStatus.h"
 
 namespace dw::test {
+
+namespace {
+
+class FakeWindow : public FrameWindow {
+ public:
+  FakeWindow(FakeFrameSource& source, std::filesystem::path file, int number, int first0)
+      : source_(&source), file_(std::move(file)), number_(number), first0_(first0) {}
+
+  bool Decode(TLead& control, int item) override {
+    if (!source_->Of(file_).frameByFrame) return false;
+    if (!control.BitmapListItem(item).Empty()) return true;
+    control.BitmapListItem(item) = NumberedFrame(number_, first0_ + item);
+    source_->frameDecodes.push_back(first0_ + item);
+    return true;
+  }
+
+ private:
+  FakeFrameSource* source_;
+  std::filesystem::path file_;
+  int number_;
+  int first0_;
+};
+
+}  // namespace
 
 Raster NumberedFrame(int number, int frame) {
   Raster picture(2, 1, 24);
@@ -49,6 +74,22 @@ DecodedBlock FakeFrameSource::DecodeBlock(TLead& target, const std::filesystem::
   if (read == 0) return {0, kBlockAviFailed, kAviNoFrame};
   if (f.delay > 0) target.BitmapDelay = f.delay;
   return {read};
+}
+
+std::unique_ptr<FrameWindow> FakeFrameSource::OpenFrameWindow(TLead& target,
+                                                              const std::filesystem::path& file,
+                                                              int first, int count) {
+  const auto found = known_.find(file);
+  if (found == known_.end() || !found->second.description.frameByFrame) return nullptr;
+  const File& f = found->second.description;
+  const int first0 = std::max(first - 1, 0);
+  const int frames = std::min(first0 + count, f.frames) - first0;
+  if (!f.decodes || frames <= 0) return nullptr;
+  windows.push_back({file, first, count});
+  target.ClearBitmapList();
+  for (int k = 0; k < frames; ++k) target.InsertBitmapListItem(-1, Raster());
+  if (f.delay > 0) target.BitmapDelay = f.delay;
+  return std::make_unique<FakeWindow>(*this, file, found->second.number, first0);
 }
 
 int FakeFrameSource::EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,

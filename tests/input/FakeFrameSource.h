@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class FakeFrameSource : public FrameSource {
     // The engine gives 8-bit pages instead of 24-bit ones.
     bool enginePagesIndexed = false;
     int delay = 0;
+    // Windows open frame by frame (OpenFrameWindow); set false later, the
+    // open window's frames no longer decode.
+    bool frameByFrame = false;
   };
   struct Call {
     std::filesystem::path file;
@@ -38,11 +42,16 @@ class FakeFrameSource : public FrameSource {
 
   DecodedBlock DecodeBlock(TLead& target, const std::filesystem::path& file, int first,
                            int count) override;
+  std::unique_ptr<FrameWindow> OpenFrameWindow(TLead& target, const std::filesystem::path& file,
+                                               int first, int count) override;
   int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override;
   int CountInputFrames(const std::filesystem::path& file) override;
 
   std::vector<Call> decodes;
+  // The windows opened frame by frame, and the 0-based frames they decoded.
+  std::vector<Call> windows;
+  std::vector<int> frameDecodes;
   std::vector<Call> engineLoads;
   std::vector<std::filesystem::path> counts;
 

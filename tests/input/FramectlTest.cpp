@@ -258,6 +258,73 @@ TEST_F(FrameControlTest, FramesPastWhatTheWindowDecodedAreNotHeld) {
   EXPECT_EQ(Shown().second, 149);
 }
 
+// The frames of the file a control holds decoded, in list order.
+std::vector<int> DecodedFrames(const TLead& control) {
+  std::vector<int> frames;
+  for (int i = 0; i < control.BitmapListCount(); ++i) {
+    if (!control.BitmapListItem(i).Empty()) frames.push_back(FrameOf(control.BitmapListItem(i)));
+  }
+  return frames;
+}
+
+TEST_F(FrameControlTest, AFrameByFrameWindowDecodesEachFrameWhenFirstMadeCurrent) {
+  decoder.Add("lazy.avi", {.frames = 250, .delay = 40, .frameByFrame = true});
+  store.InsertAfter("a.jpg", 100);
+  store.InsertAfter("lazy.avi", 100);
+  // The add shows the first frame and decodes only that one.
+  EXPECT_EQ(decoder.frameDecodes, std::vector<int>{0});
+  EXPECT_EQ(store.CurrentControl()->BitmapListCount(), 100);
+  EXPECT_EQ(store.CurrentControl()->BitmapDelay, 40);
+
+  struct Step {
+    int select;  // global: frame k of the video is k + 1
+    std::vector<int> decodes;
+    std::vector<int> held;
+    int windows;
+  };
+  const std::vector<Step> steps = {
+      {151, {0, 150}, {150}, 2},
+      {161, {0, 150, 160}, {150, 160}, 2},
+      {151, {0, 150, 160}, {150, 160}, 2},  // kept, not decoded again
+      {200, {0, 150, 160, 199}, {150, 160, 199}, 2},
+      {201, {0, 150, 160, 199, 200}, {200}, 3},  // the next window starts afresh
+      {0, {0, 150, 160, 199, 200}, {}, 3},       // another source releases it
+      {161, {0, 150, 160, 199, 200, 160}, {160}, 4},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.select);
+    store.Select(step.select);
+    EXPECT_EQ(decoder.frameDecodes, step.decodes);
+    EXPECT_EQ(decoder.windows.size(), static_cast<std::size_t>(step.windows));
+    EXPECT_EQ(DecodedFrames(store.Sources().back().control), step.held);
+    if (step.select > 0) {
+      EXPECT_TRUE(store.Current()->HoldsFrame(step.select));
+      EXPECT_EQ(Shown(), std::make_pair(6, step.select - 1));
+    }
+    ExpectInvariants(store);
+  }
+  for (const FakeFrameSource::Call& call : decoder.decodes) {
+    EXPECT_NE(call.file, "lazy.avi") << "a window of the video was decoded whole";
+  }
+}
+
+TEST_F(FrameControlTest, AWindowWhoseFramesStopDecodingIsDecodedWhole) {
+  decoder.Add("lazy.avi", {.frames = 250, .frameByFrame = true});
+  store.InsertAfter("lazy.avi", 100);
+  store.Select(120);
+  decoder.Of("lazy.avi").frameByFrame = false;
+  decoder.decodes.clear();
+  store.Select(130);
+  ASSERT_EQ(decoder.decodes.size(), 1U);
+  EXPECT_EQ(decoder.decodes[0].first, 101);
+  EXPECT_EQ(Shown(), std::make_pair(6, 130));
+  EXPECT_EQ(DecodedFrames(*store.CurrentControl()).size(), 100U);
+  // The window stays as decoded.
+  store.Select(140);
+  EXPECT_EQ(decoder.decodes.size(), 1U);
+  EXPECT_EQ(Shown(), std::make_pair(6, 140));
+}
+
 TEST_F(FrameControlTest, SourceOfMapsOneBasedNumbersAndClampsToTheEnds) {
   store.InsertAfter("a.jpg", 100);
   store.InsertAfter("b.avi", 100);
