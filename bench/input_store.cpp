@@ -22,7 +22,10 @@
 // decoding libraries alone decoding all 300 frames from memory, which is what
 // reading each window whole comes to: libjpeg-turbo for Motion JPEG,
 // libavcodec and libswscale (as in the decoding benchmark) for MPEG-4 and
-// H.264. held_ref_ms keeps every picture in a buffer of its own.
+// H.264. held_ref_ms keeps every picture in a buffer of its own. Goals: at
+// most 0.4 times for Motion JPEG, whose windows decode only the frames
+// asked for (90 of 300 is 0.3); at most 1.15 times for the others, whose
+// windows are read whole, as in the decoding benchmark.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -64,7 +67,7 @@ constexpr int kPhotoHeight = 4000;
 constexpr int kPhotoQuality = 90;
 constexpr double kAddGoal = 2.3;
 constexpr int kRuns = 10;
-constexpr double kMjpegRunGoal = 1.0;
+constexpr double kMjpegRunGoal = 0.4;
 constexpr double kCodecRunGoal = 1.15;
 
 // A kB figure of /proc/self/status, in bytes; -1 when it cannot be read.
