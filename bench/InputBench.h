@@ -190,7 +190,22 @@ struct Video {
   std::vector<test::CodedFrame> frames;
   // The same frames as packets libavcodec takes without a copy.
   std::vector<PacketHandle> packets;
+  // The stream's codec setup, which containers such as MP4 keep apart from
+  // the packets.
+  std::vector<std::uint8_t> extradata;
 };
+
+// The codec setup the container holds for the file's video stream.
+inline std::vector<std::uint8_t> StreamExtradata(const std::filesystem::path& file) {
+  AVFormatContext* opened = nullptr;
+  if (avformat_open_input(&opened, file.c_str(), nullptr, nullptr) != 0) return {};
+  const FormatHandle format(opened);
+  if (avformat_find_stream_info(opened, nullptr) < 0) return {};
+  const int stream = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (stream < 0) return {};
+  const AVCodecParameters& codec = *opened->streams[stream]->codecpar;
+  return {codec.extradata, codec.extradata + codec.extradata_size};
+}
 
 inline const test::TempDir& Folder() {
   static const test::TempDir folder;
@@ -209,29 +224,35 @@ inline bool FillPackets(Video& video, std::size_t frames) {
   return video.packets.size() == frames;
 }
 
-// A camera panning across the scene in an AVI of `frames` frames, made once
-// per codec and length; null when it cannot be made.
-inline const Video* MadeVideo(const Codec& codec, int frames) {
+// A camera panning across the scene in a video of `frames` frames at
+// width x height in the muxer's container (an AVI at the PAL size unless
+// said), made once per codec, length, container and size; null when it
+// cannot be made.
+inline const Video* MadeVideo(const Codec& codec, int frames, const char* muxer = "avi",
+                              int width = kVideoWidth, int height = kVideoHeight) {
   static std::map<std::string, Video> made;
-  const std::string name = std::string(codec.name) + "-" + std::to_string(frames);
+  const std::string name = std::string(codec.name) + "-" + std::to_string(frames) + "-" +
+                           std::to_string(width) + "x" + std::to_string(height) + "." + muxer;
   const auto [entry, fresh] = made.try_emplace(name);
   Video& video = entry->second;
   if (fresh && codec.encoder != nullptr) {
-    video.file = Folder() / (name + ".avi");
+    video.file = Folder() / name;
     test::MediaRecipe recipe;
-    recipe.muxer = "avi";
+    recipe.muxer = muxer;
     recipe.encoder = codec.encoder;
     recipe.frames = frames;
-    recipe.width = kVideoWidth;
-    recipe.height = kVideoHeight;
+    recipe.width = width;
+    recipe.height = height;
     recipe.gop = 25;
     recipe.bFrames = codec.bFrames;
     recipe.qscale = codec.qscale;
     recipe.yuv420 = true;
-    const bool written = test::WriteMedia(video.file, recipe, [](int i) {
-      return test::ScenePicture(kVideoWidth, kVideoHeight, 3 * i, i);
-    });
-    if (written) video.frames = test::VideoPackets(video.file);
+    const bool written = test::WriteMedia(
+        video.file, recipe, [=](int i) { return test::ScenePicture(width, height, 3 * i, i); });
+    if (written) {
+      video.frames = test::VideoPackets(video.file);
+      video.extradata = StreamExtradata(video.file);
+    }
     if (!FillPackets(video, static_cast<std::size_t>(frames))) video.packets.clear();
   }
   return video.packets.empty() ? nullptr : &video;
@@ -270,6 +291,13 @@ class CodecReference {
     CodecContextHandle context(avcodec_alloc_context3(decoder));
     context->width = kVideoWidth;
     context->height = kVideoHeight;
+    if (!video.extradata.empty()) {
+      context->extradata = static_cast<std::uint8_t*>(
+          av_mallocz(video.extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+      if (context->extradata == nullptr) return 0;
+      std::memcpy(context->extradata, video.extradata.data(), video.extradata.size());
+      context->extradata_size = static_cast<int>(video.extradata.size());
+    }
     if (avcodec_open2(context.get(), decoder, nullptr) != 0) return 0;
     int leadIn = first0;
     while (leadIn > 0 && !video.frames[static_cast<std::size_t>(leadIn)].key) --leadIn;

@@ -1,13 +1,29 @@
-// One press of the execute button with 90 frames, the input frames already
-// decoded: the movement across full-HD frames (a cut and a resize a frame)
-// and the dissolve, each with the reduction of every frame as it goes into
-// the output frames. Goal: 100 ms, so the press feels immediate.
+// One press of the execute button with 90 frames.
+//
+// The input frames already decoded: the movement across full-HD frames (a
+// cut and a resize a frame) and the dissolve, each with the reduction of
+// every frame as it goes into the output frames. Goal: 100 ms, so the press
+// feels immediate.
+//
+// From a video through the input store, from the add on: 90 movement frames
+// with the start area on frame 1 and the end area on frame 300 of a 720 x 576
+// Motion JPEG, MPEG-4 and H.264 AVI and of a 1920 x 1080 H.264 MP4, against
+// the decoding libraries alone decoding the 300 frames (libjpeg-turbo for
+// Motion JPEG, libavcodec and libswscale for the others). Goal: at most 1.3
+// times.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 
+#include "bench/InputBench.h"
+#include "core/AreaGeometry.h"
 #include "edit/OutputFrames.h"
+#include "input/DefaultFrameSource.h"
+#include "input/Framectl.h"
+#include "input/InputStoreFrames.h"
 #include "input/Picmcut.h"
 #include "shell/InsertMadeFrames.h"
 #include "tests/support/Pictures.h"
@@ -16,6 +32,8 @@ namespace {
 
 constexpr int kFrames = 90;
 constexpr double kGoalMs = 100.0;
+constexpr int kVideoFrames = 300;
+constexpr double kVideoGoalRatio = 1.3;
 
 // Full-HD input frames, three different pictures in turn.
 class DecodedFrames : public dw::InputFrames {
@@ -62,10 +80,89 @@ void BM_Generate90Frames(benchmark::State& state, dw::MakeMethod method) {
   state.counters["ms"] = ms;
   state.counters["ratio_to_100ms"] = ms / kGoalMs;
 }
+void BM_MovementFromVideo(benchmark::State& state, const dw::bench::Codec& codec, const char* muxer,
+                          int width, int height) {
+  if (codec.encoder == nullptr) {
+    std::printf("%s: this libavcodec has no encoder for it; case skipped\n", codec.name);
+    state.SkipWithError("no encoder");
+    return;
+  }
+  const dw::bench::Video* video = dw::bench::MadeVideo(codec, kVideoFrames, muxer, width, height);
+  if (video == nullptr) {
+    state.SkipWithError("the video could not be made");
+    return;
+  }
+  // From the whole picture (at the panel view's proportions) on frame 1 to a
+  // detail on frame 300.
+  dw::MakeRequest request;
+  request.start = dw::CentredArea(width, height, 203, 55);
+  request.start.frameNumber = 1;
+  request.end = dw::CentredArea(width / 4, height / 4, 203, 55);
+  request.end.frameNumber = kVideoFrames;
+  request.end.pictureWidth = width;
+  request.end.pictureHeight = height;
+  request.frames = kFrames;
+  dw::DefaultFrameSource decoders;
+  std::unique_ptr<dw::TFrameControl> store;
+  const auto ours = [&] {
+    store = std::make_unique<dw::TFrameControl>(decoders);
+    if (store->InsertAfter(video->file, 100) != dw::kInputOk) return false;
+    dw::InputStoreFrames input(*store);
+    dw::MakeRequest made = request;
+    dw::OutputFrames frames;
+    dw::InsertMadeFrames(frames, 0, dw::MakeFrames(made, input), dw::Dither::Burkes);
+    return frames.Count() == kFrames;
+  };
+  dw::bench::JpegReference jpeg;
+  dw::bench::Pictures one(false);
+  dw::bench::Pictures held(true);
+  dw::bench::CodecReference codecOne(codec.id, false);
+  dw::bench::CodecReference codecHeld(codec.id, true);
+  const bool mjpeg = codec.id == AV_CODEC_ID_MJPEG;
+  const auto reference = [&](bool keep) {
+    if (!mjpeg) {
+      benchmark::DoNotOptimize((keep ? codecHeld : codecOne).Decode(*video, 0, kVideoFrames));
+      return;
+    }
+    dw::bench::Pictures& out = keep ? held : one;
+    for (const dw::test::CodedFrame& frame : video->frames) jpeg.Decode(frame.bytes, out.Next());
+  };
+  if (!ours()) {
+    state.SkipWithError("the generation did not make its frames");
+    return;
+  }
+  dw::bench::TimeAgainst(
+      state, kVideoGoalRatio,
+      [&] {
+        store.reset();
+        held.Release();
+        codecHeld.Release();
+      },
+      [&] { benchmark::DoNotOptimize(ours()); }, [&] { reference(false); },
+      [&] { reference(true); });
+}
+
 BENCHMARK_CAPTURE(BM_Generate90Frames, Movement, dw::MakeMethod::kMovement)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Generate90Frames, Dissolve, dw::MakeMethod::kDissolve)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_MovementFromVideo, mjpeg_avi, dw::bench::kMjpeg, "avi", 720, 576)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MovementFromVideo, mpeg4_avi, dw::bench::kMpeg4, "avi", 720, 576)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MovementFromVideo, h264_avi, dw::bench::kH264, "avi", 720, 576)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MovementFromVideo, h264_mp4_1080p, dw::bench::kH264, "mp4", 1920, 1080)
+    ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
