@@ -1,11 +1,10 @@
 #include "core/CutArea.h"
 
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
+#include "core/CutRegion.h"
 #include "core/engine/Geometry.h"
-#include "core/engine/PaletteTable.h"
 
 namespace dw {
 
@@ -39,33 +38,16 @@ Raster CutArea(const CropArea& area, int zoom, const Raster& source, int width, 
   // is never copied whole to be shrunk to a few thousand dots.
   const int sourceLeft = ToPixels(left);
   const int sourceTop = ToPixels(top);
-  std::vector<int> columns(static_cast<std::size_t>(width));
-  for (int x = 0; x < width; ++x) {
-    const int sx = sourceLeft + NearestSourceIndex(x, cutWidth, width);
-    columns[static_cast<std::size_t>(x)] = sx >= 0 && sx < source.Width() ? sx : -1;
-  }
-  const PaletteTable palette = MakePaletteTable(source);
-  Raster out(width, height, 24);
-  for (int y = 0; y < height; ++y) {
-    const int sy = sourceTop + NearestSourceIndex(y, cutHeight, height);
-    // Parts of the area outside the source stay black.
-    if (sy < 0 || sy >= source.Height()) continue;
-    const std::uint8_t* in = source.Row(sy);
-    std::uint8_t* o = out.Row(y);
-    for (int x = 0; x < width; ++x, o += 3) {
-      const int sx = columns[static_cast<std::size_t>(x)];
-      if (sx < 0) continue;
-      if (source.Indexed()) {
-        const Rgb colour = palette[in[sx]];
-        o[0] = colour.r;
-        o[1] = colour.g;
-        o[2] = colour.b;
-      } else {
-        std::memcpy(o, in + 3 * static_cast<std::size_t>(sx), 3);
-      }
+  const auto indices = [](int from, int length, int to, int size) {
+    std::vector<int> picked(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+      const int index = from + NearestSourceIndex(i, length, to);
+      picked[static_cast<std::size_t>(i)] = index >= 0 && index < size ? index : -1;
     }
-  }
-  return out;
+    return picked;
+  };
+  return PickPixels(source, indices(sourceLeft, cutWidth, width, source.Width()),
+                    indices(sourceTop, cutHeight, height, source.Height()));
 }
 
 }  // namespace dw

@@ -41,24 +41,28 @@ Raster CutRegion(const Raster& source, const Region& region, int width, int heig
   }
   const std::vector<int> columns = SourceIndices(region.left, length, width, source.Width());
   const std::vector<int> rows = SourceIndices(region.top, depth, height, source.Height());
+  return PickPixels(source, columns, rows);
+}
+
+Raster PickPixels(const Raster& source, std::span<const int> columns, std::span<const int> rows) {
   const PaletteTable palette = MakePaletteTable(source);
-  Raster out(width, height, 24);
-  for (int y = 0; y < height; ++y) {
-    const int sy = rows[static_cast<std::size_t>(y)];
-    if (sy < 0) continue;
-    const std::uint8_t* in = source.Row(sy);
-    std::uint8_t* o = out.Row(y);
-    for (int x = 0; x < width; ++x, o += 3) {
-      const int sx = columns[static_cast<std::size_t>(x)];
-      if (sx < 0) continue;
-      if (source.Indexed()) {
-        const Rgb colour = palette[in[sx]];
-        o[0] = colour.r;
-        o[1] = colour.g;
-        o[2] = colour.b;
-      } else {
-        std::memcpy(o, in + 3 * static_cast<std::size_t>(sx), 3);
+  Raster out(static_cast<int>(columns.size()), static_cast<int>(rows.size()), 24);
+  for (std::size_t y = 0; y < rows.size(); ++y) {
+    if (rows[y] < 0) continue;
+    const std::uint8_t* in = source.Row(rows[y]);
+    std::uint8_t* o = out.Row(static_cast<int>(y));
+    for (const int sx : columns) {
+      if (sx >= 0) {
+        if (source.Indexed()) {
+          const Rgb colour = palette[in[sx]];
+          o[0] = colour.r;
+          o[1] = colour.g;
+          o[2] = colour.b;
+        } else {
+          std::memcpy(o, in + 3 * static_cast<std::size_t>(sx), 3);
+        }
       }
+      o += 3;
     }
   }
   return out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/engine/Raster.h"
 
 namespace dw {
@@ -20,5 +22,10 @@ struct Region {
 // stay black. The result is 24-bit; a region without width or height, an
 // empty source or a size Raster refuses gives an empty picture.
 Raster CutRegion(const Raster& source, const Region& region, int width, int height);
+
+// A 24-bit picture of columns.size() x rows.size() dots, dot (x, y) the
+// source pixel at (columns[x], rows[y]), black where either is -1. The size
+// must be one Raster takes.
+Raster PickPixels(const Raster& source, std::span<const int> columns, std::span<const int> rows);
 
 }  // namespace dw
