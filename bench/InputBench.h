@@ -352,6 +352,39 @@ class CodecReference {
   int kept_ = 0;
 };
 
+// The decoding libraries alone decoding every frame of a video from memory:
+// libjpeg-turbo for Motion JPEG, libavcodec and libswscale for the others;
+// into one buffer, or, keeping, into a buffer each.
+class VideoReference {
+ public:
+  explicit VideoReference(AVCodecID id)
+      : mjpeg_(id == AV_CODEC_ID_MJPEG), codecOne_(id, false), codecHeld_(id, true) {}
+
+  void Decode(const Video& video, bool keep) {
+    if (!mjpeg_) {
+      benchmark::DoNotOptimize(
+          (keep ? codecHeld_ : codecOne_).Decode(video, 0, static_cast<int>(video.frames.size())));
+      return;
+    }
+    Pictures& out = keep ? held_ : one_;
+    for (const test::CodedFrame& frame : video.frames) jpeg_.Decode(frame.bytes, out.Next());
+  }
+  // The last picture decoded into the one buffer.
+  const RgbBuffer& Last() const { return mjpeg_ ? one_.Last() : codecOne_.Last(); }
+  void Release() {
+    held_.Release();
+    codecHeld_.Release();
+  }
+
+ private:
+  bool mjpeg_;
+  JpegReference jpeg_;
+  Pictures one_{false};
+  Pictures held_{true};
+  CodecReference codecOne_;
+  CodecReference codecHeld_;
+};
+
 // True when the picture holds exactly the reference's RGB bytes.
 inline bool SamePicture(const Raster& picture, const RgbBuffer& reference) {
   return picture.DataSize() == reference.size &&

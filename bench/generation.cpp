@@ -113,20 +113,7 @@ void BM_MovementFromVideo(benchmark::State& state, const dw::bench::Codec& codec
     dw::InsertMadeFrames(frames, 0, dw::MakeFrames(made, input), dw::Dither::Burkes);
     return frames.Count() == kFrames;
   };
-  dw::bench::JpegReference jpeg;
-  dw::bench::Pictures one(false);
-  dw::bench::Pictures held(true);
-  dw::bench::CodecReference codecOne(codec.id, false);
-  dw::bench::CodecReference codecHeld(codec.id, true);
-  const bool mjpeg = codec.id == AV_CODEC_ID_MJPEG;
-  const auto reference = [&](bool keep) {
-    if (!mjpeg) {
-      benchmark::DoNotOptimize((keep ? codecHeld : codecOne).Decode(*video, 0, kVideoFrames));
-      return;
-    }
-    dw::bench::Pictures& out = keep ? held : one;
-    for (const dw::test::CodedFrame& frame : video->frames) jpeg.Decode(frame.bytes, out.Next());
-  };
+  dw::bench::VideoReference reference(codec.id);
   if (!ours()) {
     state.SkipWithError("the generation did not make its frames");
     return;
@@ -135,11 +122,10 @@ void BM_MovementFromVideo(benchmark::State& state, const dw::bench::Codec& codec
       state, kVideoGoalRatio,
       [&] {
         store.reset();
-        held.Release();
-        codecHeld.Release();
+        reference.Release();
       },
-      [&] { benchmark::DoNotOptimize(ours()); }, [&] { reference(false); },
-      [&] { reference(true); });
+      [&] { benchmark::DoNotOptimize(ours()); }, [&] { reference.Decode(*video, false); },
+      [&] { reference.Decode(*video, true); });
 }
 
 BENCHMARK_CAPTURE(BM_Generate90Frames, Movement, dw::MakeMethod::kMovement)

@@ -238,26 +238,10 @@ void BM_SparseRun(benchmark::State& state, const dw::bench::Codec& codec, double
     return true;
   };
 
-  dw::bench::JpegReference jpeg;
-  dw::bench::Pictures one(false);
-  dw::bench::Pictures held(true);
-  dw::bench::CodecReference codecOne(codec.id, false);
-  dw::bench::CodecReference codecHeld(codec.id, true);
-  const bool mjpeg = codec.id == AV_CODEC_ID_MJPEG;
-  const auto reference = [&](bool keep) {
-    if (!mjpeg) {
-      dw::bench::CodecReference& decoder = keep ? codecHeld : codecOne;
-      benchmark::DoNotOptimize(decoder.Decode(*video, 0, kRunFrames));
-      return;
-    }
-    dw::bench::Pictures& out = keep ? held : one;
-    for (const dw::test::CodedFrame& frame : video->frames) jpeg.Decode(frame.bytes, out.Next());
-  };
-
+  dw::bench::VideoReference reference(codec.id);
   // Both end on frame 300, which must be the same picture.
-  reference(false);
-  if (!ours() || !dw::bench::SamePicture(store->CurrentControl()->Bitmap(),
-                                         mjpeg ? one.Last() : codecOne.Last())) {
+  reference.Decode(*video, false);
+  if (!ours() || !dw::bench::SamePicture(store->CurrentControl()->Bitmap(), reference.Last())) {
     state.SkipWithError("the store's pictures differ from the reference's");
     return;
   }
@@ -265,11 +249,10 @@ void BM_SparseRun(benchmark::State& state, const dw::bench::Codec& codec, double
       state, goal,
       [&] {
         store.reset();
-        held.Release();
-        codecHeld.Release();
+        reference.Release();
       },
-      [&] { benchmark::DoNotOptimize(ours()); }, [&] { reference(false); },
-      [&] { reference(true); });
+      [&] { benchmark::DoNotOptimize(ours()); }, [&] { reference.Decode(*video, false); },
+      [&] { reference.Decode(*video, true); });
   state.counters["kB_per_frame"] = dw::bench::KilobytesPerFrame(*video);
 }
 
