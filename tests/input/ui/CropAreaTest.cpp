@@ -50,19 +50,6 @@ class CropAreas : public WindowTest {
   CropArea& Start() const { return window->Areas.start; }
   CropArea& End() const { return window->Areas.end; }
 
-  // Adds the files through the add button, after the current source.
-  void Add(const std::vector<fs::path>& files) {
-    prompter.pictureAnswers.push_back(files);
-    if (window->FrameControl.TotalFrames() > 0) prompter.insertPositionAnswers.push_back(2);
-    window->abbInPic->click();
-  }
-  // Two pictures of 600 x 400 that tell their pixels apart: frames 1 and 2.
-  void AddTwoLargePictures() {
-    Add({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
-         WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 600, 400)});
-    Page().abbInFrameTop->click();
-  }
-
   // The outline the view shows for an area, in view coordinates.
   QRect OutlineOf(const CropArea& area) const {
     const TLead& lead = View().Lead();
@@ -109,7 +96,7 @@ class CropAreas : public WindowTest {
 // The first press places the area on the frame shown without a question,
 // centres the view on it and shows it in the panes and the status bar.
 TEST_F(CropAreas, TheFirstPressPlacesTheAreaOnTheShownFrame) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Page().abbInFrameNext->click();
   Start() = Corners(300, 200, 400, 260);
 
@@ -133,7 +120,7 @@ TEST_F(CropAreas, TheFirstPressPlacesTheAreaOnTheShownFrame) {
 
 // An area too large for the picture is fitted to it when placed.
 TEST_F(CropAreas, APlacedAreaIsFittedToThePicture) {
-  Add({WriteCoordinateBmp(programFolder_.Path(), "small.bmp", 150, 40)});
+  AddInputs({WriteCoordinateBmp(programFolder_.Path(), "small.bmp", 150, 40)});
   Page().abbCutS->click();
   EXPECT_EQ(CornersText(Start()), "(0,0)-(150,40)");
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
@@ -142,7 +129,7 @@ TEST_F(CropAreas, APlacedAreaIsFittedToThePicture) {
 // Pressing again while another frame is shown asks; no brings the view
 // back to the area's frame, OK moves the area to the frame shown.
 TEST_F(CropAreas, PressingOnAnotherFrameAsksWhetherTheAreaMoves) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Page().abbCutS->click();
   Page().abbCutS->click();
   ASSERT_FALSE(Start().editing);
@@ -169,7 +156,7 @@ TEST_F(CropAreas, PressingOnAnotherFrameAsksWhetherTheAreaMoves) {
 // Pressing one area's button commits the other, which records its zoom,
 // its frame and the picture's size, and takes its outline off.
 TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Page().abbCutS->click();
   Page().abbCutE->click();
   EXPECT_FALSE(Page().abbCutS->isChecked());
@@ -187,7 +174,7 @@ TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
 // The mouse grabs the edited area inside to move it and at its edges and
 // corners to resize it, with the cursor telling which.
 TEST_F(CropAreas, TheMouseMovesAndResizesTheEditedArea) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Start() = Corners(20, 30, 120, 90);
   Page().abbCutS->click();
   const QPoint origin(static_cast<int>(View().Lead().DstLeft),
@@ -228,7 +215,7 @@ TEST_F(CropAreas, TheMouseMovesAndResizesTheEditedArea) {
 // With link ticked, letting go of the mouse gives the other area the
 // edited one's corners, but not its zoom or frame.
 TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   End().frameNumber = 2;
   End().zoom = 200;
   Start() = Corners(20, 30, 120, 90);
@@ -249,7 +236,7 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
 // While the view has the focus the arrow keys move the edited area (Shift
 // by ten), and with Ctrl its right or bottom edge, within the same limits.
 TEST_F(CropAreas, TheArrowKeysMoveTheAreaOrItsRightAndBottomEdges) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Start() = Corners(20, 30, 120, 90);
   Page().abbCutS->click();
   struct Case {
@@ -285,7 +272,7 @@ TEST_F(CropAreas, TheArrowKeysMoveTheAreaOrItsRightAndBottomEdges) {
 // Restoring the size on a picture shown smaller than the panel's view gives
 // an area of the view's proportions that fits the picture.
 TEST_F(CropAreas, RestoringTheSizeOnASmallPictureKeepsTheViewsProportions) {
-  Add({WriteCoordinateBmp(programFolder_.Path(), "small.bmp", 150, 40)});
+  AddInputs({WriteCoordinateBmp(programFolder_.Path(), "small.bmp", 150, 40)});
   Page().ckFix->setChecked(true);
   Page().abbCutS->click();
   Page().abbAreaResize->click();
@@ -300,7 +287,7 @@ TEST_F(CropAreas, RestoringTheSizeOnASmallPictureKeepsTheViewsProportions) {
 
   // On a large picture the area takes the view's own size again.
   Page().abbCutS->click();
-  Add({WriteCoordinateBmp(programFolder_.Path(), "large.bmp", 600, 400)});
+  AddInputs({WriteCoordinateBmp(programFolder_.Path(), "large.bmp", 600, 400)});
   prompter.confirmAnswers.push_back(Answer::Ok);
   Page().abbCutS->click();
   Page().abbAreaResize->click();
@@ -312,7 +299,7 @@ TEST_F(CropAreas, RestoringTheSizeOnASmallPictureKeepsTheViewsProportions) {
 // view, so it covers half as much of the picture at 200 %, and records the
 // zoom.
 TEST_F(CropAreas, ChoosingAZoomWhileEditingKeepsTheCoordinatesAndRecordsIt) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Start() = Corners(20, 30, 120, 90);
   Page().abbCutS->click();
   QComboBox& scale = *Page().cbScale;
@@ -344,7 +331,7 @@ TEST_F(CropAreas, ChoosingAZoomWhileEditingKeepsTheCoordinatesAndRecordsIt) {
 // shows in them again.
 TEST_F(CropAreas, ClearingTheOutputFramesShowsTheEditedAreaAgain) {
   AddOutputFrames(*window, 1);
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Page().abbCutS->click();
   window->Panel11->abbOutPreClr->click();
   EXPECT_TRUE(Start().editing);
@@ -356,12 +343,12 @@ TEST_F(CropAreas, ClearingTheOutputFramesShowsTheEditedAreaAgain) {
 // After every input was deleted the next press places the area afresh,
 // without a question.
 TEST_F(CropAreas, AfterDeletingEveryInputThePressPlacesAfresh) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Page().abbCutS->click();
   Page().abbCutS->click();
   window->abbInClr->click();
-  Add({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400),
-       WriteCoordinateBmp(programFolder_.Path(), "d.bmp", 600, 400)});
+  AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400),
+             WriteCoordinateBmp(programFolder_.Path(), "d.bmp", 600, 400)});
   ASSERT_EQ(Page().tbInFrame->value(), 2);
   Page().abbCutS->click();
   EXPECT_TRUE(prompter.confirmQuestions.empty());
@@ -371,7 +358,7 @@ TEST_F(CropAreas, AfterDeletingEveryInputThePressPlacesAfresh) {
 
 // An edited area follows the frame shown; playing commits it.
 TEST_F(CropAreas, AnEditedAreaFollowsTheFrameAndPlayingCommitsIt) {
-  AddTwoLargePictures();
+  AddTwoCoordinatePictures();
   Page().abbCutE->click();
   Page().abbInFrameNext->click();
   EXPECT_EQ(End().frameNumber, 2);

@@ -27,18 +27,6 @@ class Generation : public WindowTest {
   InputPage& Page() const { return *window->TabSheet1; }
   OutputFrames& Output() const { return window->Output; }
 
-  void Add(const std::vector<fs::path>& files) {
-    prompter.pictureAnswers.push_back(files);
-    if (window->FrameControl.TotalFrames() > 0) prompter.insertPositionAnswers.push_back(2);
-    window->abbInPic->click();
-  }
-  // Two pictures of 600 x 400 that tell their pixels apart: frames 1 and 2,
-  // the first one shown.
-  void AddTwoPictures() {
-    Add({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
-         WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 600, 400)});
-    Page().abbInFrameTop->click();
-  }
   void SetFramesToMake(int frames) {
     Page().MkFrm->clear();
     QTest::keyClicks(Page().MkFrm, QString::number(frames));
@@ -50,7 +38,7 @@ class Generation : public WindowTest {
 // The limit is checked before anything changes: 60 + 31 frames are refused
 // with the catalog's error text 9, 60 + 30 are made.
 TEST_F(Generation, AGenerationPastNinetyFramesIsRefusedBeforeAnythingChanges) {
-  AddTwoPictures();
+  AddTwoCoordinatePictures();
   AddOutputFrames(*window, 60);
   Output().ApplyToAll(Effect::kNone, 0, Dither::Burkes);
   const std::vector<Raster> before = Pictures(Output().Device());
@@ -78,7 +66,7 @@ TEST_F(Generation, AGenerationPastNinetyFramesIsRefusedBeforeAnythingChanges) {
 // Into an empty list no position is asked; the strip shows the last frame
 // made and the history is empty.
 TEST_F(Generation, AnEmptyListTakesTheFramesWithoutAQuestion) {
-  AddTwoPictures();
+  AddTwoCoordinatePictures();
   SetFramesToMake(5);
   Execute();
   EXPECT_TRUE(prompter.insertQuestions.empty());
@@ -103,7 +91,7 @@ TEST_F(Generation, TheFramesGoBeforeOrAfterTheCurrentFrame) {
     SCOPED_TRACE(c.name);
     window->Panel11->abbOutPreClr->click();
     window->abbInClr->click();
-    AddTwoPictures();
+    AddTwoCoordinatePictures();
     AddOutputFrames(*window, 4);
     window->Panel11->tbOutPre->setValue(3);
     const std::vector<Raster> before = Pictures(Output().Colour());
@@ -123,7 +111,7 @@ TEST_F(Generation, TheFramesGoBeforeOrAfterTheCurrentFrame) {
 // The frames read make other sources current; afterwards the source shown
 // is the current one again, so deleting deletes what the user sees.
 TEST_F(Generation, TheSourceShownStaysTheOneDeleted) {
-  AddTwoPictures();
+  AddTwoCoordinatePictures();
   Page().abbCutS->click();
   Page().abbCutS->click();
   Page().abbInFrameNext->click();
@@ -140,7 +128,7 @@ TEST_F(Generation, TheSourceShownStaysTheOneDeleted) {
 // Typing the number of frames applies it at once; one frame leaves no end
 // area to mark.
 TEST_F(Generation, TheNumberOfFramesAppliesAsTyped) {
-  AddTwoPictures();
+  AddTwoCoordinatePictures();
   EXPECT_TRUE(Page().abbCutE->isEnabled());
   SetFramesToMake(1);
   EXPECT_FALSE(Page().abbCutE->isEnabled());
@@ -167,7 +155,7 @@ TEST_F(Generation, TheWindowAndTheCommandLineMakeTheSameFrames) {
     SCOPED_TRACE(c.name);
     window->Panel11->abbOutPreClr->click();
     window->abbInClr->click();
-    Add({a, b});
+    AddInputs({a, b});
     Page().abbInFrameTop->click();
     CropArea& start = window->Areas.start;
     CropArea& end = window->Areas.end;

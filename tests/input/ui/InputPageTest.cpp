@@ -27,11 +27,7 @@ class InputPageTest : public WindowTest {
 
   // Adds the files through the add button; `position` answers the position
   // dialog when one is expected.
-  void Add(const std::vector<fs::path>& files, int position = 0) {
-    prompter.pictureAnswers.push_back(files);
-    if (window->FrameControl.TotalFrames() > 0) prompter.insertPositionAnswers.push_back(position);
-    window->abbInPic->click();
-  }
+  void Add(const std::vector<fs::path>& files, int position = 0) { AddInputs(files, position); }
 
   std::vector<std::string> SourceNames() const {
     std::vector<std::string> names;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/ui/InputFiles.h"
+
 namespace dw {
 
 WindowTest::WindowTest() {
@@ -45,6 +47,18 @@ bool WindowTest::Close(Answer answer) {
 
 QWidget* WindowTest::Widget(const char* name) const {
   return window->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+void WindowTest::AddInputs(const std::vector<std::filesystem::path>& files, int position) {
+  prompter.pictureAnswers.push_back(files);
+  if (window->FrameControl.TotalFrames() > 0) prompter.insertPositionAnswers.push_back(position);
+  window->abbInPic->click();
+}
+
+void WindowTest::AddTwoCoordinatePictures() {
+  AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
+             WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 600, 400)});
+  window->TabSheet1->abbInFrameTop->click();
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {

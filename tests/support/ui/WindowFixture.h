@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/ui/Picmunit1.h"
+#include "core/InsertPosition.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/ScriptedPrompter.h"
 
@@ -40,6 +42,13 @@ class WindowTest : public testing::Test {
   bool Close(Answer answer);
 
   QWidget* Widget(const char* name) const;
+
+  // Adds the files through the add button; `position` answers the position
+  // dialog when the store holds frames already.
+  void AddInputs(const std::vector<std::filesystem::path>& files, int position = kInsertAfter);
+  // Two pictures of 600 x 400 that tell their pixels apart (WriteCoordinateBmp)
+  // as input frames 1 and 2, the first one shown.
+  void AddTwoCoordinatePictures();
 
   test::TempDir programFolder_;
   test::TempDir config_;
