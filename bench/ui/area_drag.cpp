@@ -9,14 +9,13 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
-#include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
+#include "bench/ui/WindowBench.h"
 #include "tests/support/BmpFixture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/ScriptedPrompter.h"
@@ -115,11 +114,7 @@ void BM_AreaDragStep(benchmark::State& state) {
   }
   Send(view, QEvent::MouseButtonRelease, grab, Qt::NoButton);
   page.abbCutS->click();
-  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
-                   times.end());
-  const double median = times[times.size() / 2];
-  state.counters["median_ms"] = median * 1000.0;
-  state.counters["goal_ratio"] = median / goalSeconds;
+  dw::bench::ReportMedian(state, times, goalSeconds);
 }
 BENCHMARK(BM_AreaDragStep)
     ->ArgNames({"width", "height", "zoom", "inset"})
@@ -130,11 +125,4 @@ BENCHMARK(BM_AreaDragStep)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  dw::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return dw::bench::RunOffscreen(argc, argv); }

@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
-#include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
+#include "bench/ui/WindowBench.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "shell/ControlState.h"
 #include "shell/ui/QtPrompter.h"
@@ -68,21 +67,10 @@ void BM_FrameStep(benchmark::State& state) {
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());
   }
-  std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2),
-                   times.end());
-  const double median = times[times.size() / 2];
-  state.counters["median_ms"] = median * 1000.0;
-  state.counters["goal_ratio"] = median / kGoalSeconds;
+  dw::bench::ReportMedian(state, times, kGoalSeconds);
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  dw::Application app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return dw::bench::RunOffscreen(argc, argv); }
