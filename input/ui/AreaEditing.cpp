@@ -72,11 +72,15 @@ void InputPage::ShowAreaPreview(const CropArea& area) {
       CutArea(area, ScaleValue(), LeadIn->Lead().Bitmap(), panel.Width, panel.Height));
 }
 
-void InputPage::ShowEditedAreaAgain() {
+CropArea* InputPage::AreaOfButtonDown() {
   WindowAreas& areas = host_->CropAreas();
-  CropArea* area = abbCutS->isChecked()   ? &areas.start
-                   : abbCutE->isChecked() ? &areas.end
-                                          : nullptr;
+  if (abbCutS->isChecked()) return &areas.start;
+  if (abbCutE->isChecked()) return &areas.end;
+  return nullptr;
+}
+
+void InputPage::ShowEditedAreaAgain() {
+  CropArea* area = AreaOfButtonDown();
   if (area == nullptr) return;
   ShowOutline(*area, false);
   ShowAreaPreview(*area);
@@ -256,11 +260,8 @@ void InputPage::ckLinkClick() {
 }
 
 void InputPage::ckFixClick() {
-  const WindowAreas& areas = host_->CropAreas();
-  const CropArea* area = abbCutS->isChecked()   ? &areas.start
-                         : abbCutE->isChecked() ? &areas.end
-                                                : nullptr;
-  if (area != nullptr) aspectReference_ = {area->Right - area->Left, area->Bottom - area->Top};
+  if (const CropArea* area = AreaOfButtonDown(); area != nullptr)
+    aspectReference_ = {area->Right - area->Left, area->Bottom - area->Top};
 }
 
 void InputPage::abbAreaResizeClick() {
@@ -271,7 +272,7 @@ void InputPage::abbAreaResizeClick() {
   const AreaSize size =
       RestoredAreaSize(panel.ViewWidth(), panel.ViewHeight(), lead.DstWidth, lead.DstHeight);
   WindowAreas& areas = host_->CropAreas();
-  CropArea* edited = areas.start.editing ? &areas.start : areas.end.editing ? &areas.end : nullptr;
+  CropArea* edited = EditedArea();
   if (edited != nullptr) {
     CropArea& other = edited == &areas.start ? areas.end : areas.start;
     ShowOutline(*edited, false);

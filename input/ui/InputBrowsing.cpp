@@ -90,11 +90,8 @@ void InputPage::frmNoOnChange() {
 
 void InputPage::cbScaleOnChange(QObject* sender) {
   const bool byUser = sender == cbScale;
-  WindowAreas& areas = host_->CropAreas();
-  if (byUser && abbCutS->isChecked()) {
-    areas.start.zoom = ScaleValue();
-  } else if (byUser && abbCutE->isChecked()) {
-    areas.end.zoom = ScaleValue();
+  if (CropArea* pressed = AreaOfButtonDown(); byUser && pressed != nullptr) {
+    pressed->zoom = ScaleValue();
   }
   if (!LeadIn->Lead().HasBitmap()) return;
   CropArea* edited = EditedArea();

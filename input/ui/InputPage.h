@@ -139,6 +139,8 @@ class InputPage : public QWidget {
 
   // The area being edited (start first), or null.
   CropArea* EditedArea();
+  // The area whose button is down (start first), or null.
+  CropArea* AreaOfButtonDown();
   // The displayed picture's place and size in the view.
   ShownPicture Shown() const;
   // Puts the area's outline on the view or takes it off.
