@@ -1,22 +1,64 @@
 #include "core/PngWriter.h"
 
 #include <png.h>
+#include <zlib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <system_error>
 
 #include "core/engine/ColorRes.h"
 
 namespace dw {
 
+namespace {
+
+// Frames are written for a look or for another tool, not to be kept small:
+// run-length matching after the "up" filter writes a large still about five
+// times faster than zlib's default, at a few per cent more bytes.
+void ChooseFastCompression(png_structp png) {
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
+}
+
+// libpng reports errors by longjmp; nothing with a destructor lives between
+// the setjmp and the calls that may jump.
+bool WriteRows(std::FILE* out, const Raster& rgb) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.Width()),
+               static_cast<png_uint_32>(rgb.Height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  ChooseFastCompression(png);
+  png_write_info(png, info);
+  for (int y = 0; y < rgb.Height(); ++y) png_write_row(png, rgb.Row(y));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
 bool WritePng(const Raster& picture, const std::filesystem::path& file) {
   if (picture.Empty()) return false;
-  const Raster rgb = picture.Indexed() ? ToRgb24(picture) : picture;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(rgb.Width());
-  image.height = static_cast<png_uint_32>(rgb.Height());
-  image.format = PNG_FORMAT_RGB;
-  const int ok = png_image_write_to_file(&image, file.c_str(), 0, rgb.Data(), 0, nullptr);
-  png_image_free(&image);
-  return ok != 0;
+  Raster converted;
+  const Raster& rgb = picture.Indexed() ? (converted = ToRgb24(picture)) : picture;
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) return false;
+  const bool written = WriteRows(out, rgb);
+  const bool closed = std::fclose(out) == 0;
+  if (written && closed) return true;
+  // No half-written picture is left to be taken for a whole one.
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+  return false;
 }
 
 }  // namespace dw

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "core/PngWriter.h"
+#include "core/engine/ColorRes.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TempDir.h"
+
+namespace dw {
+namespace {
+
+// Decoded by libpng itself, so the writer is checked against another reader.
+Raster ReadBack(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  Raster picture(static_cast<int>(image.width), static_cast<int>(image.height), 24);
+  const int ok = png_image_finish_read(&image, nullptr, picture.Data(), 0, nullptr);
+  png_image_free(&image);
+  return ok != 0 ? picture : Raster();
+}
+
+TEST(PngWriterTest, PicturesComeBackAsWritten) {
+  test::TempDir dir;
+  Raster indexed(7, 3, 2);
+  for (int x = 0; x < 7; ++x) indexed.SetIndex(x, 1, static_cast<std::uint8_t>(x % 4));
+  const struct {
+    const char* name;
+    Raster picture;
+    Raster expected;
+  } cases[] = {
+      {"odd width", test::BusyPicture(333, 5), test::BusyPicture(333, 5)},
+      {"one pixel", test::BusyPicture(1, 1), test::BusyPicture(1, 1)},
+      {"indexed through its palette", indexed, ToRgb24(indexed)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = dir.Path() / "out.png";
+    ASSERT_TRUE(WritePng(c.picture, file));
+    EXPECT_EQ(ReadBack(file), c.expected);
+  }
+}
+
+TEST(PngWriterTest, FailureLeavesNoFileBehind) {
+  test::TempDir dir;
+  EXPECT_FALSE(WritePng(Raster(), dir.Path() / "empty.png"));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "empty.png"));
+  EXPECT_FALSE(WritePng(test::BusyPicture(4, 4), dir.Path() / "missing" / "out.png"));
+  if (access("/dev/full", W_OK) == 0) {
+    EXPECT_FALSE(WritePng(test::BusyPicture(64, 64), "/dev/full"));
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  }
+}
+
+}  // namespace
+}  // namespace dw
