@@ -9,14 +9,20 @@ bool Raster::SizeAllowed(std::int64_t width, std::int64_t height) {
          width * height <= kMaxPixels;
 }
 
-Raster::Raster(int width, int height, int bits) {
-  if (!SizeAllowed(width, height)) return;
-  if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 24) return;
-  width_ = width;
-  height_ = height;
-  bits_ = bits;
-  if (Indexed()) palette_ = GreyPalette(bits);
-  pixels_.assign(static_cast<std::size_t>(width) * height * BytesPerPixel(), 0);
+Raster::Raster(int width, int height, int bits) : Raster(Unset(width, height, bits)) {
+  std::fill(pixels_.begin(), pixels_.end(), 0);
+}
+
+Raster Raster::Unset(int width, int height, int bits) {
+  Raster picture;
+  if (!SizeAllowed(width, height)) return picture;
+  if (bits != 1 && bits != 2 && bits != 4 && bits != 8 && bits != 24) return picture;
+  picture.width_ = width;
+  picture.height_ = height;
+  picture.bits_ = bits;
+  if (picture.Indexed()) picture.palette_ = GreyPalette(bits);
+  picture.pixels_.resize(static_cast<std::size_t>(width) * height * picture.BytesPerPixel());
+  return picture;
 }
 
 Rgb Raster::At(int x, int y) const {

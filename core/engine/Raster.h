@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace dw {
@@ -12,6 +14,24 @@ struct Rgb {
   std::uint8_t b = 0;
 
   friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Leaves bytes a vector grows by unset, for pixels written right after.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  using std::allocator<T>::allocator;
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
 };
 
 // One picture: 24-bit RGB (three bytes a pixel, R G B, rows without padding)
@@ -30,6 +50,10 @@ class Raster {
   // palette starts as evenly spaced greys). Sizes outside 1..kMaxSide or
   // above kMaxPixels give an empty picture.
   Raster(int width, int height, int bits);
+
+  // As above, but the pixels are left unset: for a decoder that writes
+  // every one of them next, so a large picture is not written twice.
+  static Raster Unset(int width, int height, int bits);
 
   static bool SizeAllowed(std::int64_t width, std::int64_t height);
 
@@ -70,7 +94,7 @@ class Raster {
   int height_ = 0;
   int bits_ = 24;
   std::vector<Rgb> palette_;
-  std::vector<std::uint8_t> pixels_;
+  std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> pixels_;
 };
 
 // The evenly spaced greys i * 255 / (2^bits - 1) of an indexed picture.

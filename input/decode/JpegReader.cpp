@@ -110,8 +110,8 @@ PictureStatus Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster* pi
     jpeg_finish_decompress(cinfo);
     return d.error.cutShort ? kPictureDamaged : kPictureOk;
   }
-  *picture =
-      Raster(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height), 24);
+  *picture = Raster::Unset(static_cast<int>(cinfo->output_width),
+                           static_cast<int>(cinfo->output_height), 24);
   if (picture->Empty()) return kPictureTooLarge;
   if (cmyk) row.resize(std::size_t{cinfo->output_width} * 4);
   while (cinfo->output_scanline < cinfo->output_height) {

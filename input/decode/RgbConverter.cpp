@@ -45,8 +45,20 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
                              1, 0, 1 << 16, 1 << 16);
   }
 
-  Raster rgb(width, height, 24);
+  Raster rgb = Raster::Unset(width, height, 24);
   if (rgb.Empty()) return kEngineTooLarge;
+  // Rows of whole groups need no padding: the scaler writes straight into
+  // the picture.
+  if (!alpha && width % kRowPixels == 0) {
+    std::uint8_t* planes[4] = {rgb.Data(), nullptr, nullptr, nullptr};
+    int strides[4] = {width * 3, 0, 0, 0};
+    if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, height, planes, strides) !=
+        height) {
+      return kEngineDamaged;
+    }
+    picture = std::move(rgb);
+    return kEngineOk;
+  }
   const int channels = alpha ? 4 : 3;
   const int stride = (width + kRowPixels - 1) / kRowPixels * kRowPixels * channels;
   rows_.resize(static_cast<std::size_t>(stride) * height);
