@@ -1,0 +1,95 @@
+#include "input/decode/ConversionPool.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "input/decode/EngineStatus.h"
+#include "input/decode/RgbConverter.h"
+
+namespace dw {
+
+namespace {
+
+// Below this a frame converts in about the time it takes to hand it to a
+// thread and back (a PAL frame takes half a millisecond).
+constexpr std::int64_t kParallelPixels = 1280 * 720;
+// Frames held while converted: one a worker and one waiting, so the workers
+// stay busy while a 4K frame of 25 MB a piece is held only a few times over.
+constexpr int kMostWorkers = 8;
+
+}  // namespace
+
+ConversionPool::ConversionPool(int workers) {
+  for (int i = 0; i < std::max(workers, 1); ++i) workers_.emplace_back([this] { Work(); });
+}
+
+ConversionPool::~ConversionPool() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  ready_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+std::future<ConvertedFrame> ConversionPool::Convert(const AVFrame& frame) {
+  Job job{FrameHandle(av_frame_clone(&frame)), {}};
+  std::future<ConvertedFrame> result = job.result.get_future();
+  if (!job.frame) {
+    job.result.set_value({kEngineDamaged, {}});
+    return result;
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+  }
+  ready_.notify_one();
+  return result;
+}
+
+int ConversionPool::WorkersFor(std::int64_t pixels) {
+  if (pixels < kParallelPixels) return 1;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores, 1, kMostWorkers);
+}
+
+void ConversionPool::Work() {
+  RgbConverter converter;
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      ready_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (jobs_.empty()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    ConvertedFrame converted;
+    converted.status = converter.Convert(*job.frame, converted.picture);
+    job.frame.reset();
+    job.result.set_value(std::move(converted));
+  }
+}
+
+OrderedConversions::OrderedConversions(std::int64_t pixels)
+    : pool_(ConversionPool::WorkersFor(pixels)),
+      inFlight_(static_cast<std::size_t>(ConversionPool::WorkersFor(pixels)) + 1) {}
+
+int OrderedConversions::Push(const AVFrame& frame, std::vector<Raster>& done) {
+  pending_.push_back(pool_.Convert(frame));
+  return Collect(inFlight_ - 1, done);
+}
+
+int OrderedConversions::Finish(std::vector<Raster>& done) { return Collect(0, done); }
+
+int OrderedConversions::Collect(std::size_t keep, std::vector<Raster>& done) {
+  while (pending_.size() > keep) {
+    ConvertedFrame converted = pending_.front().get();
+    pending_.pop_front();
+    if (converted.status != kEngineOk) return converted.status;
+    done.push_back(std::move(converted.picture));
+  }
+  return kEngineOk;
+}
+
+}  // namespace dw

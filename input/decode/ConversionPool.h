@@ -1,0 +1,76 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/engine/Raster.h"
+#include "input/decode/FfmpegHandles.h"
+
+namespace dw {
+
+// A decoded frame turned into a picture: an EngineStatus, and the picture
+// on success.
+struct ConvertedFrame {
+  int status = 0;
+  Raster picture;
+};
+
+// Turns decoded frames into 24-bit pictures on worker threads, each with a
+// converter of its own, so a large frame's conversion runs beside the
+// decoding of the next ones. A picture is the one RgbConverter gives for
+// the same frame.
+class ConversionPool {
+ public:
+  // `workers` threads; at least one.
+  explicit ConversionPool(int workers);
+  ~ConversionPool();
+  ConversionPool(const ConversionPool&) = delete;
+  ConversionPool& operator=(const ConversionPool&) = delete;
+
+  // Queues a reference to the frame; the frame itself may be unreferenced
+  // and reused as soon as this returns.
+  std::future<ConvertedFrame> Convert(const AVFrame& frame);
+
+  // A pool for frames of this many pixels: workers for each core when
+  // conversion costs more than handing the frame over, otherwise one.
+  static int WorkersFor(std::int64_t pixels);
+
+ private:
+  struct Job {
+    FrameHandle frame;
+    std::promise<ConvertedFrame> result;
+  };
+  void Work();
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<Job> jobs_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+// Converted pictures in the order their frames were decoded, with at most a
+// few frames in flight a worker, so memory stays bounded.
+class OrderedConversions {
+ public:
+  explicit OrderedConversions(std::int64_t pixels);
+
+  // Queues the frame; returns kEngineOk, or the first failure of a
+  // conversion that finished meanwhile.
+  int Push(const AVFrame& frame, std::vector<Raster>& done);
+  // Waits for every queued frame.
+  int Finish(std::vector<Raster>& done);
+
+ private:
+  int Collect(std::size_t keep, std::vector<Raster>& done);
+
+  ConversionPool pool_;
+  std::size_t inFlight_;
+  std::deque<std::future<ConvertedFrame>> pending_;
+};
+
+}  // namespace dw
