@@ -9,6 +9,9 @@ namespace dw {
 // The catalog's error text shown when a generation would take the output
 // frames past their limit.
 inline constexpr int kFrameLimitErrorText = 9;
+// The catalog's error text shown on the panel page in place of a panel
+// picture that is missing or no Windows bitmap.
+inline constexpr int kMissingPanelErrorText = 8;
 
 // The text of the status-error box: the catalog's error text 0 for a
 // negative status, the text of that number for 0 to 13, and "Error:" with

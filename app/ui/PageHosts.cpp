@@ -5,6 +5,8 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/ShowInPane.h"
+#include "input/FirstFrame.h"
+#include "input/InputStatus.h"
 #include "shell/ErrorText.h"
 #include "shell/FileHint.h"
 #include "shell/InsertMadeFrames.h"
@@ -130,5 +132,28 @@ void TForm1::RefreshFrameStrip() { Panel11->tbOutPreOnChange(); }
 int TForm1::StripPosition() const { return Panel11->tbOutPre->value(); }
 
 void TForm1::OpenPanelWebPage() { prompter_.OpenWebPage(PanelURL); }
+
+void TForm1::SetPanel(const PanelProfile& profile, const ColorLevels& levels) {
+  Profile = profile;
+  Levels = levels;
+}
+
+std::optional<std::filesystem::path> TForm1::ChoosePanelDefinition() {
+  return prompter_.ChooseFileToOpen(this,
+                                    {Texts.FileTexts[3] + "(*.pnl)|*.pnl", "pnl", DirPanelIn});
+}
+
+Raster TForm1::DecodePanelPicture(const std::filesystem::path& file) {
+  TLead work;
+  if (DecodeFirstFrame(FrameDecoder, work, file) != kInputOk || !work.HasBitmap()) return {};
+  return work.Bitmap();
+}
+
+std::string TForm1::MissingPanelText() const { return Texts.ErrorTexts[kMissingPanelErrorText]; }
+
+Raster TForm1::SelectDeviceFrame(int index) {
+  Output.Select(index);
+  return Output.Device().Bitmap();
+}
 
 }  // namespace dw

@@ -200,6 +200,16 @@ class TForm1 : public QMainWindow,
   void RefreshFrameStrip() override;
   int StripPosition() const override;
   void OpenPanelWebPage() override;
+  void SetPanel(const PanelProfile& profile, const ColorLevels& levels) override;
+  const std::filesystem::path& PanelFolder() const override { return DirPanelIn; }
+  void SetPanelFolder(const std::filesystem::path& folder) override { DirPanelIn = folder; }
+  std::optional<std::filesystem::path> ChoosePanelDefinition() override;
+  Raster DecodePanelPicture(const std::filesystem::path& file) override;
+  std::string MissingPanelText() const override;
+  int OutputFrameCount() const override { return Output.Count(); }
+  BackgroundColorCode OutputColorCode() const override { return Output.ColorCode(); }
+  Raster SelectDeviceFrame(int index) override;
+  bool PanelPageActive() const override { return pc->currentWidget() == TabSheet4; }
 
   Prompter& prompter_;
   std::filesystem::path program_;

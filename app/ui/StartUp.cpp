@@ -76,6 +76,9 @@ void TForm1::frmMainOnCreate() {
   const std::filesystem::path catalog = CatalogPath(program_);
   Texts = ApplyMessageCatalog(*this, MessageCatalog::Load(catalog));
   ConfirmCaptions = ReadConfirmTexts(catalog);
+  // Built once the catalog is read: without a panel picture the scene shows
+  // one of its texts.
+  TabSheet4->BuildPanelScene();
   Areas.firstPlacementPending = {true, true};
   SelectStartItems();
   TabSheet3->FillFontList(Texts.DefaultFontName);

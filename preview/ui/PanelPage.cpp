@@ -1,13 +1,31 @@
 #include "preview/ui/PanelPage.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <system_error>
+
+#include "core/ApplyBackgroundColor.h"
+#include "core/ControlStateCodes.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
+#include "core/ui/RasterImage.h"
 #include "core/ui/WindowColors.h"
+#include "preview/PanelDefinition.h"
+#include "preview/PanelScene.h"
 
 namespace dw {
 namespace {
 
 const QColor kDecorationColor(255, 170, 40);
+
+void Show(LeadView& view, const Raster& picture) {
+  TLead& lead = view.Lead();
+  lead.ClearBitmapList();
+  if (!picture.Empty()) lead.SetBitmap(picture);
+  view.Refresh();
+}
+
+QRect ToQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 }  // namespace
 
@@ -24,10 +42,146 @@ PanelPage::PanelPage(QWidget* parent) : QWidget(parent) {
 
 void PanelPage::SetHost(PanelPageHost& host) {
   host_ = &host;
+  connect(tbPanel, &QSlider::valueChanged, this, &PanelPage::tbPanelChange);
+  connect(abbPPlay, &QToolButton::clicked, this, &PanelPage::abbPPlayClick);
+  connect(abbPPause, &QToolButton::clicked, this, &PanelPage::abbPPauseClick);
+  connect(abbPStop, &QToolButton::clicked, this, &PanelPage::abbPStopClick);
+  connect(TimerP, &QTimer::timeout, this, &PanelPage::PanelOnTimer);
+  connect(ActStart, &QAction::triggered, this, &PanelPage::exeActStart);
+  connect(ActStop, &QAction::triggered, this, &PanelPage::abbPStopClick);
+  connect(ActPause, &QAction::triggered, this, &PanelPage::exeActPause);
+  connect(ActRepeat, &QAction::triggered, this, &PanelPage::exeActRep);
+  connect(ActNext, &QAction::triggered, this, &PanelPage::exeActNext);
+  connect(ActBack, &QAction::triggered, this, &PanelPage::exeActBack);
+  connect(abbSelPanel, &QToolButton::clicked, this, &PanelPage::abbSelPanelClick);
   connect(abbGetPImage, &QToolButton::clicked, this, &PanelPage::abbGetPImageClick);
 }
 
+void PanelPage::BuildPanelScene() {
+  const PanelProfile& profile = host_->Panel();
+  const std::filesystem::path file = host_->PanelFolder() / profile.PanelFile;
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
+    ShowMissingPanel();
+    return;
+  }
+  Panel9->clear();
+  const Raster picture = host_->DecodePanelPicture(file);
+  // The picture itself is shown as the form library shows a Windows bitmap;
+  // one that is not (or is damaged) counts as missing.
+  const QImage image(QString::fromStdString(file.string()), "BMP");
+  if (picture.Empty() || image.isNull()) {
+    ShowMissingPanel();
+    return;
+  }
+  const PanelScene scene = dw::BuildPanelScene(profile, picture, Panel9->width(), Panel9->height());
+  Show(*LeadInfo, scene.infoLevels);
+  imgPanel->setPixmap(QPixmap::fromImage(image));
+  imgPanel->setGeometry(scene.picture.left, scene.picture.top, image.width(), image.height());
+  LeadInfo->setGeometry(ToQRect(scene.info));
+
+  const QColor face = palette().color(QPalette::Button);
+  Raster blank(profile.ViewWidth(), profile.ViewHeight(), 24);
+  blank.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
+              static_cast<std::uint8_t>(face.blue())});
+  Show(*LeadImage, blank);
+  LeadImage->setGeometry(ToQRect(scene.view));
+  imgPanel->show();
+  LeadInfo->show();
+  LeadImage->show();
+}
+
+void PanelPage::ShowMissingPanel() {
+  Panel9->setText(QString::fromStdString(host_->MissingPanelText()));
+  imgPanel->hide();
+  LeadInfo->hide();
+  LeadImage->hide();
+}
+
+void PanelPage::tbPanelChange() {
+  const int count = host_->OutputFrameCount();
+  if (count == 0) return;
+  const Raster device = host_->SelectDeviceFrame(tbPanel->value() - 1);
+  const ColorLevels& levels = host_->PanelLevels();
+  const BackgroundColorCode code = host_->OutputColorCode();
+  Show(*LeadImage, PanelViewPicture(device, levels, code, count, host_->Previewer(),
+                                    LeadImage->width(), LeadImage->height()));
+  if (LeadInfo->Lead().HasBitmap()) {
+    Show(*LeadInfo, ApplyBackgroundColor(LeadInfo->Lead().Bitmap(), levels, code));
+  }
+}
+
+void PanelPage::Apply(const PlayerStep& step) {
+  player_.Apply(step);
+  if (step.moveTo) tbPanel->setValue(*step.moveTo);
+  // A restart that finds the first frame shown draws it again: setting an
+  // unchanged position raises no change.
+  if (step.showAgain) tbPanelChange();
+}
+
+void PanelPage::abbPPlayClick() {
+  Apply(Play(player_.State(), PlayStart::kRestartUnlessPaused, 0, tbPanel->minimum(),
+             tbPanel->maximum()));
+  host_->SetControlState(kStatePanelPlayback);
+}
+
+void PanelPage::abbPPauseClick() { Apply(Pause(player_.State())); }
+
+void PanelPage::abbPStopClick() {
+  Apply(Stop(player_.State()));
+  host_->SetControlState(kStatePanelPlayback);
+}
+
+void PanelPage::PanelOnTimer() {
+  const PlayerStep step = Tick(player_.State(), tbPanel->value(), tbPanel->minimum(),
+                               tbPanel->maximum(), abbPRep->isChecked());
+  Apply(step);
+  if (step.stopped) host_->SetControlState(kStatePanelPlayback);
+}
+
 void PanelPage::StopPlayback() { player_.Apply(Stop(player_.State())); }
+
+void PanelPage::exeActStart() {
+  if (!host_->PanelPageActive()) return;
+  abbPPlay->toggle();
+  abbPPlayClick();
+}
+
+void PanelPage::exeActPause() {
+  if (!host_->PanelPageActive()) return;
+  abbPPause->toggle();
+  abbPPauseClick();
+}
+
+void PanelPage::exeActRep() {
+  if (host_->PanelPageActive()) abbPRep->toggle();
+}
+
+void PanelPage::exeActNext() {
+  if (!host_->PanelPageActive()) return;
+  if (tbPanel->value() < tbPanel->maximum()) tbPanel->setValue(tbPanel->value() + 1);
+}
+
+void PanelPage::exeActBack() {
+  if (!host_->PanelPageActive()) return;
+  if (tbPanel->value() > tbPanel->minimum()) tbPanel->setValue(tbPanel->value() - 1);
+}
+
+void PanelPage::abbSelPanelClick() {
+  const std::optional<std::filesystem::path> file = host_->ChoosePanelDefinition();
+  if (!file) return;
+  // Before any check: a refused file still moves the folder.
+  host_->SetPanelFolder(file->parent_path());
+  PanelProfile profile = host_->Panel();
+  ColorLevels levels = host_->PanelLevels();
+  if (const PanelDefinitionStatus status = ReadPanelDefinition(*file, profile, levels);
+      status != kPanelDefinitionOk) {
+    host_->ShowStatusError(status);
+    return;
+  }
+  host_->SetPanel(profile, levels);
+  BuildPanelScene();
+}
 
 void PanelPage::abbGetPImageClick() { host_->OpenPanelWebPage(); }
 
@@ -35,6 +189,7 @@ void PanelPage::BuildScene() {
   Panel9 = MakePanel(this, "Panel9", {0, 23, 426, 238}, CaptionPanel::Bevel::kNone);
   Panel9->SetColor(kPanelPageColor);
   Panel9->SetTextColor(kPanelPageTextColor);
+  Panel9->setWordWrap(true);
   imgPanel = Place(new QLabel(Panel9), "imgPanel", {0, 0, 0, 0});
   LeadInfo = Place(new LeadView(Panel9), "LeadInfo", {0, 0, 0, 0});
   LeadImage = Place(new LeadView(Panel9), "LeadImage", {250, 91, 212, 56});

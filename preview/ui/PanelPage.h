@@ -25,6 +25,12 @@ class PanelPage : public QWidget {
 
   // Connects the handlers.
   void SetHost(PanelPageHost& host);
+  // Builds the scene from the host's panel: the panel picture centred in
+  // the display area, its info area in the device's levels and the view
+  // over it, blank until a frame is drawn. Without a panel picture that
+  // loads as a Windows bitmap, the area shows only the host's missing-panel
+  // text.
+  void BuildPanelScene();
   // Stops playback: the timer off, play and pause released.
   void StopPlayback();
 
@@ -64,6 +70,21 @@ class PanelPage : public QWidget {
   QToolButton* abbGetPImage;
 
  public slots:
+  // Draws output frame (position - 1) into the view and tints the info
+  // area with the frames' colour code.
+  void tbPanelChange();
+  void abbPPlayClick();
+  void abbPPauseClick();
+  void abbPStopClick();
+  void PanelOnTimer();
+  // The keys; all but stop act only while the panel page is shown.
+  void exeActStart();
+  void exeActPause();
+  void exeActRep();
+  void exeActNext();
+  void exeActBack();
+  // Registers a panel definition file.
+  void abbSelPanelClick();
   void abbGetPImageClick();
 
  private:
@@ -71,6 +92,9 @@ class PanelPage : public QWidget {
   void BuildPlayback();
   void BuildRegistration();
   QAction* MakeAction(const char* name, Qt::Key key);
+  void ShowMissingPanel();
+  // Applies a playback step: the buttons, the timer and the move.
+  void Apply(const PlayerStep& step);
 
   PanelPageHost* host_ = nullptr;
   PlayerButtons player_;

@@ -1,0 +1,102 @@
+#include "preview/PanelDefinition.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "core/IniFile.h"
+
+namespace dw {
+namespace {
+
+constexpr std::string_view kTypeSection = "[FileType]";
+constexpr std::string_view kTypeLine = "Type=dotwright_PanelImage";
+constexpr std::int32_t kPanelWidth = 160;
+constexpr std::int32_t kPanelHeight = 54;
+constexpr std::int32_t kTopLevel = 255;
+constexpr std::array<std::string_view, 3> kChannelSections{"Red", "Green", "Blue"};
+
+// Up to the first two lines, each ended by CR, LF or CR LF; `found` says
+// how many there are.
+std::array<std::string_view, 2> FirstTwoLines(std::string_view text, int& found) {
+  std::array<std::string_view, 2> lines;
+  found = 0;
+  std::size_t at = 0;
+  while (found < 2 && at < text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    lines[static_cast<std::size_t>(found++)] = text.substr(at, end - at);
+    at = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+  }
+  return lines;
+}
+
+bool TypeLinesAccepted(std::string_view text) {
+  int found = 0;
+  const std::array<std::string_view, 2> lines = FirstTwoLines(text, found);
+  // Without a first line there is no header to compare, and no type either.
+  if (found == 0) return false;
+  if (lines[0] != kTypeSection) return true;
+  return found == 2 && lines[1] == kTypeLine;
+}
+
+PanelProfile::Rect ReadRect(const IniFile& file, const std::array<std::string_view, 4>& keys,
+                            const PanelProfile::Rect& fallback) {
+  return {file.ReadInteger("Panel", keys[0], fallback.left),
+          file.ReadInteger("Panel", keys[1], fallback.top),
+          file.ReadInteger("Panel", keys[2], fallback.right),
+          file.ReadInteger("Panel", keys[3], fallback.bottom)};
+}
+
+}  // namespace
+
+PanelDefinitionStatus ApplyPanelDefinition(std::string_view text, PanelProfile& profile,
+                                           ColorLevels& levels) {
+  if (!TypeLinesAccepted(text)) return kPanelDefinitionWrongType;
+  const IniFile file(text);
+  if (file.ReadInteger("Panel", "Width", kPanelWidth) != kPanelWidth ||
+      file.ReadInteger("Panel", "Height", kPanelHeight) != kPanelHeight) {
+    return kPanelDefinitionWrongSize;
+  }
+  // A missing key gives the built-in value, never the previous panel's.
+  const PanelProfile defaults;
+  profile.PanelFile = file.ReadString("Panel", "PanelFile", defaults.PanelFile);
+  profile.Info = ReadRect(file, {"InfoLeft", "InfoTop", "InfoRight", "InfoBottm"}, defaults.Info);
+  profile.SetView(
+      ReadRect(file, {"ViewLeft", "ViewTop", "ViewRight", "ViewBottom"}, defaults.View()));
+  profile.Width = kPanelWidth;
+  profile.Height = kPanelHeight;
+  profile.PixelWidth = file.ReadInteger("Panel", "PixelWidth", defaults.PixelWidth);
+  profile.PixelHeight = file.ReadInteger("Panel", "PixelHeight", defaults.PixelHeight);
+  profile.PixelSpace = file.ReadInteger("Panel", "PixelSpace", defaults.PixelSpace);
+
+  const std::array<ChannelLevels*, 3> channels{&levels.red, &levels.green, &levels.blue};
+  for (std::size_t c = 0; c < kChannelSections.size(); ++c) {
+    ChannelLevels& channel = *channels[c];
+    channel.SetCount(file.ReadInteger(kChannelSections[c], "Colors", ChannelLevels::kMaxCount));
+    for (int i = 0; i < channel.count; ++i) {
+      const std::int32_t level = file.ReadInteger(kChannelSections[c], std::to_string(i),
+                                                  ChannelLevels::kDefaultLevels[i]);
+      channel.levels[i] = std::clamp(level, 0, kTopLevel);
+    }
+  }
+  return kPanelDefinitionOk;
+}
+
+PanelDefinitionStatus ReadPanelDefinition(const std::filesystem::path& file, PanelProfile& profile,
+                                          ColorLevels& levels) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return kPanelDefinitionCannotOpen;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  // The size is known before anything is read; a text beyond what the INI
+  // reader takes is no panel's.
+  if (error || size > IniFile::kMaxFileSize) return kPanelDefinitionSizeUnknown;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(size));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return ApplyPanelDefinition(text, profile, levels);
+}
+
+}  // namespace dw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/BackgroundColorCode.h"
+#include "core/ColorLevels.h"
+#include "core/CompressionPreview.h"
+#include "core/PanelProfile.h"
+#include "core/engine/Geometry.h"
+#include "core/engine/Raster.h"
+
+namespace dw {
+
+// The panel page's scene: where the panel picture, its info area and its
+// view lie in the display area, and the info area in the device's levels.
+struct PanelScene {
+  // The picture centred in the display area; one larger than the area lies
+  // at a negative offset and is clipped.
+  PixelRect picture;
+  // The profile's rectangles placed over the picture.
+  PixelRect info;
+  PixelRect view;
+  // The picture's info rectangle in the four device levels (2 bits, the
+  // device greys as palette); empty when the rectangle holds no pixel.
+  Raster infoLevels;
+};
+
+// Builds the scene of `picture` (decoded, any depth) in a display area of
+// areaWidth x areaHeight. The rectangles are not compared with the
+// picture's size: what lies outside it is black.
+PanelScene BuildPanelScene(const PanelProfile& profile, const Raster& picture, int areaWidth,
+                           int areaHeight);
+
+// What the view shows of a device frame: the frame tinted with the
+// background colour, compressed into one frame's budget and decoded when the
+// animation holds more than one frame, then enlarged without interpolation
+// to viewWidth x viewHeight. Empty for an empty frame.
+Raster PanelViewPicture(const Raster& device, const ColorLevels& levels, BackgroundColorCode code,
+                        int frameCount, CompressionPreviewer& previewer, int viewWidth,
+                        int viewHeight);
+
+// The panel picture with the tinted info area and the view picture laid
+// over their rectangles, as the page shows them; 24 bits.
+Raster ComposePanelPicture(const Raster& picture, const PanelProfile& profile, const Raster& info,
+                           const Raster& view);
+
+}  // namespace dw
