@@ -1,0 +1,386 @@
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTest>
+#include <string>
+
+#include "core/ApplyBackgroundColor.h"
+#include "core/ControlStateCodes.h"
+#include "core/ReduceToDeviceLevels.h"
+#include "core/engine/Resize.h"
+#include "shell/Getmes.h"
+#include "tests/support/FfmpegFixture.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/PngFixture.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ui/OutputFixtures.h"
+#include "tests/support/ui/WindowFixture.h"
+
+namespace dw {
+namespace {
+
+const std::filesystem::path kShippedData(DOTWRIGHT_BUILD_DATA_DIR);
+
+// A grey panel picture: grey converts to the encoder's 8-bit grey without
+// loss, so the picture FFmpeg wrote is known exactly.
+Raster GreyPanel(int width, int height) {
+  return test::RgbPicture(width, height, [](int x, int y) {
+    const auto v = static_cast<std::uint8_t>((x * 3 + y * 5) % 256);
+    return Rgb{v, v, v};
+  });
+}
+
+class PanelPageWindow : public WindowTest {
+ protected:
+  void SetUp() override { PlaceShippedCatalog(); }
+  void TearDown() override {
+    if (window) EXPECT_TRUE(Close(Answer::Ok));
+  }
+
+  // Starts with the panel folder `folder`.
+  void OpenWithPanelFolder(const std::filesystem::path& folder) {
+    WriteBytes(SettingsFile(), "[Directory]\nDirPanelIn=" + folder.string() + "\n");
+    Open();
+  }
+
+  PanelPage& P() { return *window->TabSheet4; }
+  const Raster& View() { return P().LeadImage->Lead().Bitmap(); }
+  std::string ErrorText(int n) {
+    return MessageCatalog::Load(CatalogFile()).Text("Errors", std::to_string(n), "");
+  }
+  void ShowPanelPage() { window->pc->setCurrentWidget(&P()); }
+  bool PanelReasonHeld() { return (window->Groups.Reasons()[3] & kStatePanelPlayback) != 0; }
+
+  test::TempDir panels_;
+};
+
+TEST_F(PanelPageWindow, APictureThatIsMissingOrNoBitmapShowsErrorText8) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // nothing: no file
+  };
+  const std::vector<std::uint8_t> png = test::MakePng({.samples = {0, 0, 0}});
+  ASSERT_TRUE(test::WriteMedia(panels_ / "whole.bmp",
+                               {.muxer = nullptr, .encoder = "bmp", .width = 40, .height = 30}));
+  const std::string whole = ReadBytes(panels_ / "whole.bmp");
+  const Case cases[] = {
+      {"missing", ""},
+      {"a PNG named .bmp", std::string(png.begin(), png.end())},
+      {"a bitmap cut short", whole.substr(0, whole.size() / 2)},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(panels_ / "Panel.bmp");
+    if (!c.bytes.empty()) WriteBytes(panels_ / "Panel.bmp", c.bytes);
+    OpenWithPanelFolder(panels_.Path());
+    EXPECT_EQ(P().Panel9->text().toStdString(), ErrorText(8)) << c.name;
+    EXPECT_FALSE(ErrorText(8).empty());
+    EXPECT_TRUE(P().imgPanel->isHidden()) << c.name;
+    EXPECT_TRUE(P().LeadInfo->isHidden()) << c.name;
+    EXPECT_TRUE(P().LeadImage->isHidden()) << c.name;
+    // The rest of the program works: a frame can still be drawn.
+    AddOutputFrames(*window, 2);
+    P().tbPanel->setValue(2);
+    EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
+    EXPECT_TRUE(Close(Answer::Ok));
+    window.reset();
+  }
+}
+
+TEST_F(PanelPageWindow, TheSceneLaysTheInfoAreaAndTheViewOverACentredPicture) {
+  const Raster picture = GreyPanel(300, 200);
+  ASSERT_TRUE(test::WriteMedia(panels_ / "Panel.bmp",
+                               {.muxer = nullptr, .encoder = "bmp", .width = 300, .height = 200},
+                               [&](int) { return picture; }));
+  OpenWithPanelFolder(panels_.Path());
+  EXPECT_TRUE(P().Panel9->text().isEmpty());
+  EXPECT_EQ(P().imgPanel->geometry(), QRect(63, 19, 300, 200));
+  EXPECT_EQ(P().LeadInfo->geometry(), QRect(63 + 45, 19 + 60, 203, 37));
+  EXPECT_EQ(P().LeadImage->geometry(), QRect(63 + 45, 19 + 97, 203, 55));
+  EXPECT_FALSE(P().imgPanel->isHidden());
+  EXPECT_FALSE(P().LeadImage->isHidden());
+  Raster cut(203, 37, 24);
+  for (int y = 0; y < 37; ++y) {
+    for (int x = 0; x < 203; ++x) cut.Set(x, y, picture.At(45 + x, 60 + y));
+  }
+  EXPECT_EQ(P().LeadInfo->Lead().Bitmap(), ReduceToDeviceLevels(cut, Dither::None));
+  // The view is blank in the button face until a frame is drawn.
+  const QColor face = P().palette().color(QPalette::Button);
+  EXPECT_EQ(View().At(100, 30),
+            (Rgb{static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
+                 static_cast<std::uint8_t>(face.blue())}));
+}
+
+TEST_F(PanelPageWindow, FramesAreDrawnTintedAndCompressedOnlyInAnAnimation) {
+  OpenWithPanelFolder(kShippedData);
+  EXPECT_EQ(P().imgPanel->geometry(), QRect(13, 9, 400, 220));
+  AddOutputFrames(*window, 1);
+  window->Output.SetColorCode(MakeBackgroundColorCode(3, 0, 0));
+  P().tbPanelChange();
+  const ColorLevels levels;
+  EXPECT_EQ(
+      View(),
+      Resize(ApplyBackgroundColor(window->Output.Device().BitmapListItem(0), levels, 48), 203, 55));
+  EXPECT_EQ(P().LeadInfo->Lead().Bitmap().Palette()[3], (Rgb{255, 0, 0}));
+
+  AddOutputFrames(*window, 1, 1);
+  P().tbPanel->setValue(2);
+  EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
+  EXPECT_EQ(View().Bits(), 24);
+  EXPECT_EQ(View().Width(), 203);
+  EXPECT_NE(View(), ToRgb24(Resize(
+                        ApplyBackgroundColor(window->Output.Device().BitmapListItem(1), levels, 48),
+                        203, 55)));
+
+  window->Output.SetColorCode(0);
+  P().tbPanel->setValue(1);
+  EXPECT_EQ(test::Mean(View()), 0.0);
+  EXPECT_EQ(test::Mean(ToRgb24(P().LeadInfo->Lead().Bitmap())), 0.0);
+}
+
+TEST_F(PanelPageWindow, RegistrationReplacesThePanelAndTheSettingsKeepIt) {
+  OpenWithPanelFolder(panels_.Path());
+  prompter.openFileAnswers.push_back(std::nullopt);
+  P().abbSelPanel->click();
+  ASSERT_EQ(prompter.openFileQuestions.size(), 1u);
+  const FileDialogRequest& asked = prompter.openFileQuestions[0].request;
+  EXPECT_EQ(asked.Filter, window->Texts.FileTexts[3] + "(*.pnl)|*.pnl");
+  EXPECT_EQ(asked.DefaultExtension, "pnl");
+  EXPECT_EQ(asked.Folder, panels_.Path());
+  EXPECT_EQ(window->DirPanelIn, panels_.Path());
+
+  prompter.openFileAnswers.push_back(kShippedData / "PanelWide.pnl");
+  P().abbSelPanel->click();
+  EXPECT_TRUE(prompter.statusErrors.empty());
+  EXPECT_EQ(window->DirPanelIn, kShippedData);
+  EXPECT_EQ(window->Profile.PanelFile, "PanelWide.bmp");
+  EXPECT_EQ(window->Levels.red.levels[1], 120);
+  // Larger than the display area: centred at negative offsets.
+  EXPECT_EQ(P().imgPanel->geometry(), QRect(-107, -61, 640, 360));
+  EXPECT_EQ(P().LeadImage->geometry(), QRect(-107 + 117, -61 + 162, 406, 110));
+  EXPECT_EQ(P().LeadInfo->geometry(), QRect(-107 + 117, -61 + 88, 406, 74));
+
+  AddOutputFrames(*window, 1);
+  P().tbPanelChange();
+  EXPECT_EQ(View().Width(), 406);
+  EXPECT_TRUE(Close(Answer::Ok));
+  const std::string settings = ReadBytes(SettingsFile());
+  EXPECT_NE(settings.find("DirPanelIn=" + kShippedData.string()), std::string::npos);
+  EXPECT_NE(settings.find("PanelFile=PanelWide.bmp"), std::string::npos);
+  EXPECT_NE(settings.find("ViewBottom=271"), std::string::npos);
+  window.reset();
+}
+
+TEST_F(PanelPageWindow, ARefusedDefinitionShowsItsStatusButMovesTheFolder) {
+  OpenWithPanelFolder(kShippedData);
+  const test::TempDir other;
+  struct Case {
+    const char* text;
+    int status;
+  };
+  const Case cases[] = {
+      {"[FileType]\r\nType=dotwright_PanelImage\r\n[Panel]\r\nPanelFile=X.bmp\r\nWidth=161\r\n",
+       13},
+      {"[FileType]\r\nType=Other\r\n", 4},
+      {"[FileType]", 4},
+      {"", 4},
+  };
+  for (const Case& c : cases) {
+    WriteBytes(other / "refused.pnl", c.text);
+    window->DirPanelIn = kShippedData;
+    prompter.openFileAnswers.push_back(other / "refused.pnl");
+    P().abbSelPanel->click();
+    ASSERT_FALSE(prompter.statusErrors.empty());
+    EXPECT_EQ(prompter.statusErrors.back().status, c.status) << c.text;
+    EXPECT_EQ(prompter.statusErrors.back().text, ErrorText(c.status));
+    EXPECT_EQ(window->DirPanelIn, other.Path());
+    EXPECT_EQ(window->Profile.PanelFile, "Panel.bmp");
+    // The scene stays as it was.
+    EXPECT_FALSE(P().imgPanel->isHidden());
+  }
+  prompter.openFileAnswers.push_back(other / "missing.pnl");
+  P().abbSelPanel->click();
+  EXPECT_EQ(prompter.statusErrors.back().status, 1);
+
+  // A definition without type lines whose picture is missing is accepted;
+  // the page then says so.
+  WriteBytes(other / "plain.pnl", "[Panel]\nPanelFile=Gone.bmp\n");
+  prompter.openFileAnswers.push_back(other / "plain.pnl");
+  const std::size_t shown = prompter.statusErrors.size();
+  P().abbSelPanel->click();
+  EXPECT_EQ(prompter.statusErrors.size(), shown);
+  EXPECT_EQ(window->Profile.PanelFile, "Gone.bmp");
+  EXPECT_EQ(P().Panel9->text().toStdString(), ErrorText(8));
+  EXPECT_TRUE(P().LeadImage->isHidden());
+}
+
+TEST_F(PanelPageWindow, OneFramePlaysAtTheFirstTickAndStopsAtTheSecond) {
+  OpenWithPanelFolder(kShippedData);
+  AddOutputFrames(*window, 1);
+  ShowPanelPage();
+  P().abbPPlay->click();
+  EXPECT_TRUE(P().abbPPlay->isChecked());
+  EXPECT_TRUE(P().TimerP->isActive());
+  EXPECT_EQ(P().TimerP->interval(), 100);
+  EXPECT_TRUE(PanelReasonHeld());
+  EXPECT_FALSE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(P().abbPStop->isEnabled());
+  EXPECT_EQ(View().Bits(), 24);  // still the blank view
+
+  P().PanelOnTimer();
+  EXPECT_EQ(View(), Resize(ApplyBackgroundColor(window->Output.Device().BitmapListItem(0),
+                                                ColorLevels{}, 63),
+                           203, 55));
+  P().PanelOnTimer();
+  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_FALSE(P().TimerP->isActive());
+  EXPECT_FALSE(PanelReasonHeld());
+  EXPECT_TRUE(window->abbFSave->isEnabled());
+
+  P().abbPRep->click();
+  P().abbPPlay->click();
+  for (int tick = 0; tick < 5; ++tick) P().PanelOnTimer();
+  EXPECT_TRUE(P().abbPPlay->isChecked());
+  EXPECT_EQ(P().tbPanel->value(), 1);
+}
+
+TEST_F(PanelPageWindow, TwentyFramesRepeatWithoutAPauseAndStopAtTheEndOtherwise) {
+  OpenWithPanelFolder(kShippedData);
+  AddOutputFrames(*window, 20);
+  ShowPanelPage();
+  P().tbPanel->setValue(7);
+  P().abbPPlay->click();
+  P().PanelOnTimer();
+  EXPECT_EQ(P().tbPanel->value(), 1);
+  for (int tick = 0; tick < 19; ++tick) P().PanelOnTimer();
+  EXPECT_EQ(P().tbPanel->value(), 20);
+  P().abbPRep->click();
+  P().PanelOnTimer();
+  EXPECT_EQ(P().tbPanel->value(), 1);
+  EXPECT_TRUE(P().TimerP->isActive());
+
+  P().abbPRep->click();
+  P().tbPanel->setValue(19);
+  P().PanelOnTimer();
+  P().PanelOnTimer();
+  EXPECT_EQ(P().tbPanel->value(), 20);
+  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_EQ(window->Output.Device().BitmapListIndex(), 19);
+}
+
+TEST_F(PanelPageWindow, PauseResumesWhereItStoppedAndSpringsBackWhileStopped) {
+  OpenWithPanelFolder(kShippedData);
+  AddOutputFrames(*window, 5);
+  ShowPanelPage();
+  P().abbPPause->click();
+  EXPECT_FALSE(P().abbPPause->isChecked());
+
+  P().abbPPlay->click();
+  P().PanelOnTimer();
+  P().PanelOnTimer();
+  EXPECT_EQ(P().tbPanel->value(), 2);
+  P().abbPPause->click();
+  EXPECT_TRUE(P().abbPPause->isChecked());
+  EXPECT_FALSE(P().TimerP->isActive());
+  // Play while paused resumes from the frame shown.
+  P().abbPPlay->click();
+  EXPECT_FALSE(P().abbPPause->isChecked());
+  P().PanelOnTimer();
+  EXPECT_EQ(P().tbPanel->value(), 3);
+  // Play while playing starts again from frame 1.
+  P().abbPPlay->click();
+  P().PanelOnTimer();
+  EXPECT_EQ(P().tbPanel->value(), 1);
+
+  P().abbPStop->click();
+  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_FALSE(P().TimerP->isActive());
+  EXPECT_EQ(P().tbPanel->value(), 1);
+}
+
+class PanelKeys : public PanelPageWindow {
+ protected:
+  void SetUp() override {
+    PanelPageWindow::SetUp();
+    OpenWithPanelFolder(kShippedData);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    AddOutputFrames(*window, 5);
+  }
+  void Key(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                                                           : static_cast<QWidget*>(window.get()),
+                    key, Qt::ControlModifier);
+  }
+};
+
+TEST_F(PanelKeys, ActOnThePanelPage) {
+  ShowPanelPage();
+  P().tbPanel->setValue(2);
+  Key(Qt::Key_S);
+  EXPECT_EQ(P().tbPanel->value(), 3);
+  Key(Qt::Key_A);
+  Key(Qt::Key_A);
+  Key(Qt::Key_A);
+  EXPECT_EQ(P().tbPanel->value(), 1);
+  Key(Qt::Key_R);
+  EXPECT_TRUE(P().abbPRep->isChecked());
+
+  Key(Qt::Key_W);
+  EXPECT_TRUE(P().abbPPlay->isChecked());
+  P().PanelOnTimer();
+  P().PanelOnTimer();
+  // Ctrl+S while playing moves one ahead; playback goes on from there.
+  Key(Qt::Key_S);
+  EXPECT_EQ(P().tbPanel->value(), 3);
+  P().PanelOnTimer();
+  EXPECT_EQ(P().tbPanel->value(), 4);
+  Key(Qt::Key_E);
+  EXPECT_TRUE(P().abbPPause->isChecked());
+  EXPECT_FALSE(P().TimerP->isActive());
+  Key(Qt::Key_E);
+  EXPECT_TRUE(P().TimerP->isActive());
+  Key(Qt::Key_Q);
+  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_FALSE(PanelReasonHeld());
+}
+
+TEST_F(PanelKeys, OnOtherPagesOnlyStopActsAndCtrlAReachesTheEditBox) {
+  window->pc->setCurrentWidget(window->TabSheet3);
+  P().tbPanel->setValue(3);
+  for (const Qt::Key key : {Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_S}) Key(key);
+  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_FALSE(P().abbPRep->isChecked());
+  EXPECT_EQ(P().tbPanel->value(), 3);
+
+  QPlainTextEdit* memo = window->TabSheet3->Memo1;
+  memo->setPlainText(QStringLiteral("ABC"));
+  memo->setFocus();
+  Key(Qt::Key_A);
+  EXPECT_EQ(memo->textCursor().selectedText(), QStringLiteral("ABC"));
+  EXPECT_EQ(P().tbPanel->value(), 3);
+
+  // Stop acts from any page; it applies control state 32 even with nothing playing.
+  P().abbPPlay->setChecked(true);
+  window->SetControlState(kStatePanelPlayback);
+  ASSERT_TRUE(PanelReasonHeld());
+  Key(Qt::Key_Q);
+  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_FALSE(PanelReasonHeld());
+}
+
+TEST_F(PanelPageWindow, LeavingThePageDuringPlaybackStopsItAndEnablesTheButtonsAgain) {
+  OpenWithPanelFolder(kShippedData);
+  AddOutputFrames(*window, 3);
+  ShowPanelPage();
+  P().abbPPlay->click();
+  EXPECT_FALSE(window->TabSheet3->abbInsFont->isEnabled());
+  window->pc->setCurrentWidget(window->TabSheet3);
+  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_FALSE(P().TimerP->isActive());
+  EXPECT_TRUE(window->TabSheet3->abbInsFont->isEnabled());
+  EXPECT_TRUE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(window->Panel11->abbOutPreDel->isEnabled());
+}
+
+}  // namespace
+}  // namespace dw
