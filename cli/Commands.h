@@ -15,6 +15,7 @@ int Pack(std::span<const std::string_view> args);
 int Probe(std::span<const std::string_view> args);
 int Frame(std::span<const std::string_view> args);
 int Make(std::span<const std::string_view> args);
+int Preview(std::span<const std::string_view> args);
 
 // Prints "dotwright-cli: <what>: <cause>" on stderr and returns `status`.
 int Fail(int status, std::string_view what, std::string_view cause);

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kUsageText =
     "usage:\n"
     "  dotwright-cli info FILE\n"
-    "  dotwright-cli export FILE OUTDIR\n"
+    "  dotwright-cli export FILE OUTDIR|OUT.gif\n"
     "  dotwright-cli pack OUT PICTURE... [--code N] [--dither burkes|jjn|none|ordered]\n"
     "                    [--effect 0..6] [--strength -1000..1000]\n"
     "  dotwright-cli probe FILE\n"
@@ -19,6 +19,7 @@ constexpr const char* kUsageText =
     "                    [--start X,Y,W,H[@F]] [--end X,Y,W,H[@F]] [--seed N] [--code N]\n"
     "                    [--dither burkes|jjn|none|ordered] [--effect 0..6]\n"
     "                    [--strength -1000..1000]\n"
+    "  dotwright-cli preview FILE OUT.gif|OUT.apng|OUT.png [--pnl PANEL.pnl]\n"
     "\n"
     "probe prints an input file's lines \"kind: bmp|jpg|png|avi|engine\",\n"
     "\"frames: COUNT\", \"size: WIDTHxHEIGHT\" (frame 1) and, for video,\n"
@@ -29,11 +30,15 @@ constexpr const char* kUsageText =
     "execute button does; the INPUT files form one run of frames, F numbers a\n"
     "frame of it (start: 1, end: the last), an area is in pixels of its frame\n"
     "and by default the largest of the panel's proportions centred on it.\n"
+    "preview shows the frames in the panel picture as the panel page does, at\n"
+    "ten frames a second (a .png: the first frame); export with an OUT.gif\n"
+    "writes the bare frames so.\n"
     "\n"
     "exit status: 0 done, 2 usage; probe and frame: 1 missing or unreadable,\n"
     "7 no picture or N outside the frames; pack and make: 7 an input missing or\n"
     "without a picture (make: also F outside the frames); device files: the\n"
-    "reader's status.\n";
+    "reader's status; preview: 7 no panel picture, a panel definition's status,\n"
+    "1 the output cannot be written.\n";
 
 }  // namespace
 
@@ -51,6 +56,7 @@ int main(int argc, char* argv[]) {
   if (command == "probe") return dw::cli::Probe(args);
   if (command == "frame") return dw::cli::Frame(args);
   if (command == "make") return dw::cli::Make(args);
+  if (command == "preview") return dw::cli::Preview(args);
   if (command != "--help" && command != "-h") {
     std::fprintf(stderr, "dotwright-cli: unknown command '%.*s'\n",
                  static_cast<int>(command.size()), command.data());

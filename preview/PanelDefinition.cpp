@@ -51,6 +51,23 @@ PanelProfile::Rect ReadRect(const IniFile& file, const std::array<std::string_vi
 
 }  // namespace
 
+std::string_view PanelDefinitionStatusText(int status) {
+  switch (status) {
+    case kPanelDefinitionOk:
+      return "success";
+    case kPanelDefinitionCannotOpen:
+      return "the file cannot be opened for reading";
+    case kPanelDefinitionSizeUnknown:
+      return "the size of the file cannot be determined, or it is larger than a panel definition";
+    case kPanelDefinitionWrongType:
+      return "the file starts with [FileType] but not with the panel definition's type line";
+    case kPanelDefinitionWrongSize:
+      return "the panel is not 160 x 54 dots (Width and Height of section Panel)";
+    default:
+      return "unknown error";
+  }
+}
+
 PanelDefinitionStatus ApplyPanelDefinition(std::string_view text, PanelProfile& profile,
                                            ColorLevels& levels) {
   if (!TypeLinesAccepted(text)) return kPanelDefinitionWrongType;

@@ -18,6 +18,9 @@ enum PanelDefinitionStatus : int {
   kPanelDefinitionWrongSize = 13,   // Width is not 160 or Height not 54
 };
 
+// The cause behind a panel definition status, in plain English words.
+std::string_view PanelDefinitionStatusText(int status);
+
 // Reads a panel definition from its text, in two reads: the type lines, then
 // the values through the INI reader. Line 1 "[FileType]" (exactly so) must
 // have "Type=dotwright_PanelImage" as line 2; any other line 1 means no

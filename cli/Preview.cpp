@@ -1,0 +1,79 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CompanionPath.h"
+#include "app/DataFolder.h"
+#include "cli/Commands.h"
+#include "cli/DeviceFileLoad.h"
+#include "cli/OutputFile.h"
+#include "core/ApplyBackgroundColor.h"
+#include "core/DeviceFileStatus.h"
+#include "input/DefaultFrameSource.h"
+#include "input/FirstFrame.h"
+#include "input/InputStatus.h"
+#include "preview/PanelDefinition.h"
+#include "preview/PanelScene.h"
+
+namespace dw::cli {
+
+int Preview(std::span<const std::string_view> args) {
+  std::vector<std::string_view> files;
+  std::string_view definition;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--pnl") {
+      if (i + 1 == args.size()) return Fail(kUsage, "--pnl", "expects a panel definition file");
+      definition = args[++i];
+    } else {
+      files.push_back(args[i]);
+    }
+  }
+  if (files.size() != 2) {
+    return Fail(kUsage, "preview", "expects a device file and an output .gif, .apng or .png");
+  }
+  const std::filesystem::path out(files[1]);
+  const OutputKind kind = OutputKindOf(out);
+  if (kind == OutputKind::kNone) {
+    return Fail(kUsage, out.string(), "is no .gif, .apng or .png file");
+  }
+  const std::string file(files[0]);
+  LoadedDeviceFile loaded;
+  if (const DeviceFileStatus status = LoadDeviceFile(file, loaded); status != kDeviceFileOk) {
+    return Fail(status, file, DeviceFileStatusText(status));
+  }
+
+  // The shipped panel, or the one a definition describes beside it.
+  PanelProfile profile;
+  ColorLevels levels;
+  std::filesystem::path folder = DataFolder(ProgramPath());
+  if (!definition.empty()) {
+    const std::filesystem::path pnl(definition);
+    if (const int status = ReadPanelDefinition(pnl, profile, levels); status != 0) {
+      return Fail(status, pnl.string(), PanelDefinitionStatusText(status));
+    }
+    folder = pnl.parent_path();
+  }
+  const std::filesystem::path pictureFile = folder / profile.PanelFile;
+  DefaultFrameSource decoders;
+  TLead work;
+  if (DecodeFirstFrame(decoders, work, pictureFile) != kInputOk || !work.HasBitmap()) {
+    constexpr int kNoPanelPicture = 7;
+    return Fail(kNoPanelPicture, pictureFile.string(), "is no panel picture that can be read");
+  }
+  const Raster& picture = work.Bitmap();
+  const PanelScene scene = BuildPanelScene(profile, picture, picture.Width(), picture.Height());
+
+  const int count = loaded.frames.BitmapListCount();
+  CompressionPreviewer previewer;
+  std::vector<Raster> frames;
+  for (int i = 0; i < (kind == OutputKind::kPng ? 1 : count); ++i) {
+    const BackgroundColorCode code = loaded.codes[static_cast<std::size_t>(i)];
+    const Raster view = PanelViewPicture(loaded.frames.BitmapListItem(i), levels, code, count,
+                                         previewer, profile.ViewWidth(), profile.ViewHeight());
+    frames.push_back(ComposePanelPicture(
+        picture, profile, ApplyBackgroundColor(scene.infoLevels, levels, code), view));
+  }
+  return WriteFrames(frames, kind, out);
+}
+
+}  // namespace dw::cli

@@ -1,0 +1,188 @@
+#include "preview/AnimationFile.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <system_error>
+
+#include "core/engine/ColorRes.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
+}
+
+namespace dw {
+namespace {
+
+struct OutputCloser {
+  void operator()(AVFormatContext* format) const {
+    if (format->pb != nullptr) avio_closep(&format->pb);
+    avformat_free_context(format);
+  }
+};
+struct CodecFreer {
+  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+};
+struct FrameFreer {
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+struct PacketFreer {
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+};
+
+// Fills frame i of the picture into the encoder's frame.
+using FillFrame = std::function<void(int, AVFrame&)>;
+
+struct Recipe {
+  const char* muxer;
+  AVCodecID codec;
+  AVPixelFormat format;
+  int width;
+  int height;
+  int frames;
+  int framesPerSecond;
+};
+
+// Sends every packet the encoder has ready to the muxer.
+bool Drain(AVCodecContext& codec, AVFormatContext& format, AVStream& stream, AVPacket& packet) {
+  for (;;) {
+    const int got = avcodec_receive_packet(&codec, &packet);
+    if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return true;
+    if (got < 0) return false;
+    av_packet_rescale_ts(&packet, codec.time_base, stream.time_base);
+    packet.stream_index = stream.index;
+    if (av_interleaved_write_frame(&format, &packet) < 0) return false;
+  }
+}
+
+AnimationFileStatus Encode(const std::filesystem::path& file, const Recipe& recipe,
+                           const FillFrame& fill) {
+  const AVOutputFormat* muxer = av_guess_format(recipe.muxer, nullptr, nullptr);
+  const AVCodec* encoder = avcodec_find_encoder(recipe.codec);
+  if (muxer == nullptr || encoder == nullptr) return kAnimationFileNoEncoder;
+
+  AVFormatContext* rawFormat = nullptr;
+  if (avformat_alloc_output_context2(&rawFormat, muxer, nullptr, nullptr) < 0) {
+    return kAnimationFileEncodeFailed;
+  }
+  std::unique_ptr<AVFormatContext, OutputCloser> format(rawFormat);
+  std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(encoder));
+  std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+  std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+  AVStream* stream = avformat_new_stream(format.get(), nullptr);
+  if (!codec || !frame || !packet || stream == nullptr) return kAnimationFileEncodeFailed;
+
+  codec->width = recipe.width;
+  codec->height = recipe.height;
+  codec->pix_fmt = recipe.format;
+  codec->time_base = {1, recipe.framesPerSecond};
+  stream->time_base = codec->time_base;
+  if (avcodec_open2(codec.get(), encoder, nullptr) < 0 ||
+      avcodec_parameters_from_context(stream->codecpar, codec.get()) < 0) {
+    return kAnimationFileEncodeFailed;
+  }
+  // Both play on and on, as the device does when it repeats.
+  av_opt_set_int(format->priv_data, recipe.codec == AV_CODEC_ID_GIF ? "loop" : "plays", 0, 0);
+
+  const std::filesystem::path part = file.string() + ".part";
+  if (avio_open(&format->pb, part.c_str(), AVIO_FLAG_WRITE) < 0) return kAnimationFileCannotWrite;
+  const auto fail = [&](AnimationFileStatus status) {
+    avio_closep(&format->pb);
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    return status;
+  };
+  if (avformat_write_header(format.get(), nullptr) < 0) return fail(kAnimationFileEncodeFailed);
+
+  frame->format = recipe.format;
+  frame->width = recipe.width;
+  frame->height = recipe.height;
+  if (av_frame_get_buffer(frame.get(), 0) < 0) return fail(kAnimationFileEncodeFailed);
+  for (int i = 0; i < recipe.frames; ++i) {
+    if (av_frame_make_writable(frame.get()) < 0) return fail(kAnimationFileEncodeFailed);
+    fill(i, *frame);
+    frame->pts = i;
+    if (avcodec_send_frame(codec.get(), frame.get()) < 0 ||
+        !Drain(*codec, *format, *stream, *packet)) {
+      return fail(kAnimationFileEncodeFailed);
+    }
+  }
+  if (avcodec_send_frame(codec.get(), nullptr) < 0 || !Drain(*codec, *format, *stream, *packet) ||
+      av_write_trailer(format.get()) < 0) {
+    return fail(kAnimationFileEncodeFailed);
+  }
+  if (avio_closep(&format->pb) < 0) return fail(kAnimationFileCannotWrite);
+  std::error_code error;
+  std::filesystem::rename(part, file, error);
+  if (error) return fail(kAnimationFileCannotWrite);
+  return kAnimationFileOk;
+}
+
+}  // namespace
+
+std::string_view AnimationFileStatusText(int status) {
+  switch (status) {
+    case kAnimationFileOk:
+      return "success";
+    case kAnimationFileCannotWrite:
+      return "the file cannot be created or written";
+    case kAnimationFileNoEncoder:
+      return "FFmpeg has no encoder or muxer for this kind of file";
+    case kAnimationFileEncodeFailed:
+      return "FFmpeg's encoder or muxer refused the frames";
+    case kAnimationFileNoFrames:
+      return "there are no frames to write";
+    default:
+      return "unknown error";
+  }
+}
+
+AnimationFileStatus WriteGif(const std::filesystem::path& file, const SharedPaletteFrames& frames,
+                             int framesPerSecond) {
+  if (frames.indexes.empty() || frames.width <= 0 || frames.height <= 0) {
+    return kAnimationFileNoFrames;
+  }
+  const Recipe recipe{"gif",          AV_CODEC_ID_GIF, AV_PIX_FMT_PAL8,
+                      frames.width,   frames.height,   static_cast<int>(frames.indexes.size()),
+                      framesPerSecond};
+  return Encode(file, recipe, [&](int i, AVFrame& frame) {
+    const std::vector<std::uint8_t>& indexes = frames.indexes[static_cast<std::size_t>(i)];
+    for (int y = 0; y < frames.height; ++y) {
+      std::memcpy(frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0],
+                  indexes.data() + static_cast<std::size_t>(y) * frames.width,
+                  static_cast<std::size_t>(frames.width));
+    }
+    // The palette as FFmpeg keeps it: 256 entries of 0xAARRGGBB.
+    auto* palette = reinterpret_cast<std::uint32_t*>(frame.data[1]);
+    for (std::size_t c = 0; c < 256; ++c) {
+      const Rgb colour = c < frames.palette.size() ? frames.palette[c] : Rgb{};
+      palette[c] = 0xFF000000u | static_cast<std::uint32_t>(colour.r) << 16 |
+                   static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
+    }
+  });
+}
+
+AnimationFileStatus WriteApng(const std::filesystem::path& file, const std::vector<Raster>& frames,
+                              int framesPerSecond) {
+  if (frames.empty() || frames.front().Empty()) return kAnimationFileNoFrames;
+  const int width = frames.front().Width();
+  const int height = frames.front().Height();
+  for (const Raster& frame : frames) {
+    if (frame.Width() != width || frame.Height() != height) return kAnimationFileNoFrames;
+  }
+  const Recipe recipe{"apng",         AV_CODEC_ID_APNG, AV_PIX_FMT_RGB24,
+                      width,          height,           static_cast<int>(frames.size()),
+                      framesPerSecond};
+  return Encode(file, recipe, [&](int i, AVFrame& frame) {
+    const Raster rgb = ToRgb24(frames[static_cast<std::size_t>(i)]);
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0], rgb.Row(y),
+                  static_cast<std::size_t>(width) * 3);
+    }
+  });
+}
+
+}  // namespace dw

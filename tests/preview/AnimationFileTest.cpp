@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "preview/AnimationFile.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
+
+namespace dw {
+namespace {
+
+TEST(AnimationFile, ATargetIsReplacedOnlyByAWholeFile) {
+  test::TempDir dir;
+  const std::filesystem::path gif = dir / "a.gif";
+  const std::filesystem::path apng = dir / "a.apng";
+  test::WriteText(gif, "old");
+  test::WriteText(apng, "old");
+  EXPECT_EQ(WriteGif(gif, {}, 10), kAnimationFileNoFrames);
+  EXPECT_EQ(WriteApng(apng, {Raster(4, 4, 24), Raster(5, 4, 24)}, 10), kAnimationFileNoFrames);
+  EXPECT_EQ(test::ReadText(gif), "old");
+  EXPECT_EQ(test::ReadText(apng), "old");
+
+  const std::vector<Raster> frames{test::BusyPicture(16, 8, 0, 255, 1),
+                                   test::BusyPicture(16, 8, 0, 255, 2)};
+  EXPECT_EQ(WriteGif(gif, ToSharedPalette(frames), 10), kAnimationFileOk);
+  EXPECT_EQ(WriteApng(apng, frames, 10), kAnimationFileOk);
+  EXPECT_EQ(test::ReadText(gif).substr(0, 6), "GIF89a");
+  EXPECT_EQ(test::ReadText(apng).substr(1, 3), "PNG");
+  // Nothing is left beside them.
+  EXPECT_EQ(test::FilesIn(dir.Path()), (std::set<std::string>{"a.gif", "a.apng"}));
+
+  EXPECT_EQ(WriteGif(dir / "none" / "b.gif", ToSharedPalette(frames), 10),
+            kAnimationFileCannotWrite);
+}
+
+}  // namespace
+}  // namespace dw
