@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <string>
@@ -8,6 +9,10 @@
 #include "core/ControlStateCodes.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/engine/Resize.h"
+#include "core/ui/RasterImage.h"
+#include "input/decode/BmpReader.h"
+#include "input/decode/PictureStatus.h"
+#include "preview/PanelDefinition.h"
 #include "shell/Getmes.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/Pictures.h"
@@ -380,6 +385,43 @@ TEST_F(PanelPageWindow, LeavingThePageDuringPlaybackStopsItAndEnablesTheButtonsA
   EXPECT_TRUE(window->TabSheet3->abbInsFont->isEnabled());
   EXPECT_TRUE(window->abbFSave->isEnabled());
   EXPECT_TRUE(window->Panel11->abbOutPreDel->isEnabled());
+}
+
+TEST(ShippedPanels, AreBitmapsBothReadersAgreeOnWithTheirDefinitionsRectangles) {
+  struct Case {
+    const char* picture;
+    const char* definition;
+    int width, height;
+  };
+  for (const Case& c : {Case{"Panel.bmp", "Panel.pnl", 400, 220},
+                        Case{"PanelWide.bmp", "PanelWide.pnl", 640, 360}}) {
+    const DecodedPicture ours = ReadBmp(kShippedData / c.picture);
+    ASSERT_EQ(ours.status, kPictureOk) << c.picture;
+    ASSERT_EQ(ours.picture.Width(), c.width);
+    ASSERT_EQ(ours.picture.Height(), c.height);
+    const QImage qt(QString::fromStdString((kShippedData / c.picture).string()), "BMP");
+    ASSERT_FALSE(qt.isNull()) << c.picture;
+    EXPECT_EQ(FromQImage(qt), ours.picture) << c.picture;
+
+    PanelProfile profile;
+    ColorLevels levels;
+    ASSERT_EQ(ReadPanelDefinition(kShippedData / c.definition, profile, levels), 0);
+    EXPECT_EQ(profile.PanelFile, c.picture);
+    // The view is black up to its edges, and the window frame around it is
+    // not; the info area lies right above it, as wide.
+    const PanelProfile::Rect& view = profile.View();
+    for (int y = view.top; y <= view.bottom; ++y) {
+      for (int x = view.left; x <= view.right; ++x) {
+        ASSERT_EQ(ours.picture.At(x, y), (Rgb{0, 0, 0})) << c.picture << " " << x << "," << y;
+      }
+    }
+    EXPECT_NE(ours.picture.At(view.left - 1, view.top), (Rgb{0, 0, 0}));
+    EXPECT_NE(ours.picture.At(view.right + 1, view.bottom), (Rgb{0, 0, 0}));
+    EXPECT_NE(ours.picture.At(view.left, view.bottom + 1), (Rgb{0, 0, 0}));
+    EXPECT_EQ(profile.Info.bottom + 1, view.top);
+    EXPECT_EQ(profile.Info.left, view.left);
+    EXPECT_EQ(profile.Info.right, view.right);
+  }
 }
 
 }  // namespace
