@@ -218,6 +218,24 @@ TEST_F(PanelPageWindow, ARefusedDefinitionShowsItsStatusButMovesTheFolder) {
   EXPECT_TRUE(P().LeadImage->isHidden());
 }
 
+TEST_F(PanelPageWindow, RectanglesOfNoUsableSizeAreTakenAsTheyAre) {
+  OpenWithPanelFolder(kShippedData);
+  AddOutputFrames(*window, 2);
+  for (const char* rects : {"ViewLeft=10\nViewRight=9\nInfoTop=5\nInfoBottm=-5\n",
+                            "ViewLeft=-2147483648\nViewRight=2147483647\nInfoRight=99999999\n"}) {
+    WriteBytes(panels_ / "odd.pnl", std::string("[Panel]\nPanelFile=") +
+                                        (kShippedData / "Panel.bmp").string() + "\n" + rects);
+    prompter.openFileAnswers.push_back(panels_ / "odd.pnl");
+    P().abbSelPanel->click();
+    EXPECT_TRUE(prompter.statusErrors.empty()) << rects;
+    EXPECT_FALSE(P().imgPanel->isHidden());
+    // Nothing to draw into, and nothing breaks.
+    P().tbPanel->setValue(P().tbPanel->value() == 1 ? 2 : 1);
+    EXPECT_TRUE(View().Empty()) << rects;
+    EXPECT_TRUE(P().LeadInfo->Lead().Bitmap().Empty()) << rects;
+  }
+}
+
 TEST_F(PanelPageWindow, OneFramePlaysAtTheFirstTickAndStopsAtTheSecond) {
   OpenWithPanelFolder(kShippedData);
   AddOutputFrames(*window, 1);
