@@ -7,9 +7,10 @@
 // peak_MB is the high-water mark of resident memory during the add, the
 // decoders included; goal 1.1 GB for 4K, 500 MB for 1080p.
 //
-// A cold jump (nothing decoded before, so no decoder goes on) to frame
-// 15,000 of a 10-minute 720p H.264 clip, in MP4 and AVI, against a cold jump
-// to frame 100. Goal: at most 1.3 times.
+// A cold jump to frame 15,000 of a 10-minute 720p H.264 clip, in MP4 and
+// AVI, against a cold jump to frame 300: the clip is added (its first window
+// decoded), another file is shown, so no decoder goes on, and the frame is
+// typed in. Goal: at most 1.3 times.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -41,6 +42,8 @@ namespace fs = std::filesystem;
 constexpr double kAddGoal = 1.5;
 constexpr double kJumpGoal = 1.3;
 constexpr int kRuns = 3;
+constexpr int kFarFrame = 15000;
+constexpr int kNearFrame = 300;
 
 struct Clip {
   const char* name;
@@ -181,9 +184,10 @@ double ColdJump(dw::DefaultFrameSource& decoders, const fs::path& file, const fs
                 int number, bool& shown) {
   dw::TFrameControl elsewhere(decoders);
   elsewhere.InsertAfter(other, 100);
-  elsewhere.Select(0);
+  dw::TLead work;
   dw::TFrameControl cold(decoders);
-  cold.InsertAfter(file, 100);
+  dw::AddInputFiles(cold, decoders, work, {file}, dw::InsertPosition::kAfter, 100);
+  elsewhere.Select(0);
   dw::TLead* window = nullptr;
   const double ms = dw::bench::Millis([&] { window = cold.Select(number - 1); });
   shown = window != nullptr && window->BitmapListCount() > 0;
@@ -205,8 +209,8 @@ void BM_ColdJump(benchmark::State& state, const Clip& clip) {
     for (int run = 0; run < kRuns; ++run) {
       bool shownFar = false;
       bool shownNear = false;
-      far.push_back(ColdJump(decoders, *file, *other, 15000, shownFar));
-      near.push_back(ColdJump(decoders, *file, *other, 100, shownNear));
+      far.push_back(ColdJump(decoders, *file, *other, kFarFrame, shownFar));
+      near.push_back(ColdJump(decoders, *file, *other, kNearFrame, shownNear));
       if (!shownFar || !shownNear) {
         state.SkipWithError("a frame was not shown");
         return;
@@ -215,8 +219,8 @@ void BM_ColdJump(benchmark::State& state, const Clip& clip) {
     state.SetIterationTime(dw::bench::Median(far) / 1000.0);
   }
   const double ratio = dw::bench::Median(far) / dw::bench::Median(near);
-  state.counters["frame15000_ms"] = dw::bench::Median(far);
-  state.counters["frame100_ms"] = dw::bench::Median(near);
+  state.counters["far_ms"] = dw::bench::Median(far);
+  state.counters["near_ms"] = dw::bench::Median(near);
   state.counters["ratio"] = ratio;
   state.counters["goal_ratio"] = ratio / kJumpGoal;
 }
