@@ -158,7 +158,9 @@ TEST_F(Preview, AnAnimationBecomesAGifAndAnApngAtTenFramesASecond) {
     const Raster view = Region(apng[i], 45, 97, 203, 55);
     const double own = Distance(view, Resize(bare[i], 203, 55));
     for (int j = 0; j < kFrames; ++j) {
-      if (j != i) EXPECT_GT(Distance(view, Resize(bare[j], 203, 55)), 2 * own) << i << " " << j;
+      if (j != i) {
+        EXPECT_GT(Distance(view, Resize(bare[j], 203, 55)), 2 * own) << i << " " << j;
+      }
     }
   }
 }

@@ -39,7 +39,9 @@ class PanelPageWindow : public WindowTest {
  protected:
   void SetUp() override { PlaceShippedCatalog(); }
   void TearDown() override {
-    if (window) EXPECT_TRUE(Close(Answer::Ok));
+    if (window) {
+      EXPECT_TRUE(Close(Answer::Ok));
+    }
   }
 
   // Starts with the panel folder `folder`.
