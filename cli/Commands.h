@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "cli/Usage.h"
+
 namespace dw::cli {
 
 // Each command takes its own arguments (after the command name) and returns
@@ -16,6 +18,16 @@ int Probe(std::span<const std::string_view> args);
 int Frame(std::span<const std::string_view> args);
 int Make(std::span<const std::string_view> args);
 int Preview(std::span<const std::string_view> args);
+
+// Each command's usage, which its --help, the program's --help and the
+// manual page show; a new option is added to its command's list there.
+CommandUsage InfoUsage();
+CommandUsage ExportUsage();
+CommandUsage PackUsage();
+CommandUsage ProbeUsage();
+CommandUsage FrameUsage();
+CommandUsage MakeUsage();
+CommandUsage PreviewUsage();
 
 // Prints "dotwright-cli: <what>: <cause>" on stderr and returns `status`.
 int Fail(int status, std::string_view what, std::string_view cause);

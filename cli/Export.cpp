@@ -13,6 +13,15 @@
 
 namespace dw::cli {
 
+CommandUsage ExportUsage() {
+  return {"export",
+          "FILE OUTDIR|OUT.gif",
+          "Writes each frame of a .qml or .qma file into OUTDIR as a PNG (frame_001.png, ...), "
+          "one pixel a dot, tinted with the file's colour code; with OUT.gif, the frames as "
+          "one animated GIF at ten frames a second.",
+          {}};
+}
+
 int Export(std::span<const std::string_view> args) {
   if (args.size() != 2) {
     return Fail(kUsage, "export", "expects a device file and a folder or an output .gif");

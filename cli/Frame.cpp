@@ -10,6 +10,14 @@
 
 namespace dw::cli {
 
+CommandUsage FrameUsage() {
+  return {"frame",
+          "FILE N OUT.png",
+          "Writes input frame N (from 1) of FILE as a PNG, decoded as the input page decodes "
+          "it.",
+          {}};
+}
+
 int Frame(std::span<const std::string_view> args) {
   if (args.size() != 3) return Fail(kUsage, "frame", "expects an input file, N and OUT.png");
   const std::string_view text = args[1];

@@ -7,6 +7,14 @@
 
 namespace dw::cli {
 
+CommandUsage InfoUsage() {
+  return {"info",
+          "FILE",
+          "Prints the kind and the frame count of a .qml or .qma file and, per frame, its "
+          "width, height, bits per dot and colour code.",
+          {}};
+}
+
 int Info(std::span<const std::string_view> args) {
   if (args.size() != 1) return Fail(kUsage, "info", "expects one device file");
   const std::string file(args[0]);

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string>
 #include <system_error>
+#include <utility>
 
+#include "cli/Commands.h"
 #include "core/engine/Raster.h"
 
 namespace dw::cli {
@@ -80,6 +83,32 @@ std::string ParseValue(std::string_view arg, std::string_view value, MakeOptions
 }
 
 }  // namespace
+
+CommandUsage MakeUsage() {
+  CommandUsage usage{
+      "make",
+      "OUT INPUT... [OPTION]...",
+      "Makes frames from a start area to an end area as the execute button of the input page "
+      "makes them, and saves them as OUT (a .qml only with --frames 1). The INPUT files form one "
+      "run of input frames in the order given; F numbers a frame of that run. An area is W x H "
+      "pixels at (X, Y) of its frame's picture; without one, the largest of the panel view's "
+      "proportions centred in the frame. The effect is applied to all frames once they are made, "
+      "as the effects page applies it.",
+      {
+          {"--frames", "N",
+           "how many frames, 1 to " + std::to_string(kMaxMadeFrames) + " (default " +
+               std::to_string(MakeOptions{}.frames) + ")"},
+          {"--method", "METHOD",
+           "move (the default: panning and zooming from the one area to the other), dissolve "
+           "(random dissolve), wipe-down or wipe-right"},
+          {"--back", "", "there and back: the course runs back to the start"},
+          {"--start", "X,Y,W,H[@F]", "the start area, on frame F (default 1)"},
+          {"--end", "X,Y,W,H[@F]", "the end area, on frame F (default the last)"},
+          {"--seed", "N", "the dissolve's order, 0 to 4294967295"},
+      }};
+  for (OptionUsage& option : OutputOptionUsage()) usage.options.push_back(std::move(option));
+  return usage;
+}
 
 std::string ParseMakeOptions(std::span<const std::string_view> args, MakeOptions& options) {
   std::vector<std::string_view> positional;

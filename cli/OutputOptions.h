@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "cli/Usage.h"
 #include "core/engine/ColorRes.h"
 #include "edit/ApplyEffect.h"
 
@@ -24,6 +26,9 @@ bool IsOutputOption(std::string_view arg);
 // Takes `value` for output option `arg`. Returns an empty string on success,
 // else what is wrong with the value.
 std::string ParseOutputOption(std::string_view arg, std::string_view value, OutputOptions& options);
+
+// The usage of those four options.
+std::vector<OptionUsage> OutputOptionUsage();
 
 // `text` as a whole number within low..high.
 bool ParseNumber(std::string_view text, int low, int high, int& value);

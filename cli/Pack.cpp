@@ -50,6 +50,14 @@ std::string ParseOptions(std::span<const std::string_view> args, PackOptions& op
 
 }  // namespace
 
+CommandUsage PackUsage() {
+  return {"pack", "OUT PICTURE... [OPTION]...",
+          "Resizes the pictures to the panel, gives them the effect, reduces them to the four "
+          "levels and saves them as OUT, a .qma animation or a .qml picture of the first one. "
+          "A PICTURE is any input file; a video gives its first frame.",
+          OutputOptionUsage()};
+}
+
 int Pack(std::span<const std::string_view> args) {
   PackOptions options;
   if (const std::string problem = ParseOptions(args, options); !problem.empty()) {

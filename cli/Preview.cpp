@@ -17,6 +17,15 @@
 
 namespace dw::cli {
 
+CommandUsage PreviewUsage() {
+  return {"preview",
+          "FILE OUT.gif|OUT.apng|OUT.png [--pnl PANEL.pnl]",
+          "Shows the frames of a .qml or .qma file in the panel picture as the panel page does, "
+          "at ten frames a second, as an animated GIF or APNG; a .png takes the first frame.",
+          {{"--pnl", "PANEL.pnl",
+            "the panel definition whose picture and levels to use instead of the shipped one"}}};
+}
+
 int Preview(std::span<const std::string_view> args) {
   std::vector<std::string_view> files;
   std::string_view definition;

@@ -28,6 +28,15 @@ const char* KindName(InputKind kind) {
 
 }  // namespace
 
+CommandUsage ProbeUsage() {
+  return {"probe",
+          "FILE",
+          "Prints an input file's lines \"kind: bmp|jpg|png|avi|engine\" (by the lower-cased "
+          "extension; engine is FFmpeg's loader), \"frames: N\", \"size: WxH\" of frame 1 "
+          "and, for video, \"delay: MS ms\" or \"delay: unknown\".",
+          {}};
+}
+
 int Probe(std::span<const std::string_view> args) {
   if (args.size() != 1) return Fail(kUsage, "probe", "expects one input file");
   const std::filesystem::path file(args[0]);
