@@ -29,20 +29,31 @@ void TForm1::abbFLoadClick() {
       prompter_.ChooseFileToOpen(this, {OpenFilter(Texts), kPictureExtension, DirImg});
   // The frame shown at the end: the strip's own unless frames were read.
   int shown = Panel11->tbOutPre->value();
-  if (file) {
-    const DeviceFileCheck check = CheckDeviceFile(*file);
-    if (check.exists) DirImg = file->parent_path();
-    DeviceFileStatus status = check.status;
-    if (status == kDeviceFileOk) {
-      const int count = std::min(check.frames, Output.Room());
+  if (file) shown = LoadDeviceFile(*file, /*atEnd=*/false).value_or(shown);
+  ShowLoadedFrames(shown);
+}
+
+std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, bool atEnd) {
+  const DeviceFileCheck check = CheckDeviceFile(file);
+  if (check.exists) DirImg = file.parent_path();
+  DeviceFileStatus status = check.status;
+  std::optional<int> shown;
+  if (status == kDeviceFileOk) {
+    const int count = std::min(check.frames, Output.Room());
+    int at = Output.Count();
+    if (!atEnd) {
       const int position = Output.Count() > 0 ? AskInsertPosition(count) : 0;
-      const OutputFrames::Loaded loaded =
-          Output.Load(*file, Output.InsertionPoint(PositionFromDialog(position)), count, Levels);
-      status = loaded.status;
-      shown = std::max(1, loaded.next);
+      at = Output.InsertionPoint(PositionFromDialog(position));
     }
-    if (status != kDeviceFileOk) ShowStatusError(status);
+    const OutputFrames::Loaded loaded = Output.Load(file, at, count, Levels);
+    status = loaded.status;
+    shown = std::max(1, loaded.next);
   }
+  if (status != kDeviceFileOk) ShowStatusError(status);
+  return shown;
+}
+
+void TForm1::ShowLoadedFrames(int shown) {
   Panel11->UpdateFrameCount();
   if (Panel11->tbOutPre->value() == shown) {
     Panel11->ShowCurrentFrame();

@@ -8,7 +8,9 @@
 #include <QToolButton>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CompanionPath.h"
 #include "app/SettingsFile.h"
@@ -60,6 +62,10 @@ class TForm1 : public QMainWindow,
   void ShowAreaStatus(const CropArea& area) override;
   // The status-error box for a failed operation's status.
   void ShowStatusError(int status) override;
+  // Opens the files named on the command line, as the open and the add
+  // button would: device files at the end of the output frames, the others
+  // as input pictures.
+  void OpenFiles(const std::vector<std::filesystem::path>& files);
 
   // The tool bar.
   QToolButton* abbInPic;
@@ -152,6 +158,14 @@ class TForm1 : public QMainWindow,
   void BlankPanes();
   void SelectStartItems();
   WindowSituation Situation() const;
+
+  // Device files: reads `file` into the output frames at their end, or where
+  // the position dialog puts them; shows a failure's status box. The frame to
+  // show then, or none when the file was refused before it was read.
+  std::optional<int> LoadDeviceFile(const std::filesystem::path& file, bool atEnd);
+  // The end of every load: the strip shows frame `shown`, and every frame
+  // gets the current effect.
+  void ShowLoadedFrames(int shown);
 
   // Unhandled exceptions of any handler end here; Ok ends the program.
   Answer AppException();

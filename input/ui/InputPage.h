@@ -43,6 +43,8 @@ class InputPage : public QWidget {
   // Selects the zoom list's item for `zoom` without running its handler;
   // without such an item the selection stays.
   void SelectScale(int zoom);
+  // Adds the files as the add button adds those the user chose.
+  void AddFiles(const std::vector<std::filesystem::path>& files);
 
   // The input view: LeadIn in the auto-sizing Panel10 inside PanelIn.
   CaptionPanel* PanelIn;

@@ -8,15 +8,19 @@ namespace dw {
 void InputPage::abbIPClick() {
   const std::optional<std::vector<std::filesystem::path>> files = host_->ChoosePictures();
   if (!files || files->empty()) return;
+  AddFiles(*files);
+}
+
+void InputPage::AddFiles(const std::vector<std::filesystem::path>& files) {
   TFrameControl& store = host_->InputStore();
   FrameSource& decoders = host_->Decoders();
   InsertPosition position = InsertPosition::kAfter;
   if (store.TotalFrames() > 0) {
-    position = PositionFromDialog(host_->AskInsertPosition(SumInputFrames(decoders, *files)));
+    position = PositionFromDialog(host_->AskInsertPosition(SumInputFrames(decoders, files)));
   }
   // Each file is shown while its source is current: showing it after the
   // others were added would decode its window again.
-  AddInputFiles(store, decoders, LeadWk1, *files, position, ScaleValue(),
+  AddInputFiles(store, decoders, LeadWk1, files, position, ScaleValue(),
                 [this](const AddStep& step) { ShowAddedFile(step); });
   LeadWk1.ClearBitmapList();
 }
