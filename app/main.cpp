@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
   dw::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dotwright"));
   QApplication::setApplicationDisplayName(QStringLiteral("Dotwright"));
+  // Lets the desktop match the window to the menu entry and its icon.
+  QApplication::setDesktopFileName(QStringLiteral("dotwright"));
   // The application has taken Qt's own options out of argv by now.
   const dw::ProgramArguments arguments = dw::ParseProgramArguments(Arguments(argc, argv));
   if (arguments.action == dw::kProgramWrongArgument) {

@@ -27,4 +27,4 @@ endforeach()
 add_custom_target(dotwright_catalogs ALL DEPENDS ${DOTWRIGHT_CATALOGS})
 add_dependencies(dotwright_data dotwright_catalogs)
 
-install(FILES ${DOTWRIGHT_CATALOGS} DESTINATION share/dotwright)
+install(FILES ${DOTWRIGHT_CATALOGS} DESTINATION ${CMAKE_INSTALL_DATADIR}/dotwright)
