@@ -9,11 +9,6 @@ constexpr int kStartPanel = 0;
 constexpr int kEndPanel = 1;
 constexpr int kTextPanel = 2;
 
-float DotsPerPixel(int dots, int pixels) {
-  if (pixels <= 0) return 0.0F;
-  return static_cast<float>(dots) / static_cast<float>(pixels);
-}
-
 int ToDots(std::int32_t pixels, float scale) {
   return ToPixels(static_cast<float>(pixels) * scale);
 }
@@ -24,10 +19,6 @@ std::string Corners(int left, int top, int right, int bottom) {
 }
 
 }  // namespace
-
-TextViewScale MakeTextViewScale(int panelWidth, int panelHeight, int viewWidth, int viewHeight) {
-  return {DotsPerPixel(panelWidth, viewWidth), DotsPerPixel(panelHeight, viewHeight)};
-}
 
 StatusPanelText AreaStatusText(const CropArea& area, const TextViewScale& scale) {
   switch (area.kind) {
