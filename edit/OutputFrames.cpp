@@ -6,6 +6,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/Cfilectl.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "edit/BurnText.h"
 
 namespace dw {
 
@@ -70,6 +71,27 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
 }
 
 void OutputFrames::Undo() { history_.UndoLast(&colour_, &device_); }
+
+OutputStatus OutputFrames::InsertText(int index, const TextPictures& pictures, DotPosition at) {
+  if (index < 0 || index >= Count()) return kOutputNoFrame;
+  const int current = device_.BitmapListIndex();
+  history_.AddSnapshot(index, 1, &device_, nullptr);
+  device_.SetBitmapListIndex(current);
+  Raster& frame = device_.BitmapListItem(index);
+  frame = BurnText(frame, pictures, at);
+  return kOutputOk;
+}
+
+void OutputFrames::InsertTextRange(int first, int last, const TextPictures& pictures,
+                                   DotPosition at) {
+  const int current = device_.BitmapListIndex();
+  history_.AddSnapshot(0, Count(), &device_, nullptr);
+  device_.SetBitmapListIndex(current);
+  for (int i = std::max(first - 1, 0); i < std::min(last, Count()); ++i) {
+    Raster& frame = device_.BitmapListItem(i);
+    frame = BurnText(frame, pictures, at);
+  }
+}
 
 OutputFrames::Loaded OutputFrames::Load(const std::filesystem::path& file, int at, int count,
                                         const ColorLevels& levels) {

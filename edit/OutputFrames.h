@@ -10,6 +10,8 @@
 #include "core/engine/Raster.h"
 #include "core/engine/TLead.h"
 #include "edit/ApplyEffect.h"
+#include "edit/TextPictures.h"
+#include "edit/TextPlacement.h"
 #include "edit/Undoctl.h"
 
 namespace dw {
@@ -77,6 +79,14 @@ class OutputFrames {
   void ApplyToAll(Effect effect, int strength, Dither dither);
   // Puts the newest snapshot back.
   void Undo();
+
+  // Records a snapshot of device frame `index` alone, then burns the text
+  // into it at `at`. Colour frames never take text.
+  OutputStatus InsertText(int index, const TextPictures& pictures, DotPosition at);
+  // Records a snapshot of every device frame, whatever the range, then burns
+  // the text into frames first..last (1-based) that exist. A range without
+  // frames changes none but still records. Each list keeps its current item.
+  void InsertTextRange(int first, int last, const TextPictures& pictures, DotPosition at);
 
   // The status of a load and the index after the last frame it inserted.
   struct Loaded {
