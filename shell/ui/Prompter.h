@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "edit/FrameRange.h"
 #include "shell/CatalogTexts.h"
 
 class QWidget;
@@ -90,6 +91,11 @@ class Prompter {
   // The confirmation dialog TConfirm asking `question`.
   virtual Answer Confirm(QWidget* window, const ConfirmTexts& texts,
                          const std::string& question) = 0;
+
+  // The frame-range dialog TFormF of text insertion, proposing frames
+  // `first` to `last` (the number of frames).
+  virtual FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
+                                         int last) = 0;
 
   // Hands the help file or a web address to the user's browser. Opening the
   // help file reports whether the desktop took it.

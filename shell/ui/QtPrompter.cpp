@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "core/ui/TdlgIns.h"
+#include "edit/ui/Picmunit4.h"
 #include "shell/ui/FileDialogs.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Picmunit5.h"
@@ -55,6 +56,13 @@ Answer QtPrompter::Confirm(QWidget* window, const ConfirmTexts& texts,
                            const std::string& question) {
   TConfirm dialog(window, texts);
   dialog.SetQuestion(question);
+  dialog.exec();
+  return dialog.Choice();
+}
+
+FrameRangeChoice QtPrompter::AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
+                                           int last) {
+  TFormF dialog(window, texts, first, last);
   dialog.exec();
   return dialog.Choice();
 }

@@ -21,6 +21,8 @@ class QtPrompter final : public Prompter {
       QWidget* window, const PictureDialogRequest& request) override;
   int AskInsertPosition(QWidget* window, const InsertDialogTexts& messageTexts, int count) override;
   Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
+  FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
+                                 int last) override;
   bool OpenHelpFile(const std::filesystem::path& file) override;
   void OpenWebPage(const std::string& address) override;
   void ShowAbout(QWidget* window, const std::string& title) override;

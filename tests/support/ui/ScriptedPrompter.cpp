@@ -39,6 +39,7 @@ ScriptedPrompter::~ScriptedPrompter() {
   ExpectUsed(insertPositionAnswers, "AskInsertPosition");
   ExpectUsed(confirmAnswers, "Confirm");
   ExpectUsed(helpFileAnswers, "OpenHelpFile");
+  ExpectUsed(frameRangeAnswers, "AskFrameRange");
 }
 
 void ScriptedPrompter::ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts,
@@ -90,6 +91,12 @@ Answer ScriptedPrompter::Confirm(QWidget* window, const ConfirmTexts& texts,
                                  const std::string& question) {
   confirmQuestions.push_back({window, texts, question});
   return Next(confirmAnswers, "Confirm", Answer::Cancel);
+}
+
+FrameRangeChoice ScriptedPrompter::AskFrameRange(QWidget* window, const FrameRangeTexts& texts,
+                                                 int first, int last) {
+  frameRangeQuestions.push_back({window, texts, first, last});
+  return Next(frameRangeAnswers, "AskFrameRange", FrameRangeChoice{});
 }
 
 bool ScriptedPrompter::OpenHelpFile(const std::filesystem::path& file) {

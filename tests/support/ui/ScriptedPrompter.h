@@ -53,6 +53,12 @@ class ScriptedPrompter final : public Prompter {
     ConfirmTexts texts;
     std::string question;
   };
+  struct FrameRangeQuestion {
+    QWidget* window;
+    FrameRangeTexts texts;
+    int first;
+    int last;
+  };
   struct About {
     QWidget* window;
     std::string title;
@@ -69,6 +75,7 @@ class ScriptedPrompter final : public Prompter {
   std::deque<int> insertPositionAnswers;
   std::deque<Answer> confirmAnswers;
   std::deque<bool> helpFileAnswers;
+  std::deque<FrameRangeChoice> frameRangeAnswers;
 
   // What was asked or shown, in order.
   std::vector<StatusError> statusErrors;
@@ -80,6 +87,7 @@ class ScriptedPrompter final : public Prompter {
   std::vector<PictureQuestion> pictureQuestions;
   std::vector<InsertQuestion> insertQuestions;
   std::vector<ConfirmQuestion> confirmQuestions;
+  std::vector<FrameRangeQuestion> frameRangeQuestions;
   std::vector<std::filesystem::path> helpFiles;
   std::vector<std::string> webPages;
   std::vector<About> abouts;
@@ -96,6 +104,8 @@ class ScriptedPrompter final : public Prompter {
       QWidget* window, const PictureDialogRequest& request) override;
   int AskInsertPosition(QWidget* window, const InsertDialogTexts& messageTexts, int count) override;
   Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
+  FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
+                                 int last) override;
   bool OpenHelpFile(const std::filesystem::path& file) override;
   void OpenWebPage(const std::string& address) override;
   void ShowAbout(QWidget* window, const std::string& title) override;
