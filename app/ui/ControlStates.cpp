@@ -54,6 +54,7 @@ void TForm1::pcChange(int index) {
   if (plan.refreshEffectPreview) TabSheet2->EffectChange();
   // The text page works on the frame the strip shows.
   if (plan.refreshTextPreview) Output.Select(StripPosition() - 1);
+  if (plan.refreshTextPreview) TabSheet3->DrawFont();
 }
 
 }  // namespace dw

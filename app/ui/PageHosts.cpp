@@ -1,6 +1,7 @@
 // The main window's side of its pages and the frame strip: what they reach
 // it for, the colour track bars and the undo buttons.
 
+#include "app/CatalogPath.h"
 #include "app/ui/Picmunit1.h"
 #include "core/ApplyBackgroundColor.h"
 #include "core/ReduceToDeviceLevels.h"
@@ -9,6 +10,7 @@
 #include "input/InputStatus.h"
 #include "shell/ErrorText.h"
 #include "shell/FileHint.h"
+#include "shell/FrameRangeTexts.h"
 #include "shell/InsertMadeFrames.h"
 
 namespace dw {
@@ -38,6 +40,7 @@ void TForm1::ConnectPages() {
   }
   connect(TabSheet2->abbUndo, &QToolButton::clicked, this, &TForm1::ExeUndo);
   connect(TabSheet3->abbUndo2, &QToolButton::clicked, this, &TForm1::ExeUndo);
+  TabSheet3->SetHost(*this);
   TabSheet4->SetHost(*this);
 }
 
@@ -119,9 +122,13 @@ void TForm1::EndAreaEditing() { TabSheet1->EndAreaEditing(); }
 
 void TForm1::RefreshPagePreview() {
   if (pc->currentWidget() == TabSheet2) TabSheet2->EffectChange();
+  if (pc->currentWidget() == TabSheet3) TabSheet3->DrawFont();
 }
 
-void TForm1::RefreshPreviews() { TabSheet2->EffectChange(); }
+void TForm1::RefreshPreviews() {
+  TabSheet2->EffectChange();
+  TabSheet3->DrawFont();
+}
 
 void TForm1::SelectFirstEffect() {
   if (TabSheet2->cbEffect->count() > 0) TabSheet2->cbEffect->setCurrentIndex(0);
@@ -154,6 +161,13 @@ std::string TForm1::MissingPanelText() const { return Texts.ErrorTexts[kMissingP
 Raster TForm1::SelectDeviceFrame(int index) {
   Output.Select(index);
   return Output.Device().Bitmap();
+}
+
+int TForm1::StripFrameNumber() const { return Panel11->OutPreFrm->text().toInt(); }
+
+// The dialog's texts are read from the catalog each time it opens.
+FrameRangeChoice TForm1::AskFrameRange(int first, int last) {
+  return prompter_.AskFrameRange(this, ReadFrameRangeTexts(CatalogPath(program_)), first, last);
 }
 
 }  // namespace dw

@@ -47,6 +47,7 @@ class TForm1 : public QMainWindow,
                private InputPageHost,
                private EffectsPageHost,
                private PanelPageHost,
+               private TextPageHost,
                private FrameStripHost {
   Q_OBJECT
 
@@ -224,6 +225,9 @@ class TForm1 : public QMainWindow,
   BackgroundColorCode OutputColorCode() const override { return Output.ColorCode(); }
   Raster SelectDeviceFrame(int index) override;
   bool PanelPageActive() const override { return pc->currentWidget() == TabSheet4; }
+  CropArea& TextArea() override { return Areas.text; }
+  int StripFrameNumber() const override;
+  FrameRangeChoice AskFrameRange(int first, int last) override;
 
   Prompter& prompter_;
   std::filesystem::path program_;

@@ -1,10 +1,11 @@
 #include "edit/ui/TextPage.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 
 #include "core/ui/Controls.h"
+#include "edit/ui/FontListItem.h"
 
 namespace dw {
 namespace {
@@ -43,6 +44,8 @@ void TextPage::BuildPreview() {
   Panel14 = MakeTitleBar(this, "Panel14", {8, 6, 416, 20}, QStringLiteral("文字イメージ"));
   Panel24 = MakePanel(this, "Panel24", {8, 26, 416, 116}, CaptionPanel::Bevel::kLowered);
   LeadFont = Place(new LeadView(Panel24), "LeadFont", {1, 1, 414, 114});
+  // The pointer over the text is shown before any button goes down.
+  LeadFont->setMouseTracking(true);
 
   abbUndo2 =
       MakeBitmapButton(this, "abbUndo2", {8, 148, 90, 26}, Glyph::kUndo, QStringLiteral("UNDO"));
@@ -98,10 +101,62 @@ void TextPage::FillFontList(const std::string& defaultFont) {
   QFont drawing = font();
   drawing.setPointSize(kFontListPointSize);
   FontList->setFont(drawing);
-  const QStringList families = QFontDatabase::families();
+  FontList->setItemDelegate(new FontListItem(FontList));
+  QStringList families;
+  for (const std::string& family : glyphs_.Families()) {
+    families.push_back(QString::fromStdString(family));
+  }
+  // Filling the list is no choice of the user's: the preview waits for one.
+  const QSignalBlocker quiet(FontList);
   FontList->addItems(families);
   const int wanted = families.indexOf(QString::fromStdString(defaultFont));
   if (!families.isEmpty()) FontList->setCurrentRow(wanted >= 0 ? wanted : 0);
+}
+
+void TextPage::SetHost(TextPageHost& host) {
+  host_ = &host;
+  ConnectPreview();
+  connect(FontSize, &NumberField::accepted, this, &TextPage::FontSizeChange);
+  connect(cbFEffect, &QComboBox::activated, this, &TextPage::cbFEffectChange);
+  connect(LeadFont, &LeadView::MouseDown, this, &TextPage::LFontMDown);
+  connect(LeadFont, &LeadView::MouseMove, this, &TextPage::LFontMMove);
+  connect(LeadFont, &LeadView::MouseUp, this, &TextPage::LFontMUp);
+  connect(abbInsFont, &QToolButton::clicked, this, &TextPage::abbInsFClick);
+  connect(abbInsFontA, &QToolButton::clicked, this, &TextPage::abbInsFAClick);
+}
+
+void TextPage::ConnectPreview() {
+  connect(Memo1, &QPlainTextEdit::textChanged, this, &TextPage::DrawFont);
+  connect(FontList, &QListWidget::currentRowChanged, this, &TextPage::DrawFont);
+  for (QCheckBox* style : {cboxBold, cboxItalic, cboxUnderL, cboxStrikeOut}) {
+    connect(style, &QCheckBox::toggled, this, &TextPage::DrawFont);
+  }
+  for (QComboBox* colour : {cbFColor, cbFontColor, cbFontB}) {
+    connect(colour, &QComboBox::activated, this, &TextPage::DrawFont);
+  }
+  connect(tbFontAngle, &QSlider::valueChanged, this, &TextPage::DrawFont);
+}
+
+const QComboBox& TextPage::TextColorList() const {
+  return cbFColor->isHidden() ? *cbFontColor : *cbFColor;
+}
+
+TextSettings TextPage::ChosenText() const {
+  TextSettings settings;
+  settings.lines = TextLines(Memo1->toPlainText().toStdString());
+  if (const QListWidgetItem* family = FontList->currentItem()) {
+    settings.font.family = family->text().toStdString();
+  }
+  settings.font.points = udFont->value();
+  settings.font.bold = cboxBold->isChecked();
+  settings.font.italic = cboxItalic->isChecked();
+  settings.font.underline = cboxUnderL->isChecked();
+  settings.font.strikeOut = cboxStrikeOut->isChecked();
+  settings.textLevel = TextColorList().currentIndex();
+  settings.decorationLevel = cbFontB->currentIndex();
+  settings.decoration = cbFEffect->currentIndex();
+  settings.angle = tbFontAngle->value();
+  return settings;
 }
 
 }  // namespace dw

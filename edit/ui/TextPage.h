@@ -14,6 +14,10 @@
 #include "core/ui/LeadView.h"
 #include "core/ui/NumberField.h"
 #include "core/ui/UpDown.h"
+#include "edit/TextPictures.h"
+#include "edit/TextPlacement.h"
+#include "edit/ui/TextPageHost.h"
+#include "edit/ui/TextRender.h"
 
 namespace dw {
 
@@ -25,9 +29,17 @@ class TextPage : public QWidget {
  public:
   explicit TextPage(QWidget* parent = nullptr);
 
-  // Lists the installed font families in the system's order and selects
-  // `defaultFont` when it is one of them, else the first.
+  // Connects the handlers; the page works on the host's frames from then on.
+  void SetHost(TextPageHost& host);
+  // Lists the installed font families in the system's order, each drawn in
+  // its own face, and selects `defaultFont` when it is one of them, else the
+  // first.
   void FillFontList(const std::string& defaultFont);
+
+  // What the page's controls ask to render now.
+  TextSettings ChosenText() const;
+  // The text picture and mask of the last rendering (LeadWk1, LeadWk2).
+  const TextPictures& RenderedText() const { return rendered_; }
 
   CaptionPanel* Panel14;
   CaptionPanel* Panel24;
@@ -64,10 +76,41 @@ class TextPage : public QWidget {
   QLabel* Label12;
   QSlider* tbFontAngle;
 
+ public slots:
+  // The text preview over the current device frame; it changes no frame.
+  void DrawFont();
+  void FontSizeChange();
+  void cbFEffectChange();
+  void LFontMDown(Qt::MouseButton button, int x, int y);
+  void LFontMUp(Qt::MouseButton button, int x, int y);
+  void LFontMMove(Qt::MouseButtons buttons, int x, int y);
+  void abbInsFClick();
+  void abbInsFAClick();
+  // Burns the text into device frames first..last (1-based).
+  void InsertTextRange(int first, int last);
+
  private:
   void BuildPreview();
   void BuildTextAndFont();
   void BuildStyle();
+  void ConnectPreview();
+  // Renders the controls' text into rendered_.
+  void RenderText();
+  TextViewScale Scale() const;
+  // The colour list shown: the named one once the catalog filled it.
+  const QComboBox& TextColorList() const;
+
+  TextPageHost* host_ = nullptr;
+  FontGlyphs glyphs_;
+  TextPictures rendered_;
+  // The drag of the text on LeadFont.
+  struct Mouse {
+    bool down = false;
+    int x = 0;
+    int y = 0;
+    bool moveCursor = false;
+  };
+  Mouse mouse_;
 };
 
 }  // namespace dw

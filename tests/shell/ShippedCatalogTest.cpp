@@ -91,7 +91,7 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
     EXPECT_NE(catalog_.Hint(key), "");
   }
   EXPECT_TRUE(Has("DialogMessage", "EndConfirm"));
-  EXPECT_EQ(catalog_.Text("Application", "DefaultFont"), "Noto Sans CJK JP");
+  EXPECT_EQ(catalog_.Text("Application", "DefaultFont"), "DotGothic16");
 
   const CatalogTexts texts = ReadCatalogTexts(catalog_);
   for (std::size_t i = 0; i < texts.ErrorTexts.size(); ++i) {
