@@ -18,6 +18,7 @@ int Probe(std::span<const std::string_view> args);
 int Frame(std::span<const std::string_view> args);
 int Make(std::span<const std::string_view> args);
 int Preview(std::span<const std::string_view> args);
+int Text(std::span<const std::string_view> args);
 
 // Each command's usage, which its --help, the program's --help and the
 // manual page show; a new option is added to its command's list there.
@@ -28,6 +29,7 @@ CommandUsage ProbeUsage();
 CommandUsage FrameUsage();
 CommandUsage MakeUsage();
 CommandUsage PreviewUsage();
+CommandUsage TextUsage();
 
 // Prints "dotwright-cli: <what>: <cause>" on stderr and returns `status`.
 int Fail(int status, std::string_view what, std::string_view cause);

@@ -69,7 +69,8 @@ const char kExitStatus[] =
     "a missing input, make also for an F outside the input frames or a frame that does not "
     "decode. preview: 7 no panel picture, a panel definition's own status (1 cannot open, "
     "2 size unknown, 4 not a panel definition, 13 a size the panel cannot take), 1 the "
-    "output cannot be written.";
+    "output cannot be written. text: 2 also for a font family the "
+    "system lacks, 7 for an --onto file without frames.";
 
 }  // namespace
 

@@ -18,7 +18,7 @@ const Command kCommands[] = {
     {dw::cli::InfoUsage, dw::cli::Info},       {dw::cli::ExportUsage, dw::cli::Export},
     {dw::cli::PackUsage, dw::cli::Pack},       {dw::cli::ProbeUsage, dw::cli::Probe},
     {dw::cli::FrameUsage, dw::cli::Frame},     {dw::cli::MakeUsage, dw::cli::Make},
-    {dw::cli::PreviewUsage, dw::cli::Preview},
+    {dw::cli::PreviewUsage, dw::cli::Preview}, {dw::cli::TextUsage, dw::cli::Text},
 };
 
 bool AsksForHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }

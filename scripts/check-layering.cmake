@@ -7,7 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 # include from; a ui/ folder adds the ui/ folders of those its domain folder
 # may include. A path belongs to the longest entry it starts with. Files of no
 # entry (tests/, bench/, fuzz/, data/, ...) are not held to the order, and no
-# entry may include them. Only input/ and cli/ use the decoders directly.
+# entry may include them. Only input/ and cli/ use the decoders directly; cli/
+# draws text through edit/ui/'s text rendering, whose header holds no Qt.
 set(layers
   "core/engine:  core/engine"
   "core:         core core/engine"
@@ -17,7 +18,7 @@ set(layers
   "preview:      preview core core/engine"
   "shell:        shell input edit preview core core/engine"
   "app:          app shell input edit preview core core/engine"
-  "cli:          cli app shell input input/decode edit preview core core/engine"
+  "cli:          cli app shell input input/decode edit edit/ui preview core core/engine"
   "core/ui:      core/ui core core/engine"
   "input/ui:     input/ui input input/decode core core/engine core/ui"
   "edit/ui:      edit/ui edit core core/engine core/ui"

@@ -9,7 +9,7 @@
 namespace dw {
 namespace {
 
-const char* const kCommands[] = {"info", "export", "pack", "probe", "frame", "make", "preview"};
+const char* const kCommands[] = {"info", "export", "pack", "probe", "frame", "make", "preview", "text"};
 
 struct ListedOption {
   std::string name;
