@@ -1,10 +1,10 @@
 #include "edit/TextPictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
-#include "core/engine/ColorRes.h"
 #include "core/engine/Rotate.h"
 
 namespace dw {
@@ -35,25 +35,42 @@ constexpr Offset kUpperLeft[] = {{0, 0}, {0, 1}, {1, 0}};
 constexpr Offset kLowerRight[] = {{1, 2}, {2, 1}, {2, 2}};
 constexpr Offset kBevelMask[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2}};
 
-// Sets every dot of `picture` that the ink covers when shifted by `offset`.
-void Stamp(const TextInk& ink, Offset offset, Rgb colour, Raster& picture) {
+// The inked dots, found once: a text covers a small part of its canvas, and
+// every decoration stamps the same dots several times.
+std::vector<Offset> InkedDots(const TextInk& ink) {
+  std::vector<Offset> dots;
   for (int y = 0; y < ink.Height(); ++y) {
-    const int to = y + offset.dy;
-    if (to >= picture.Height()) break;
     for (int x = 0; x < ink.Width(); ++x) {
-      const int toX = x + offset.dx;
-      if (toX < picture.Width() && ink.At(x, y)) picture.Set(toX, to, colour);
+      if (ink.At(x, y)) dots.push_back({x, y});
     }
+  }
+  return dots;
+}
+
+// Sets every dot of `picture` that the ink covers when shifted by `offset`.
+void Stamp(std::span<const Offset> dots, Offset offset, Rgb colour, Raster& picture) {
+  for (const Offset dot : dots) {
+    const int x = dot.dx + offset.dx;
+    const int y = dot.dy + offset.dy;
+    if (x >= picture.Width() || y >= picture.Height()) continue;
+    std::uint8_t* p = picture.Row(y) + 3 * static_cast<std::size_t>(x);
+    p[0] = colour.r;
+    p[1] = colour.g;
+    p[2] = colour.b;
   }
 }
 
-void StampAll(const TextInk& ink, std::span<const Offset> offsets, Rgb colour, Raster& picture) {
-  for (const Offset offset : offsets) Stamp(ink, offset, colour, picture);
+void StampAll(std::span<const Offset> dots, std::span<const Offset> offsets, Rgb colour,
+              Raster& picture) {
+  for (const Offset offset : offsets) Stamp(dots, offset, colour, picture);
 }
 
-Raster Snap(const Raster& picture) {
-  if (picture.Empty()) return picture;
-  return ToRgb24(ColorRes(picture, 2, GreyPalette(2), Dither::None));
+// The nearest device grey of each grey value.
+std::array<std::uint8_t, 256> NearestLevels() {
+  std::array<std::uint8_t, 256> levels{};
+  for (int v = 0; v < 256; ++v)
+    levels[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>((v + 0x55 / 2) / 0x55 * 0x55);
+  return levels;
 }
 
 }  // namespace
@@ -81,32 +98,33 @@ TextPictures DecorateText(const TextInk& ink, int decoration, int textLevel, int
                         Raster(ink.Width(), ink.Height(), 24)};
   if (pictures.text.Empty()) return {};
   pictures.mask.Fill(kWhite);
+  const std::vector<Offset> dots = InkedDots(ink);
   const Rgb text = LevelGrey(textLevel);
   const Rgb rim = LevelGrey(decorationLevel);
   switch (decoration) {
     case kTextPlain:
-      Stamp(ink, {0, 0}, kBlack, pictures.mask);
-      Stamp(ink, {0, 0}, text, pictures.text);
+      Stamp(dots, {0, 0}, kBlack, pictures.mask);
+      Stamp(dots, {0, 0}, text, pictures.text);
       break;
     case kTextOutline:
-      StampAll(ink, kNine, kBlack, pictures.mask);
-      StampAll(ink, kAroundCentre, rim, pictures.text);
-      Stamp(ink, {1, 1}, text, pictures.text);
+      StampAll(dots, kNine, kBlack, pictures.mask);
+      StampAll(dots, kAroundCentre, rim, pictures.text);
+      Stamp(dots, {1, 1}, text, pictures.text);
       break;
     case kTextShadow:
-      StampAll(ink, kShadowMask, kBlack, pictures.mask);
-      Stamp(ink, {1, 1}, rim, pictures.text);
-      Stamp(ink, {0, 0}, text, pictures.text);
+      StampAll(dots, kShadowMask, kBlack, pictures.mask);
+      Stamp(dots, {1, 1}, rim, pictures.text);
+      Stamp(dots, {0, 0}, text, pictures.text);
       break;
     case kTextRaised:
     case kTextSunken: {
       // Raised and sunken use fixed white and black, not the decoration's
       // colour.
       const bool raised = decoration == kTextRaised;
-      StampAll(ink, kBevelMask, kBlack, pictures.mask);
-      StampAll(ink, kUpperLeft, raised ? kWhite : kBlack, pictures.text);
-      StampAll(ink, kLowerRight, raised ? kBlack : kWhite, pictures.text);
-      Stamp(ink, {1, 1}, text, pictures.text);
+      StampAll(dots, kBevelMask, kBlack, pictures.mask);
+      StampAll(dots, kUpperLeft, raised ? kWhite : kBlack, pictures.text);
+      StampAll(dots, kLowerRight, raised ? kBlack : kWhite, pictures.text);
+      Stamp(dots, {1, 1}, text, pictures.text);
       break;
     }
     default:
@@ -116,9 +134,35 @@ TextPictures DecorateText(const TextInk& ink, int decoration, int textLevel, int
 }
 
 TextPictures TurnText(const TextPictures& pictures, int angle) {
-  const int hundredths = angle * 100;
-  return {Snap(Rotate(pictures.text, hundredths, true, kBlack)),
-          Snap(Rotate(pictures.mask, hundredths, true, kWhite))};
+  const Raster& text = pictures.text;
+  const Raster& mask = pictures.mask;
+  if (text.Empty() || mask.Width() != text.Width() || mask.Height() != text.Height()) return {};
+  // Both take one turn, the text in the red of one picture and the mask in
+  // its green, so that they land on the same dots at half the work.
+  Raster both(text.Width(), text.Height(), 24);
+  for (int y = 0; y < both.Height(); ++y) {
+    const std::uint8_t* t = text.Row(y);
+    const std::uint8_t* m = mask.Row(y);
+    std::uint8_t* b = both.Row(y);
+    for (int x = 0; x < 3 * both.Width(); x += 3) {
+      b[x] = t[x];
+      b[x + 1] = m[x];
+    }
+  }
+  const Raster turned = Rotate(both, angle * 100, true, {kBlack.r, kWhite.g, 0});
+  static const std::array<std::uint8_t, 256> kNearest = NearestLevels();
+  TextPictures result{Raster(turned.Width(), turned.Height(), 24),
+                      Raster(turned.Width(), turned.Height(), 24)};
+  for (int y = 0; y < turned.Height(); ++y) {
+    const std::uint8_t* b = turned.Row(y);
+    std::uint8_t* t = result.text.Row(y);
+    std::uint8_t* m = result.mask.Row(y);
+    for (int x = 0; x < 3 * turned.Width(); x += 3) {
+      std::fill_n(t + x, 3, kNearest[b[x]]);
+      std::fill_n(m + x, 3, kNearest[b[x + 1]]);
+    }
+  }
+  return result;
 }
 
 TextPictures RenderText(const TextSettings& settings, GlyphSource& glyphs) {

@@ -37,9 +37,10 @@ Rgb LevelGrey(int level);
 // nothing: a black text picture and a white mask.
 TextPictures DecorateText(const TextInk& ink, int decoration, int textLevel, int decorationLevel);
 
-// Both pictures turned clockwise by `angle` degrees, enlarged to hold the
-// whole turn, the uncovered corners black in the text and white in the
-// mask; then every dot snapped to the nearest device grey.
+// Both pictures (greys, of one size) turned clockwise by `angle` degrees
+// with the engine's turn, enlarged to hold the whole turn, the uncovered
+// corners black in the text and white in the mask; then every dot snapped
+// to the nearest device grey, whatever shades it had.
 TextPictures TurnText(const TextPictures& pictures, int angle);
 
 // The whole rendering: measured, drawn, decorated, turned and snapped.
