@@ -1,0 +1,88 @@
+// The text page on the offscreen platform with a 90-frame animation and a
+// text of 3 lines at 36 points with an outline, turned by 45 degrees: one
+// preview (rendering, combining, reduction, compression preview and the
+// pane; goal 3 ms median) and one insertion into all 90 frames (goal
+// 40 ms median). goal_ratio is the median over the goal, so below 1 meets
+// it.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "app/ui/Picmunit1.h"
+#include "bench/ui/WindowBench.h"
+#include "core/ReduceToDeviceLevels.h"
+#include "shell/ControlState.h"
+#include "shell/ui/QtPrompter.h"
+
+namespace {
+
+constexpr int kFrames = 90;
+
+using Clock = std::chrono::steady_clock;
+
+dw::Raster Frame(int tag) {
+  dw::Raster frame(160, 54, 24);
+  for (int y = 0; y < frame.Height(); ++y) {
+    for (int x = 0; x < frame.Width(); ++x) {
+      const auto v = static_cast<std::uint8_t>((x * 7 + y * 13 + tag * 29) ^ (x * y));
+      frame.Set(x, y, {v, static_cast<std::uint8_t>(v / 2), static_cast<std::uint8_t>(255 - v)});
+    }
+  }
+  return frame;
+}
+
+// Times `step` on the text page of a window set up as above.
+void RunOnTextPage(benchmark::State& state, double goalSeconds,
+                   const std::function<void(dw::TForm1&)>& step) {
+  dw::QtPrompter prompter;
+  dw::TForm1 window(prompter);
+  window.show();
+  QCoreApplication::processEvents();
+  for (int i = 0; i < kFrames; ++i) {
+    const dw::Raster colour = Frame(i);
+    window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
+  }
+  window.Panel11->UpdateFrameCount();
+  window.SetControlState(dw::kStateOutputFrames);
+  window.pc->setCurrentWidget(window.TabSheet3);
+  dw::TextPage& page = *window.TabSheet3;
+  page.Memo1->setPlainText(QStringLiteral("ドット\nDots 16\n文字"));
+  page.udFont->setValue(36);
+  page.cbFEffect->setCurrentIndex(1);
+  page.tbFontAngle->setValue(45);
+  QCoreApplication::processEvents();
+  if (page.RenderedText().text.Width() < 100) {
+    state.SkipWithError("the text did not render");
+    return;
+  }
+
+  std::vector<double> times;
+  for (auto _ : state) {
+    const Clock::time_point begin = Clock::now();
+    step(window);
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(page.LeadFont->Lead().Bitmap().Data());
+    const std::chrono::duration<double> elapsed = Clock::now() - begin;
+    state.SetIterationTime(elapsed.count());
+    times.push_back(elapsed.count());
+  }
+  dw::bench::ReportMedian(state, times, goalSeconds);
+}
+
+void BM_TextPreview(benchmark::State& state) {
+  RunOnTextPage(state, 0.003, [](dw::TForm1& window) { window.TabSheet3->DrawFont(); });
+}
+BENCHMARK(BM_TextPreview)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_InsertTextInto90Frames(benchmark::State& state) {
+  RunOnTextPage(state, 0.040,
+                [](dw::TForm1& window) { window.TabSheet3->InsertTextRange(1, kFrames); });
+}
+BENCHMARK(BM_InsertTextInto90Frames)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv) { return dw::bench::RunOffscreen(argc, argv); }
