@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/engine/Resize.h"
 #include "edit/BurnText.h"
+#include "edit/ui/FontListItem.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -95,6 +97,43 @@ TEST_F(TextPageTest, OnlyTheOutlineAndTheShadowShowTheDecorationColour) {
     EXPECT_EQ(!page->cbFontB->isHidden(), shown);
     EXPECT_EQ(!page->Label18->isHidden(), shown);
   }
+}
+
+// The size entry renders at once what lies within 10 to 36; anything else
+// waits and is set back to the up-down's size on leaving.
+TEST_F(TextPageTest, TheSizeEntryRendersValidSizesOnly) {
+  AddOutputFrames(*window, 1);
+  ShowTextPage();
+  page->Memo1->setPlainText(QStringLiteral("Ab"));
+  const int height10 = page->RenderedText().text.Height();
+  page->FontSize->setText(QStringLiteral("20"));
+  const int height20 = page->RenderedText().text.Height();
+  EXPECT_GT(height20, height10);
+  EXPECT_EQ(page->udFont->value(), 20);
+  for (const char* entry : {"40", "9", "", "2a"}) {
+    SCOPED_TRACE(entry);
+    page->FontSize->setText(QString::fromLatin1(entry));
+    EXPECT_EQ(page->RenderedText().text.Height(), height20);
+    EXPECT_EQ(page->udFont->value(), 20);
+  }
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(page->FontSize, &leave);
+  EXPECT_EQ(page->FontSize->text(), QStringLiteral("20"));
+}
+
+// While the text page shows, moving along the frame strip shows the text
+// over the frame reached; each family of the list is drawn in its own face.
+TEST_F(TextPageTest, TheFrameStripRedrawsThePaneOverTheFrameItReaches) {
+  AddOutputFrames(*window, 3);
+  ShowTextPage();
+  page->Memo1->setPlainText(QStringLiteral("A"));
+  const Raster atThree = Pane();
+  window->Panel11->abbOutPreBack->click();
+  EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
+  EXPECT_NE(Pane(), atThree);
+  window->Panel11->abbOutPreNext->click();
+  EXPECT_EQ(Pane(), atThree);
+  EXPECT_NE(qobject_cast<FontListItem*>(page->FontList->itemDelegate()), nullptr);
 }
 
 // Placed by mouse and burnt into the current frame, the text lands on the
