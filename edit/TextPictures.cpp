@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "core/engine/Rotate.h"
 
@@ -15,15 +16,10 @@ constexpr int kDeviceLevels = 4;
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 
+// A shift of the text, or a dot of its ink.
 struct Offset {
   int dx;
   int dy;
-};
-
-// One drawing of the text: where, and in what colour.
-struct Stroke {
-  Offset offset;
-  Rgb colour;
 };
 
 constexpr Offset kAroundCentre[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
@@ -68,8 +64,9 @@ void StampAll(std::span<const Offset> dots, std::span<const Offset> offsets, Rgb
 // The nearest device grey of each grey value.
 std::array<std::uint8_t, 256> NearestLevels() {
   std::array<std::uint8_t, 256> levels{};
-  for (int v = 0; v < 256; ++v)
+  for (int v = 0; v < 256; ++v) {
     levels[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>((v + 0x55 / 2) / 0x55 * 0x55);
+  }
   return levels;
 }
 
