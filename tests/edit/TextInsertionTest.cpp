@@ -96,5 +96,24 @@ TEST(OutputFramesText, ApplyingAnEffectAfterwardsRemovesTheText) {
   EXPECT_EQ(Pictures(frames.Device()), before);
 }
 
+// An effect, then text into one frame: the first undo takes the text from
+// that device frame alone, the second puts both lists back as they were
+// before the effect.
+TEST(OutputFramesText, UndoTakesTheTextBackBeforeTheEffect) {
+  OutputFrames frames = MakeOutputFrames(3, Dither::Burkes);
+  const std::vector<Raster> colour = Pictures(frames.Colour());
+  const std::vector<Raster> device = Pictures(frames.Device());
+  frames.ApplyToAll(Effect::kInversion, 0, Dither::None);
+  const std::vector<Raster> invertedColour = Pictures(frames.Colour());
+  const std::vector<Raster> inverted = Pictures(frames.Device());
+  frames.InsertText(1, Block(), {5, 5});
+  frames.Undo();
+  EXPECT_EQ(Pictures(frames.Device()), inverted);
+  EXPECT_EQ(Pictures(frames.Colour()), invertedColour);
+  frames.Undo();
+  EXPECT_EQ(Pictures(frames.Device()), device);
+  EXPECT_EQ(Pictures(frames.Colour()), colour);
+}
+
 }  // namespace
 }  // namespace dw
