@@ -8,7 +8,6 @@
 #include "cli/MakeOptions.h"
 #include "core/AreaGeometry.h"
 #include "core/Cfilectl.h"
-#include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
 #include "core/PanelProfile.h"
 #include "edit/OutputFrames.h"
@@ -115,7 +114,7 @@ int Make(std::span<const std::string_view> args) {
   InsertMadeFrames(frames, 0, MakeFrames(request, input.Frames()), output.dither);
   if (output.effect) frames.ApplyToAll(*output.effect, output.strength, output.dither);
   frames.SetColorCode(static_cast<BackgroundColorCode>(output.code));
-  const DeviceFileStatus status = frames.Save(options.out, ColorLevels());
+  const DeviceFileStatus status = frames.Save(options.out);
   if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));
   std::printf("%d frames written to %s\n", frames.Count(), options.out.c_str());
   return 0;

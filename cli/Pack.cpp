@@ -7,7 +7,6 @@
 #include "cli/InputFile.h"
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
-#include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
@@ -96,7 +95,7 @@ int Pack(std::span<const std::string_view> args) {
     frames.Insert(-1, std::move(edited), std::move(device));
   }
   frames.SetColorCode(static_cast<BackgroundColorCode>(options.output.code));
-  const DeviceFileStatus status = frames.Save(options.out, ColorLevels());
+  const DeviceFileStatus status = frames.Save(options.out);
   if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));
   std::printf("%d frames written to %s\n",
               kind == CustumFileControl::kPictureFile ? 1 : frames.Count(), options.out.c_str());

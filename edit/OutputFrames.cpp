@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/ApplyBackgroundColor.h"
 #include "core/Cfilectl.h"
@@ -9,6 +10,24 @@
 #include "edit/BurnText.h"
 
 namespace dw {
+
+namespace {
+
+// The writer takes a dot's level from the blue of its colour. Drawn in the
+// greys of their own levels, the dots are written as their values whatever
+// colour levels the panel has: a panel with two blue levels would otherwise
+// save every dot black.
+Raster WithLevelGreys(const Raster& frame) {
+  Raster grey = frame;
+  if (!grey.Indexed()) return grey;
+  const std::vector<Rgb> levels = GreyPalette(grey.Bits());
+  std::vector<Rgb>& palette = grey.Palette();
+  const std::size_t entries = std::min(palette.size(), levels.size());
+  std::copy_n(levels.begin(), entries, palette.begin());
+  return grey;
+}
+
+}  // namespace
 
 void OutputFrames::ChangeColorCode(BackgroundColorCode code, const ColorLevels& levels) {
   code_ = code;
@@ -113,17 +132,12 @@ OutputFrames::Loaded OutputFrames::Load(const std::filesystem::path& file, int a
   return loaded;
 }
 
-DeviceFileStatus OutputFrames::Save(const std::filesystem::path& file,
-                                    const ColorLevels& levels) const {
+DeviceFileStatus OutputFrames::Save(const std::filesystem::path& file) const {
   CustumFileControl control;
   control.SetFileName(file);
-  // The dots are written from the blue of the frames drawn with the full
-  // colour, so the levels written are the frames' dot values.
   TLead written;
-  for (int i = 0; i < Count(); ++i) {
-    written.InsertBitmapListItem(
-        i, ApplyBackgroundColor(device_.BitmapListItem(i), levels, kFullBackgroundColorCode));
-  }
+  for (int i = 0; i < Count(); ++i)
+    written.InsertBitmapListItem(i, WithLevelGreys(device_.BitmapListItem(i)));
   written.SetBitmapListIndex(0);
   control.ColorCode = code_;
   return control.SaveFrames(written);

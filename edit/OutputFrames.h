@@ -100,9 +100,10 @@ class OutputFrames {
   // frames read before the error.
   Loaded Load(const std::filesystem::path& file, int at, int count, const ColorLevels& levels);
   // Writes the device frames to `file` (one for a picture file) with the
-  // frames' colour code; the dots written are the frames' levels. The
-  // previous file is kept after a failure.
-  DeviceFileStatus Save(const std::filesystem::path& file, const ColorLevels& levels) const;
+  // frames' colour code; the dots written are the frames' dot values,
+  // whatever colour levels tint them. The previous file is kept after a
+  // failure.
+  DeviceFileStatus Save(const std::filesystem::path& file) const;
 
  private:
   // `at` as the index an insert puts a frame at.

@@ -72,7 +72,7 @@ void TForm1::abbFSaveClick() {
       {SaveFilter(Texts, oneFrame), oneFrame ? kPictureExtension : kAnimationExtension, DirImg});
   if (!file) return;
   DirImg = file->parent_path();
-  if (const DeviceFileStatus status = Output.Save(*file, Levels); status != kDeviceFileOk) {
+  if (const DeviceFileStatus status = Output.Save(*file); status != kDeviceFileOk) {
     ShowStatusError(status);
   }
 }

@@ -12,6 +12,7 @@
 #include "tests/support/FrameLists.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/TextFiles.h"
 
 namespace dw {
 namespace {
@@ -332,8 +333,8 @@ TEST_F(OutputFramesFiles, SaveWritesTheDotsAndTheColourCode) {
                   ApplyBackgroundColor(TaggedDeviceFrame(tag), ColorLevels(), 0x12));
   }
   frames.SetColorCode(0x2D);
-  ASSERT_EQ(frames.Save(File("out.qma"), ColorLevels()), kDeviceFileOk);
-  ASSERT_EQ(frames.Save(File("out.qml"), ColorLevels()), kDeviceFileOk);
+  ASSERT_EQ(frames.Save(File("out.qma")), kDeviceFileOk);
+  ASSERT_EQ(frames.Save(File("out.qml")), kDeviceFileOk);
 
   CustumFileControl control;
   TLead read;
@@ -352,9 +353,64 @@ TEST_F(OutputFramesFiles, SaveWritesTheDotsAndTheColourCode) {
   EXPECT_EQ(Dots(read.BitmapListItem(0)), Dots(TaggedDeviceFrame(0)));
 }
 
+// Saving writes the dot values themselves: a panel whose blue channel has
+// two levels tints the frames' full level with no blue at all, and the
+// frames still read back as they were.
+TEST_F(OutputFramesFiles, SavedDotsDoNotDependOnTheColourLevels) {
+  ColorLevels twoBlueLevels;
+  twoBlueLevels.blue.SetCount(2);
+  twoBlueLevels.blue.levels = {0, 255, 0, 0};
+  twoBlueLevels.blue.ClearBeyondCount();
+  OutputFrames frames;
+  for (int tag = 0; tag < 3; ++tag) {
+    frames.Insert(-1, ToRgb24(TaggedDeviceFrame(tag)),
+                  ApplyBackgroundColor(TaggedDeviceFrame(tag), twoBlueLevels, 0x3F));
+  }
+  frames.SetColorCode(0x3F);
+  ASSERT_EQ(frames.Save(File("two-blue.qma")), kDeviceFileOk);
+
+  CustumFileControl control;
+  TLead read;
+  TLead scratch;
+  control.SetFileName(File("two-blue.qma"));
+  ASSERT_EQ(control.LoadFrames(read, scratch), kDeviceFileOk);
+  ASSERT_EQ(read.BitmapListCount(), 3);
+  for (int tag = 0; tag < 3; ++tag) {
+    EXPECT_EQ(Dots(read.BitmapListItem(tag)), Dots(TaggedDeviceFrame(tag))) << tag;
+  }
+}
+
+// With the default levels the file is byte for byte what writing the frames
+// drawn in the full background colour gives, as saving always wrote it.
+TEST_F(OutputFramesFiles, WithTheDefaultLevelsTheSavedBytesAreUnchanged) {
+  const ColorLevels levels;
+  OutputFrames frames;
+  TLead fullColour;
+  for (int tag = 0; tag < 4; ++tag) {
+    const Raster device = ApplyBackgroundColor(TaggedDeviceFrame(tag), levels, 0x21);
+    frames.Insert(-1, ToRgb24(device), device);
+    fullColour.InsertBitmapListItem(-1,
+                                    ApplyBackgroundColor(device, levels, kFullBackgroundColorCode));
+  }
+  frames.SetColorCode(0x21);
+  fullColour.SetBitmapListIndex(0);
+  for (const char* extension : {".qma", ".qml"}) {
+    SCOPED_TRACE(extension);
+    const std::filesystem::path saved = File("saved") += extension;
+    const std::filesystem::path before = File("before") += extension;
+    ASSERT_EQ(frames.Save(saved), kDeviceFileOk);
+    CustumFileControl writer;
+    writer.SetFileName(before);
+    writer.ColorCode = 0x21;
+    ASSERT_EQ(writer.SaveFrames(fullColour), kDeviceFileOk);
+    ASSERT_FALSE(test::ReadText(saved).empty());
+    EXPECT_EQ(test::ReadText(saved), test::ReadText(before));
+  }
+}
+
 TEST_F(OutputFramesFiles, SaveRefusesNoFramesAndNamesThatAreNoDeviceFiles) {
-  EXPECT_EQ(OutputFrames().Save(File("empty.qma"), ColorLevels()), kDeviceFileUnstorable);
-  EXPECT_EQ(MakeOutputFrames(1).Save(File("one.png"), ColorLevels()), kDeviceFileCannotOpen);
+  EXPECT_EQ(OutputFrames().Save(File("empty.qma")), kDeviceFileUnstorable);
+  EXPECT_EQ(MakeOutputFrames(1).Save(File("one.png")), kDeviceFileCannotOpen);
   EXPECT_FALSE(std::filesystem::exists(File("one.png")));
 }
 
