@@ -9,6 +9,7 @@
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
 #include "app/ui/WindowFont.h"
+#include "core/FileSizeSignal.h"
 #include "core/PictureMemory.h"
 #include "shell/ui/QtPrompter.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   }
 
   dw::KeepPictureMemory();
+  dw::IgnoreFileSizeSignal();
   dw::Application app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dotwright"));
   QApplication::setApplicationDisplayName(QStringLiteral("Dotwright"));

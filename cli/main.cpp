@@ -5,6 +5,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Usage.h"
+#include "core/FileSizeSignal.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ std::string ProgramHelp() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  dw::IgnoreFileSizeSignal();
   const std::vector<std::string_view> all(argv + 1, argv + argc);
   if (all.empty()) {
     std::fputs(ProgramHelp().c_str(), stderr);

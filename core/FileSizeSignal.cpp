@@ -1,0 +1,9 @@
+#include "core/FileSizeSignal.h"
+
+#include <csignal>
+
+namespace dw {
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace dw
