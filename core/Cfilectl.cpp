@@ -190,6 +190,21 @@ void PackDotsOfDepth(int bits, const Raster& picture, int width, int height, std
   }
 }
 
+// Appends `size` bytes of `source` to `bytes` as they arrive, so that a
+// record claiming more than the file holds takes no more memory than the
+// file. False when the source ends first.
+bool ReadAppending(ByteSource& source, std::size_t size, std::vector<std::uint8_t>& bytes) {
+  constexpr std::size_t kStep = 4096;
+  while (size > 0) {
+    const std::size_t step = std::min(size, kStep);
+    const std::size_t at = bytes.size();
+    bytes.resize(at + step);
+    if (source.Read(bytes.data() + at, step) != step) return false;
+    size -= step;
+  }
+  return true;
+}
+
 }  // namespace
 
 int CustumFileControl::SetFileName(const std::filesystem::path& name) {
@@ -226,17 +241,18 @@ int CustumFileControl::CountFrames() const {
   return header[2] << 8 | header[3];
 }
 
-DeviceFileStatus CustumFileControl::LoadFrames(TLead& list, TLead& scratch) {
+DeviceFileStatus CustumFileControl::LoadFrames(TLead& list, TLead& scratch, int most) {
   FileByteSource file;
   if (kind_ == kNoDeviceFile || !file.Open(fileName_)) {
     list.ClearBitmapList();
     frameCodes_.clear();
     return kDeviceFileCannotOpen;
   }
-  return LoadFrames(file, list, scratch);
+  return LoadFrames(file, list, scratch, most);
 }
 
-DeviceFileStatus CustumFileControl::LoadFrames(ByteSource& source, TLead& list, TLead& scratch) {
+DeviceFileStatus CustumFileControl::LoadFrames(ByteSource& source, TLead& list, TLead& scratch,
+                                               int most) {
   list.ClearBitmapList();
   frameCodes_.clear();
   if (kind_ == kNoDeviceFile) return kDeviceFileCannotOpen;
@@ -249,6 +265,7 @@ DeviceFileStatus CustumFileControl::LoadFrames(ByteSource& source, TLead& list, 
     }
     count = header[2] << 8 | header[3];
   }
+  count = std::min(count, std::max(most, 0));
   for (int i = 0; i < count; ++i) {
     if (const DeviceFileStatus status = ReadFrame(source, list, scratch); status != kDeviceFileOk)
       return status;
@@ -273,9 +290,9 @@ DeviceFileStatus CustumFileControl::ReadFrame(ByteSource& source, TLead& list, T
   const int rowLength = RowLength(Width, Bits);
   const std::size_t dataSize = static_cast<std::size_t>(Height) * rowLength;
   recordSize_ = static_cast<std::int32_t>(kRecordHeader + dataSize);
-  std::vector<std::uint8_t> record(header[2] + dataSize, 0xFF);
-  std::memcpy(record.data(), header, kRecordHeader);
-  if (source.Read(record.data() + kRecordHeader, dataSize) != dataSize) return kDeviceFileDamaged;
+  std::vector<std::uint8_t> record(header, header + kRecordHeader);
+  if (!ReadAppending(source, dataSize, record)) return kDeviceFileDamaged;
+  record.resize(header[2] + dataSize, 0xFF);
   if (XorOf(record.data(), static_cast<std::size_t>(recordSize_)) != 0xFF)
     return kDeviceFileBadCheck;
 

@@ -57,14 +57,19 @@ class CustumFileControl {
   // header; 0 when that cannot be told.
   int CountFrames() const;
 
-  // Empties `list` and appends every frame of the stored file to it, each an
-  // indexed picture of the record's depth with the greys i * (255 / max) and
-  // the dot level as its index. `scratch` is the work area in which each
-  // frame is made; its current picture is released after every frame. After
-  // a failure the list holds the frames read before the failing record.
-  DeviceFileStatus LoadFrames(TLead& list, TLead& scratch);
+  // As many frames as a file can hold: LoadFrames reads them all.
+  static constexpr int kAllFrames = 65535;
+
+  // Empties `list` and appends the first `most` frames of the stored file to
+  // it, each an indexed picture of the record's depth with the greys
+  // i * (255 / max) and the dot level as its index; the records after them
+  // are not read. `scratch` is the work area in which each frame is made;
+  // its current picture is released after every frame. After a failure the
+  // list holds the frames read before the failing record.
+  DeviceFileStatus LoadFrames(TLead& list, TLead& scratch, int most = kAllFrames);
   // The same, reading the bytes from `source` as a file of the stored kind.
-  DeviceFileStatus LoadFrames(ByteSource& source, TLead& list, TLead& scratch);
+  DeviceFileStatus LoadFrames(ByteSource& source, TLead& list, TLead& scratch,
+                              int most = kAllFrames);
 
   // Writes the pictures of `list` to the stored file: the first picture for
   // a picture file, all of them for an animation file, each at the size and

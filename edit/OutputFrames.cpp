@@ -119,10 +119,10 @@ OutputFrames::Loaded OutputFrames::Load(const std::filesystem::path& file, int a
   control.SetFileName(file);
   TLead read;
   TLead scratch;
-  loaded.status = control.LoadFrames(read, scratch);
+  loaded.status = control.LoadFrames(read, scratch, std::min(count, Room()));
   if (loaded.status != kDeviceFileOk) return loaded;
   const auto code = static_cast<BackgroundColorCode>(control.ColorCode);
-  const int taken = std::min({count, read.BitmapListCount(), Room()});
+  const int taken = read.BitmapListCount();
   loaded.next = InsertIndex(at);
   for (int i = 0; i < taken; ++i, ++loaded.next) {
     const Raster& frame = read.BitmapListItem(i);

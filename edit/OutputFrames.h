@@ -93,11 +93,12 @@ class OutputFrames {
     DeviceFileStatus status = kDeviceFileOk;
     int next = 0;
   };
-  // Reads device file `file` and inserts its first `count` frames (no more
-  // than there is room for) from `at` on, each as its colour frame and as its
-  // device frame tinted with `levels` and the file's colour code, which then
-  // becomes the frames' code. A failed read inserts nothing, not even the
-  // frames read before the error.
+  // Reads the first `count` frames of device file `file` (no more than there
+  // is room for; the records after them are not read) and inserts them from
+  // `at` on, each as its colour frame and as its device frame tinted with
+  // `levels` and the colour code of the last frame read, which then becomes
+  // the frames' code. A failed read inserts nothing, not even the frames
+  // read before the error.
   Loaded Load(const std::filesystem::path& file, int at, int count, const ColorLevels& levels);
   // Writes the device frames to `file` (one for a picture file) with the
   // frames' colour code; the dots written are the frames' dot values,

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/Cfilectl.h"
+#include "core/MemoryByteSource.h"
 #include "tests/core/DeviceFixtures.h"
 #include "tests/support/TempDir.h"
 
@@ -48,6 +49,42 @@ TEST(DeviceFileLoad, PathWithoutAFileSizeGivesStatus2) {
     TLead list = test::ListOf({test::UniformFrame(2, 2, 2, 1)});
     EXPECT_EQ(LoadFile(dir / name, list), 2) << name;
     EXPECT_EQ(list.BitmapListCount(), 0) << name;
+  }
+}
+
+// Only the records asked for are read: a damaged record after them, or a
+// header that claims more records than the file holds, does not matter.
+TEST(DeviceFileLoad, ReadsOnlyTheFirstFramesAsked) {
+  const TLead saved =
+      test::ListOf({test::LevelPattern(160, 54, 2, 1), test::LevelPattern(160, 54, 2, 2),
+                    test::LevelPattern(160, 54, 2, 3)});
+  test::Bytes damaged = test::SavedBytes("x.qma", saved, 0x2A);
+  damaged.back() ^= 0x01;
+  test::Bytes claimsMore = test::SavedBytes("x.qma", saved, 0x2A);
+  claimsMore[2] = 0xFF;
+  claimsMore[3] = 0xFF;
+  struct Case {
+    const char* name;
+    const test::Bytes& bytes;
+    int most;
+    int status;
+    int frames;
+  };
+  for (const Case& c :
+       {Case{"before the damaged record", damaged, 2, 0, 2},
+        Case{"up to the damaged record", damaged, 3, 3, 2}, Case{"none", damaged, 0, 0, 0},
+        Case{"those there are", claimsMore, 3, 0, 3},
+        Case{"all that are claimed", claimsMore, CustumFileControl::kAllFrames, 4, 3}}) {
+    SCOPED_TRACE(c.name);
+    CustumFileControl control;
+    control.SetFileName("x.qma");
+    MemoryByteSource source(c.bytes.data(), c.bytes.size());
+    TLead list;
+    TLead scratch;
+    EXPECT_EQ(control.LoadFrames(source, list, scratch, c.most), c.status);
+    ASSERT_EQ(list.BitmapListCount(), c.frames);
+    for (int i = 0; i < c.frames; ++i) EXPECT_EQ(list.BitmapListItem(i), saved.BitmapListItem(i));
+    EXPECT_EQ(control.FrameCodes(), std::vector<std::uint8_t>(c.frames, 0x2A));
   }
 }
 

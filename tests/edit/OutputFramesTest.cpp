@@ -309,6 +309,19 @@ TEST_F(OutputFramesFiles, LoadInsertsTheFirstFramesThatFitFromItsIndexOn) {
   }
 }
 
+// Only the frames taken are read: damage after them does not stop the load.
+TEST_F(OutputFramesFiles, LoadReadsNoRecordPastTheFramesItTakes) {
+  WriteDeviceFile(File("three.qma"), {0, 1, 2}, 0x27);
+  std::filesystem::resize_file(File("three.qma"),
+                               std::filesystem::file_size(File("three.qma")) - 1);
+  OutputFrames frames = MakeOutputFrames(88);
+  const OutputFrames::Loaded loaded = frames.Load(File("three.qma"), 88, 3, ColorLevels());
+  EXPECT_EQ(loaded.status, kDeviceFileOk);
+  EXPECT_EQ(loaded.next, 90);
+  ASSERT_EQ(frames.Count(), 90);
+  EXPECT_EQ(Dots(frames.Device().BitmapListItem(89)), Dots(TaggedDeviceFrame(1)));
+}
+
 // A damaged file takes no frame, not even those read before the damage,
 // and leaves the colour code.
 TEST_F(OutputFramesFiles, AFailedLoadInsertsNothing) {
