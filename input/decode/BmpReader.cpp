@@ -19,6 +19,9 @@ constexpr std::uintmax_t kMaxBmpFileBytes = 512ull << 20;
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
+// The smallest header with an alpha mask, and where in it the mask lies.
+constexpr std::uint32_t kAlphaMaskHeaderSize = 56;
+constexpr std::size_t kAlphaMaskField = 52;
 
 enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3 };
 
@@ -36,6 +39,8 @@ class Channel {
  public:
   explicit Channel(std::uint32_t mask = 0)
       : mask_(mask), shift_(mask == 0 ? 0 : std::countr_zero(mask)), max_(mask >> shift_) {}
+
+  bool Present() const { return max_ != 0; }
 
   std::uint8_t operator()(std::uint32_t pixel) const {
     if (max_ == 0) return 0;
@@ -57,6 +62,8 @@ struct Layout {
   std::uint32_t compression = kRgb;
   std::vector<Rgb> palette;
   Channel red, green, blue;
+  // Present only for 32-bit pixels whose header gives an alpha mask.
+  Channel alpha;
   std::size_t pixelOffset = 0;
 };
 
@@ -128,6 +135,11 @@ PictureStatus ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
   layout.red = Channel(masks[0]);
   layout.green = Channel(masks[1]);
   layout.blue = Channel(masks[2]);
+  // The alpha mask follows the colour masks in the larger headers, and
+  // counts with plain colours as with bit fields.
+  if (layout.bits == 32 && headerSize >= kAlphaMaskHeaderSize) {
+    layout.alpha = Channel(U32(bytes, info + kAlphaMaskField));
+  }
 
   if (pixelOffset < paletteStart || pixelOffset > bytes.size()) return kPictureDamaged;
   layout.pixelOffset = pixelOffset;
@@ -190,17 +202,34 @@ void DecodeRow(const Layout& layout, const std::uint8_t* src, std::uint8_t* out)
         out[0] = layout.red(v);
         out[1] = layout.green(v);
         out[2] = layout.blue(v);
+        if (!layout.alpha.Present()) continue;
+        // Laid over black, the colour of a dark dot, as PNG and GIF are.
+        const unsigned a = layout.alpha(v);
+        for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((out[c] * a + 127) / 255);
       }
       break;
   }
 }
 
-DecodedPicture DecodeUncompressed(const Layout& layout, std::span<const std::uint8_t> pixels) {
+// Writers that give an alpha mask but store no alpha leave it 0 everywhere;
+// such a picture is opaque, as viewers show it.
+bool AnyAlpha(const Layout& layout, std::span<const std::uint8_t> pixels, std::int64_t stride) {
+  for (std::int64_t r = 0; r < layout.height; ++r) {
+    const std::uint8_t* src = pixels.data() + r * stride;
+    for (std::int64_t x = 0; x < layout.width; ++x, src += 4) {
+      if (layout.alpha(U32({src, 4}, 0)) != 0) return true;
+    }
+  }
+  return false;
+}
+
+DecodedPicture DecodeUncompressed(Layout layout, std::span<const std::uint8_t> pixels) {
   const std::int64_t rowBits = layout.width * layout.bits;
   const std::int64_t stride = (rowBits + 31) / 32 * 4;
   // The last row may lack its padding; every byte read must be present.
   const std::int64_t needed = stride * (layout.height - 1) + (rowBits + 7) / 8;
   if (needed > static_cast<std::int64_t>(pixels.size())) return {{}, kPictureDamaged};
+  if (layout.alpha.Present() && !AnyAlpha(layout, pixels, stride)) layout.alpha = Channel();
 
   Raster picture(static_cast<int>(layout.width), static_cast<int>(layout.height), 24);
   for (std::int64_t r = 0; r < layout.height; ++r) {

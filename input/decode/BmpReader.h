@@ -11,7 +11,9 @@ namespace dw {
 // Decodes a Windows or OS/2 bitmap file (1, 4, 8, 16, 24 and 32 bits;
 // uncompressed, RLE4, RLE8 or bit fields; bottom-up or top-down rows) into a
 // 24-bit picture. Palette indexes past the palette and pixels an RLE stream
-// skips are black; alpha is ignored. Refuses data that is not a bitmap
+// skips are black. 32-bit pixels with an alpha mask (in the headers of 56
+// bytes and more) are laid over black, unless their alpha is 0 everywhere;
+// other alpha is ignored. Refuses data that is not a bitmap
 // (kPictureNotThisKind), a header, depth or compression not listed here
 // (kPictureUnsupported), a size Raster refuses (kPictureTooLarge, before the
 // picture is made), and data that is cut short or does not fit together

@@ -89,7 +89,7 @@ std::vector<std::uint8_t> MakeBmp(const BmpLayout& layout) {
     if (layout.headerSize > 40 || trailingMasks) {
       for (std::uint32_t mask : layout.masks) Append32(info, layout.compression == 3 ? mask : 0);
     }
-    if (layout.headerSize >= 56) Append32(info, 0);  // alpha mask
+    if (layout.headerSize >= 56) Append32(info, layout.alphaMask);
     info.resize(layout.headerSize + (trailingMasks ? 12 : 0), 0);
   }
   for (const Rgb& c : layout.palette) {

@@ -24,6 +24,8 @@ struct BmpLayout {
   std::vector<std::uint32_t> pixels{};
   // The stored stream of an RLE bitmap.
   std::vector<std::uint8_t> rle{};
+  // Written in headers of 56 bytes and more, whatever the compression.
+  std::uint32_t alphaMask = 0;
 };
 
 // Byte offsets of file header fields, for tests that damage them.
