@@ -26,6 +26,7 @@ class EngineInput {
 
   AVStream* Video() const { return format_->streams[videoIndex_]; }
   const AVCodec* Decoder() const { return decoder_; }
+  RandomAccess& Source() const { return *source_; }
 
   // The next packet of the video stream: 0, or negative at the end, on an
   // error, or after kMaxEnginePackets reads.

@@ -6,7 +6,9 @@
 #include <limits>
 #include <vector>
 
+#include "core/engine/Orient.h"
 #include "input/decode/EngineInput.h"
+#include "input/decode/EngineOrientation.h"
 #include "input/decode/FileRandomAccess.h"
 #include "input/decode/RgbConverter.h"
 
@@ -112,7 +114,8 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
         Raster picture;
         const int status = converter.Convert(*frame, picture);
         if (status != kEngineOk) return status;
-        target.InsertBitmapListItem(-1, std::move(picture));
+        target.InsertBitmapListItem(
+            -1, Orient(std::move(picture), EngineFrameOrientation(*frame, input)));
       }
       av_frame_unref(frame.get());
     }

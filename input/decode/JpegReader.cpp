@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/JpegErrors.h"
+#include "core/engine/Orient.h"
+#include "input/decode/ExifOrientation.h"
 #include "input/decode/FileBytes.h"
 
 namespace dw {
@@ -152,7 +154,9 @@ DecodedPicture ReadJpeg(const std::filesystem::path& file) {
       status != kPictureOk) {
     return {{}, status};
   }
-  return DecodeJpeg(bytes);
+  DecodedPicture decoded = DecodeJpeg(bytes);
+  decoded.picture = Orient(std::move(decoded.picture), JpegOrientation(bytes));
+  return decoded;
 }
 
 }  // namespace dw

@@ -22,7 +22,8 @@ DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes);
 // plain scan is judged by its markers, any other has its data read as
 // decoding reads it, but no pixels are made.
 PictureStatus CheckJpeg(std::span<const std::uint8_t> bytes);
-// The same for a file; kPictureUnreadable when it cannot be read,
+// The same for a file, turned or mirrored as its EXIF orientation says, as
+// viewers show a photograph; kPictureUnreadable when it cannot be read,
 // kPictureTooLarge when it holds more than 512 MiB.
 DecodedPicture ReadJpeg(const std::filesystem::path& file);
 
