@@ -24,7 +24,8 @@ std::string Trimmed(const std::string& name) {
 int CountInputFrames(const std::filesystem::path& file) {
   const std::filesystem::path name = Trimmed(file.string());
   std::error_code error;
-  if (name.empty() || !std::filesystem::exists(name, error)) return 0;
+  // A pipe or a device holds no frames, and reading it could wait forever.
+  if (name.empty() || !std::filesystem::is_regular_file(name, error)) return 0;
   const InputKind kind = InputKindOf(name);
   if (kind == InputKind::kBmp || kind == InputKind::kJpg || kind == InputKind::kPng) return 1;
   if (kind == InputKind::kAvi) {

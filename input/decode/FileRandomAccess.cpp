@@ -15,7 +15,13 @@ FileRandomAccess::~FileRandomAccess() {
 
 bool FileRandomAccess::Open(const std::filesystem::path& path) {
   if (fd_ >= 0) close(fd_);
+  fd_ = -1;
   size_ = 0;
+  // Not even opened when it is no regular file: opening a pipe wakes a
+  // writer waiting on it. The check after opening covers a file replaced in
+  // between, and the open never waits.
+  struct stat named {};
+  if (stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return false;
   fd_ = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd_ < 0) return false;
   struct stat info {};

@@ -18,7 +18,8 @@ class FileRandomAccess : public RandomAccess {
   FileRandomAccess& operator=(const FileRandomAccess&) = delete;
 
   // Opens a regular file for reading; false when it cannot be opened or is
-  // not a regular file (a pipe or a device has no offsets to read at).
+  // not a regular file (a pipe or a device has no offsets to read at, and
+  // is not opened).
   bool Open(const std::filesystem::path& path);
 
   std::uint64_t Size() const override { return size_; }
