@@ -10,9 +10,9 @@ int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::p
   // A picture left from an earlier file must not pass for this one's.
   work.ClearBitmapList();
   int status = kInputOk;
-  if (decoder.DecodeBlock(work, file, 0, 1).frames == 0) {
+  if (const DecodedBlock own = decoder.DecodeBlock(work, file, 0, 1); own.frames == 0) {
     try {
-      status = decoder.EngineLoad(work, file, 1, 1);
+      status = InputStatusOf(own, decoder.EngineLoad(work, file, 1, 1));
     } catch (const std::exception&) {
       status = kInputUnreadable;
     }

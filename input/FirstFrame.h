@@ -9,9 +9,9 @@ namespace dw {
 
 // Decodes the first frame of `file` into `work`, whose pictures go first:
 // with the program's own decoders, else with the engine's loader. Returns
-// kInputOk, the engine's load status, kInputUnreadable when the engine threw,
-// or kInputNoPicture when no picture came out. What the own decoders throw
-// passes on.
+// kInputOk, or the InputStatus naming why neither decoded it (see
+// InputStatusOf): kInputUnreadable when the engine threw, kInputNoPicture
+// when no picture came out. What the own decoders throw passes on.
 int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::path& file);
 
 }  // namespace dw

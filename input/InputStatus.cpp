@@ -1,8 +1,57 @@
 #include "input/InputStatus.h"
 
+#include "input/decode/DecodedBlock.h"
 #include "input/decode/EngineStatus.h"
+#include "input/decode/PictureStatus.h"
 
 namespace dw {
+
+namespace {
+
+// The cause a still picture reader found once it knew the file for its
+// kind; kInputOk when it did not get that far.
+InputStatus RecognisedCause(const DecodedBlock& own) {
+  if (own.status != kBlockPictureFailed) return kInputOk;
+  switch (own.cause) {
+    case kPictureDamaged:
+      return kInputDamaged;
+    case kPictureTooLarge:
+    case kPictureTooManyScans:
+      return kInputTooLarge;
+    case kPictureUnsupported:
+      return kInputNoDecoder;
+    default:
+      return kInputOk;
+  }
+}
+
+InputStatus EngineCause(int engineStatus) {
+  switch (engineStatus) {
+    case kEngineOk:
+      return kInputOk;
+    case kEngineUnreadable:
+      return kInputUnreadable;
+    case kEngineNotMedia:
+      return kInputNotPicture;
+    case kEngineNoDecoder:
+      return kInputNoDecoder;
+    case kEngineTooLarge:
+      return kInputTooLarge;
+    case kEngineDamaged:
+      return kInputDamaged;
+    default:
+      return kInputNoPicture;
+  }
+}
+
+}  // namespace
+
+InputStatus InputStatusOf(const DecodedBlock& own, int engineStatus) {
+  const InputStatus engine = EngineCause(engineStatus);
+  if (engine == kInputOk || own.status == kBlockMissing) return engine;
+  const InputStatus recognised = RecognisedCause(own);
+  return recognised != kInputOk ? recognised : engine;
+}
 
 std::string_view InputStatusText(int status) {
   switch (status) {
@@ -10,10 +59,18 @@ std::string_view InputStatusText(int status) {
       return "no error";
     case kInputUnreadable:
       return "the file is missing or cannot be read";
+    case kInputNotPicture:
+      return "not a picture or video file";
+    case kInputDamaged:
+      return "the picture or video is damaged or cut short";
+    case kInputTooLarge:
+      return "the picture or file is too large";
+    case kInputNoDecoder:
+      return "no decoder for this kind of picture or video";
     case kInputNoPicture:
       return "no picture could be decoded from it";
     default:
-      return EngineStatusText(status);
+      return "unknown input error";
   }
 }
 

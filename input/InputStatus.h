@@ -4,18 +4,28 @@
 
 namespace dw {
 
-// Statuses of the input store and the add command; 0 is success. The add
-// command also passes the engine loader's statuses (EngineStatus) through.
-// The window shows the catalog's error text of the number, so the numbers
-// stay as they are.
+struct DecodedBlock;
+
+// Statuses of the input store and the add command, each naming why a file
+// was not taken; 0 is success. The command line exits with the number, so
+// 1 and 7 keep theirs.
 enum InputStatus : int {
   kInputOk = 0,
-  kInputUnreadable = 1,  // the file is missing or cannot be read, or the engine's loader threw
-  kInputNoPicture = 7,   // no frames to count, or no picture came out of the file
+  kInputUnreadable = 1,  // missing, no regular file, cannot be read, or the engine's loader threw
+  kInputNotPicture = 2,  // no picture or video format is found in it
+  kInputDamaged = 3,     // the data is damaged or cut short
+  kInputTooLarge = 4,    // beyond the limits on picture size, file size or JPEG scans
+  kInputNoDecoder = 5,   // a kind or variant of picture or video no decoder here takes
+  kInputNoPicture = 7,   // no frames to count, or no picture came out
 };
 
-// The cause behind an input status, in plain English words; the engine's
-// statuses take the engine's words.
+// Why a file neither the program's own decoders (`own`, what DecodeBlock
+// gave) nor the engine's loader (`engineStatus`, an EngineStatus) decoded.
+// A still picture's own reader that recognised its kind names the cause;
+// otherwise the engine's loader, the last to try, does.
+InputStatus InputStatusOf(const DecodedBlock& own, int engineStatus);
+
+// The cause behind an input status, in plain English words.
 std::string_view InputStatusText(int status);
 
 }  // namespace dw

@@ -23,6 +23,13 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   CatalogTexts texts;
   texts.DefaultFontName = catalog.Text("Application", "DefaultFont", "FixedSys");
   FillNumbered(texts.ErrorTexts, catalog, "Errors");
+  InputErrorTexts& input = texts.InputErrors;
+  input.Unreadable = catalog.Text("InputErrors", "Unreadable");
+  input.NotPicture = catalog.Text("InputErrors", "NotPicture");
+  input.Damaged = catalog.Text("InputErrors", "Damaged");
+  input.TooLarge = catalog.Text("InputErrors", "TooLarge");
+  input.NoDecoder = catalog.Text("InputErrors", "NoDecoder");
+  input.NoPicture = catalog.Text("InputErrors", "NoPicture");
   FillNumbered(texts.MessageTexts, catalog, "Messages");
   FillNumbered(texts.FileTexts, catalog, "File");
   texts.PictureDialogTitle = catalog.Caption("LEADDlg1");

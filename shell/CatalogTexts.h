@@ -17,6 +17,16 @@ inline constexpr std::size_t kFileTextCount = 4;
 
 using ErrorTextTable = std::array<std::string, kErrorTextCount>;
 
+// [InputErrors]: why an input file was not added, one text a cause.
+struct InputErrorTexts {
+  std::string Unreadable;  // missing, no regular file or cannot be read
+  std::string NotPicture;  // no picture or video format in it
+  std::string Damaged;     // damaged or cut short
+  std::string TooLarge;    // beyond the size limits
+  std::string NoDecoder;   // a kind or variant no decoder takes
+  std::string NoPicture;   // no picture came out
+};
+
 // The texts that the main window keeps from the catalog for its whole life.
 // All are empty (and the font "FixedSys") when the catalog has no keys.
 struct CatalogTexts {
@@ -24,6 +34,7 @@ struct CatalogTexts {
   std::string DefaultFontName = "FixedSys";
   // [Errors] 0..13, by status number.
   ErrorTextTable ErrorTexts;
+  InputErrorTexts InputErrors;
   // [Messages] 0..3: title, group caption and the two options of the
   // insertion-position dialog.
   InsertDialogTexts MessageTexts;

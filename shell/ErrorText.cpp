@@ -1,5 +1,7 @@
 #include "shell/ErrorText.h"
 
+#include "input/InputStatus.h"
+
 namespace dw {
 
 std::string StatusErrorText(const ErrorTextTable& errorTexts, int status) {
@@ -8,6 +10,23 @@ std::string StatusErrorText(const ErrorTextTable& errorTexts, int status) {
     return errorTexts[static_cast<std::size_t>(status)];
   }
   return "Error:" + std::to_string(status);
+}
+
+std::string InputErrorText(const InputErrorTexts& texts, int status) {
+  switch (status) {
+    case kInputUnreadable:
+      return texts.Unreadable;
+    case kInputNotPicture:
+      return texts.NotPicture;
+    case kInputDamaged:
+      return texts.Damaged;
+    case kInputTooLarge:
+      return texts.TooLarge;
+    case kInputNoDecoder:
+      return texts.NoDecoder;
+    default:
+      return texts.NoPicture;
+  }
 }
 
 std::string UnexpectedErrorText(const ErrorTextTable& errorTexts) {

@@ -18,6 +18,11 @@ inline constexpr int kMissingPanelErrorText = 8;
 // the number (no space) above 13, where the catalog has no text.
 std::string StatusErrorText(const ErrorTextTable& errorTexts, int status);
 
+// The text of the status-error box for an input file that was not added:
+// the catalog's input error text of its cause (an InputStatus); a status
+// with no text of its own gets the text of no picture coming out.
+std::string InputErrorText(const InputErrorTexts& texts, int status);
+
 // The text of the unexpected-error box: error texts 10, 11 and 12 on three
 // lines, joined by CR LF.
 std::string UnexpectedErrorText(const ErrorTextTable& errorTexts);

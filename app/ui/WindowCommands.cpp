@@ -36,6 +36,10 @@ void TForm1::ShowStatusError(int status) {
   prompter_.ShowStatusError(this, Texts.ErrorTexts, status);
 }
 
+void TForm1::ShowInputError(int status) {
+  prompter_.ShowInputError(this, Texts.InputErrors, status);
+}
+
 void TForm1::abbEndClick() { close(); }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,12 @@ std::unique_ptr<QMessageBox> StatusErrorBox(QWidget* window, const ErrorTextTabl
              StatusErrorText(errorTexts, status), QMessageBox::Ok);
 }
 
+std::unique_ptr<QMessageBox> InputErrorBox(QWidget* window, const InputErrorTexts& texts,
+                                           int status) {
+  return Box(window, QMessageBox::Warning, QStringLiteral("Error"), InputErrorText(texts, status),
+             QMessageBox::Ok);
+}
+
 std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts) {
   return Box(window, QMessageBox::Critical, QStringLiteral("エラー"),
              UnexpectedErrorText(errorTexts), QMessageBox::Ok | QMessageBox::Cancel);

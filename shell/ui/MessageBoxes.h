@@ -16,6 +16,10 @@ namespace dw {
 std::unique_ptr<QMessageBox> StatusErrorBox(QWidget* window, const ErrorTextTable& errorTexts,
                                             int status);
 
+// The same box with the text InputErrorText gives.
+std::unique_ptr<QMessageBox> InputErrorBox(QWidget* window, const InputErrorTexts& texts,
+                                           int status);
+
 // Title "エラー", error icon, OK and Cancel; the text UnexpectedErrorText
 // gives.
 std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts);

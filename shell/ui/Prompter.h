@@ -56,6 +56,9 @@ class Prompter {
   // The status-error box: the catalog's error text of `status` (see
   // StatusErrorText), titled "Error", with the exclamation icon and OK.
   virtual void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) = 0;
+  // The same box for an input file that was not added, its text naming the
+  // cause (InputErrorText of an InputStatus).
+  virtual void ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) = 0;
 
   // The unexpected-error box: error texts 10 to 12 on three lines, with the
   // error icon, OK and Cancel. OK means the program ends.

@@ -17,6 +17,10 @@ void QtPrompter::ShowStatusError(QWidget* window, const ErrorTextTable& errorTex
   StatusErrorBox(window, errorTexts, status)->exec();
 }
 
+void QtPrompter::ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) {
+  InputErrorBox(window, texts, status)->exec();
+}
+
 Answer QtPrompter::ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) {
   return AskWithBox(*UnexpectedErrorBox(window, errorTexts));
 }

@@ -10,6 +10,7 @@ namespace dw {
 class QtPrompter final : public Prompter {
  public:
   void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) override;
+  void ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) override;
   Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
   void ShowShellError(QWidget* window, int result) override;
   Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;

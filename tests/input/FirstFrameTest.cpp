@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         FirstFrameCase{"EngineFallback", {.decodes = false}, kInputOk, true},
         FirstFrameCase{"EngineStatus",
                        {.decodes = false, .engineStatus = kEngineTooLarge},
-                       kEngineTooLarge,
+                       kInputTooLarge,
                        true},
         FirstFrameCase{
             "EngineThrows", {.decodes = false, .engineThrows = true}, kInputUnreadable, true},

@@ -98,6 +98,11 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
     SCOPED_TRACE(i);
     EXPECT_NE(texts.ErrorTexts[i], "");
   }
+  const InputErrorTexts& input = texts.InputErrors;
+  for (const std::string* text : {&input.Unreadable, &input.NotPicture, &input.Damaged,
+                                  &input.TooLarge, &input.NoDecoder, &input.NoPicture}) {
+    EXPECT_NE(*text, "");
+  }
   for (const std::string& text : texts.MessageTexts) EXPECT_NE(text, "");
   for (const std::string& text : texts.FileTexts) EXPECT_NE(text, "");
   EXPECT_EQ(catalog_.Items("Errors").size(), kErrorTextCount);

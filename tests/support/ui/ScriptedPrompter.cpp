@@ -47,6 +47,10 @@ void ScriptedPrompter::ShowStatusError(QWidget* window, const ErrorTextTable& er
   statusErrors.push_back({window, status, StatusErrorText(errorTexts, status)});
 }
 
+void ScriptedPrompter::ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) {
+  statusErrors.push_back({window, status, InputErrorText(texts, status)});
+}
+
 Answer ScriptedPrompter::ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) {
   unexpectedErrors.push_back({window, UnexpectedErrorText(errorTexts)});
   return Next(unexpectedErrorAnswers, "ShowUnexpectedError", Answer::Cancel);

@@ -93,6 +93,8 @@ class ScriptedPrompter final : public Prompter {
   std::vector<About> abouts;
 
   void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) override;
+  // Recorded among the status errors, with the text it shows.
+  void ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) override;
   Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
   void ShowShellError(QWidget* window, int result) override;
   Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
