@@ -16,19 +16,19 @@ struct Mapping {
 
 Mapping MappingFor(int orientation, int w, int h) {
   switch (orientation) {
-    case kOrientationMirrored:
+    case kOrientationMirror:
       return {w - 1, -1, 0, 0, 0, 1};
-    case kOrientationUpsideDown:
+    case kOrientationHalfTurn:
       return {w - 1, -1, 0, h - 1, 0, -1};
-    case kOrientationFlipped:
+    case kOrientationFlip:
       return {0, 1, 0, h - 1, 0, -1};
-    case kOrientationTransposed:
+    case kOrientationTranspose:
       return {0, 0, 1, 0, 1, 0};
-    case kOrientationTurnedLeft:
+    case kOrientationQuarterTurn:
       return {0, 0, 1, h - 1, -1, 0};
-    case kOrientationTransversed:
+    case kOrientationTransverse:
       return {w - 1, 0, -1, h - 1, -1, 0};
-    default:  // kOrientationTurnedRight
+    default:  // kOrientationQuarterTurnBack
       return {w - 1, 0, -1, 0, 1, 0};
   }
 }
@@ -36,13 +36,13 @@ Mapping MappingFor(int orientation, int w, int h) {
 }  // namespace
 
 Raster Orient(Raster picture, int orientation) {
-  if (orientation < kOrientationMirrored || orientation > kOrientationTurnedRight ||
+  if (orientation < kOrientationMirror || orientation > kOrientationQuarterTurnBack ||
       picture.Empty()) {
     return picture;
   }
   const int w = picture.Width();
   const int h = picture.Height();
-  const bool swapsSides = orientation >= kOrientationTransposed;
+  const bool swapsSides = orientation >= kOrientationTranspose;
   Raster shown(swapsSides ? h : w, swapsSides ? w : h, picture.Bits());
   shown.Palette() = picture.Palette();
   const Mapping m = MappingFor(orientation, w, h);

@@ -4,17 +4,17 @@
 
 namespace dw {
 
-// The orientation a camera records (EXIF and TIFF tag 274): how the stored
-// rows and columns lie on the scene.
+// The orientation a camera records (EXIF and TIFF tag 274), named by what a
+// viewer does to the stored picture to show it.
 enum Orientation : int {
   kOrientationNormal = 1,
-  kOrientationMirrored = 2,     // left and right swapped
-  kOrientationUpsideDown = 3,   // turned a half turn
-  kOrientationFlipped = 4,      // top and bottom swapped
-  kOrientationTransposed = 5,   // rows stored as columns
-  kOrientationTurnedLeft = 6,   // shown a quarter turn clockwise
-  kOrientationTransversed = 7,  // rows stored as columns, both ends swapped
-  kOrientationTurnedRight = 8,  // shown a quarter turn anticlockwise
+  kOrientationMirror = 2,       // left and right swapped
+  kOrientationHalfTurn = 3,     // turned a half turn
+  kOrientationFlip = 4,         // top and bottom swapped
+  kOrientationTranspose = 5,    // rows made columns: mirrored, then a quarter turn anticlockwise
+  kOrientationQuarterTurn = 6,  // turned a quarter turn clockwise
+  kOrientationTransverse = 7,   // mirrored, then a quarter turn clockwise
+  kOrientationQuarterTurnBack = 8,  // turned a quarter turn anticlockwise
 };
 
 // The picture as viewers show a picture stored with `orientation`: mirrored

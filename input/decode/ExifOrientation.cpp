@@ -50,8 +50,9 @@ int TiffOrientation(RandomAccess& source, std::uint64_t start) {
     if (order.Read(entry, 2) != kOrientationTag) continue;
     if (order.Read(entry + 2, 2) != kShortType || order.Read(entry + 4, 4) != 1) break;
     const std::uint32_t value = order.Read(entry + 8, 2);
-    return value >= kOrientationNormal && value <= kOrientationTurnedRight ? static_cast<int>(value)
-                                                                           : kOrientationNormal;
+    return value >= kOrientationNormal && value <= kOrientationQuarterTurnBack
+               ? static_cast<int>(value)
+               : kOrientationNormal;
   }
   return kOrientationNormal;
 }
