@@ -101,7 +101,7 @@ int Text(std::span<const std::string_view> args) {
     frame = BurnText(frame, pictures, at);
   }
   if (options.code) frames.SetColorCode(static_cast<BackgroundColorCode>(*options.code));
-  const DeviceFileStatus status = frames.Save(options.out, ColorLevels());
+  const DeviceFileStatus status = frames.Save(options.out);
   if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));
   std::printf("%d frames written to %s\n", frames.Count(), options.out.c_str());
   return 0;
