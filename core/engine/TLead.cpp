@@ -44,6 +44,7 @@ void TLead::InsertBitmapListItem(int index, Raster&& picture) {
 
 void TLead::ClearBitmapList() {
   list_.clear();
+  BitmapDelays.clear();
   index_ = 0;
 }
 

@@ -33,7 +33,7 @@ class TLead {
   void InsertBitmapListItem(int index, Raster&& picture);
   const Raster& BitmapListItem(int i) const { return list_[static_cast<std::size_t>(i)]; }
   Raster& BitmapListItem(int i) { return list_[static_cast<std::size_t>(i)]; }
-  // Removes every picture: the list assigned no pictures.
+  // Removes every picture, and their own delays: the list assigned no pictures.
   void ClearBitmapList();
   // Removes the current item; the next one (or the new last) becomes current.
   void RemoveBitmap();
@@ -50,6 +50,10 @@ class TLead {
   float DstClipHeight = 0.0F;
   // Milliseconds a frame stays shown when the list is a video; 0 when unknown.
   int BitmapDelay = 0;
+  // Milliseconds each item stays shown, for a video whose frames keep time
+  // of their own (an animated GIF, a variable-rate video); empty when every
+  // frame takes BitmapDelay. Cleared with the list.
+  std::vector<int> BitmapDelays;
 
  private:
   std::vector<Raster> list_;

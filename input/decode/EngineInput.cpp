@@ -24,9 +24,10 @@ int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictio
 
 }  // namespace
 
-int EngineInput::Open(RandomAccess& source) {
+int EngineInput::Open(RandomAccess& source, std::chrono::steady_clock::time_point deadline) {
   SetUpFfmpeg();
   source_ = &source;
+  deadline_ = deadline;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
   if (buffer == nullptr) return kEngineUnreadable;
   io_.reset(avio_alloc_context(buffer, kIoBufferSize, 0, this, &Read, nullptr, &Seek));
@@ -37,11 +38,14 @@ int EngineInput::Open(RandomAccess& source) {
   AVFormatContext* format = avformat_alloc_context();
   if (format == nullptr) return kEngineUnreadable;
   format->pb = io_.get();
+  format->interrupt_callback = {&Interrupted, this};
   format->io_open = &RefuseNestedOpen;
   format->probesize = kProbeBytes;
   format->max_analyze_duration = kAnalyzeMicroseconds;
   // avformat_open_input frees the context when it fails.
-  if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) return kEngineNotMedia;
+  if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) {
+    return timedOut_ ? kEngineTimedOut : kEngineNotMedia;
+  }
   format_.reset(format);
 
   // The decoders opened to learn the streams obey the same pixel limit.
@@ -50,6 +54,7 @@ int EngineInput::Open(RandomAccess& source) {
   for (AVDictionary*& o : options) av_dict_set(&o, "max_pixels", maxPixels.c_str(), 0);
   const int found = avformat_find_stream_info(format, options.data());
   for (AVDictionary*& o : options) av_dict_free(&o);
+  if (timedOut_) return kEngineTimedOut;
   if (found < 0) return kEngineDamaged;
 
   videoIndex_ = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder_, 0);
@@ -67,6 +72,7 @@ int EngineInput::Open(RandomAccess& source) {
 int EngineInput::ReadVideoPacket(AVPacket* packet) {
   for (;;) {
     if (packetsRead_ >= kMaxEnginePackets) return AVERROR_INVALIDDATA;
+    if (DeadlinePassed()) return AVERROR_EXIT;
     ++packetsRead_;
     const int result = av_read_frame(format_.get(), packet);
     if (result < 0) return result;
@@ -79,8 +85,18 @@ bool EngineInput::SeekBackward(std::int64_t timestamp) {
   return av_seek_frame(format_.get(), videoIndex_, timestamp, AVSEEK_FLAG_BACKWARD) >= 0;
 }
 
+bool EngineInput::DeadlinePassed() {
+  if (!timedOut_ && std::chrono::steady_clock::now() >= deadline_) timedOut_ = true;
+  return timedOut_;
+}
+
+int EngineInput::Interrupted(void* opaque) {
+  return static_cast<EngineInput*>(opaque)->DeadlinePassed() ? 1 : 0;
+}
+
 int EngineInput::Read(void* opaque, std::uint8_t* data, int size) {
   auto* self = static_cast<EngineInput*>(opaque);
+  if (self->DeadlinePassed()) return AVERROR_EXIT;
   const std::uint64_t total = self->source_->Size();
   if (size <= 0 || self->position_ >= total) return AVERROR_EOF;
   const std::uint64_t left = total - self->position_;

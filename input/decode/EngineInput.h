@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "input/decode/FfmpegHandles.h"
@@ -21,16 +22,20 @@ class EngineInput {
   EngineInput& operator=(const EngineInput&) = delete;
 
   // Opens the source, which must outlive this object. An EngineStatus: the
-  // video stream must have a decoder and a size the engine takes.
-  int Open(RandomAccess& source);
+  // video stream must have a decoder and a size the engine takes. Once
+  // `deadline` passes, every read fails and FFmpeg's own waits are
+  // interrupted; the open then gives kEngineTimedOut.
+  int Open(RandomAccess& source, std::chrono::steady_clock::time_point deadline);
 
   AVStream* Video() const { return format_->streams[videoIndex_]; }
   const AVCodec* Decoder() const { return decoder_; }
   RandomAccess& Source() const { return *source_; }
 
   // The next packet of the video stream: 0, or negative at the end, on an
-  // error, or after kMaxEnginePackets reads.
+  // error, after kMaxEnginePackets reads or past the deadline.
   int ReadVideoPacket(AVPacket* packet);
+  // True once a read or a wait found the deadline passed.
+  bool TimedOut() const { return timedOut_; }
 
   // Moves to the key frame at or before `timestamp` of the video stream.
   bool SeekBackward(std::int64_t timestamp);
@@ -38,10 +43,14 @@ class EngineInput {
  private:
   static int Read(void* opaque, std::uint8_t* data, int size);
   static std::int64_t Seek(void* opaque, std::int64_t offset, int whence);
+  static int Interrupted(void* opaque);
+  bool DeadlinePassed();
 
   RandomAccess* source_ = nullptr;
   std::uint64_t position_ = 0;
   std::int64_t packetsRead_ = 0;
+  std::chrono::steady_clock::time_point deadline_;
+  bool timedOut_ = false;
   int videoIndex_ = -1;
   const AVCodec* decoder_ = nullptr;
   IoContextHandle io_;  // outlives format_, which reads through it

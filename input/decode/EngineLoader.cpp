@@ -2,14 +2,25 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "core/engine/Orient.h"
+extern "C" {
+#include <libavutil/display.h>
+}
+
+#include "core/engine/Turn.h"
+#include "input/decode/DisplayMatrix.h"
 #include "input/decode/EngineInput.h"
 #include "input/decode/EngineOrientation.h"
 #include "input/decode/FileRandomAccess.h"
+#include "input/decode/JpegReader.h"
+#include "input/decode/JpegScans.h"
 #include "input/decode/RgbConverter.h"
 
 namespace dw {
@@ -36,6 +47,89 @@ struct Block {
 
 enum class Outcome { kDone, kMissedStart };
 
+using Clock = std::chrono::steady_clock;
+
+// An edit list (a trimmed MP4 or MOV) leaves frames out of what players
+// show: the demuxer still hands them out, for the frames that refer to
+// them, but marked.
+bool Shown(const AVPacket& packet) { return (packet.flags & AV_PKT_FLAG_DISCARD) == 0; }
+
+// The frames players show by the index, when the demuxer keeps one whose
+// entries an edit list marks; -1 for any other stream.
+std::int64_t EditedFrameCount(AVStream* stream) {
+  const int entries = avformat_index_get_entries_count(stream);
+  std::int64_t shown = 0;
+  bool edited = false;
+  for (int i = 0; i < entries; ++i) {
+    if ((avformat_index_get_entry(stream, i)->flags & AVINDEX_DISCARD_FRAME) != 0) {
+      edited = true;
+    } else {
+      ++shown;
+    }
+  }
+  return edited ? shown : -1;
+}
+
+// How the stream's frames turn on screen, from its display matrix.
+PictureTurn StreamTurn(const AVStream& stream) {
+  std::size_t size = 0;
+  const std::uint8_t* data = av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+  std::int32_t matrix[9];
+  if (data == nullptr || size < sizeof matrix) return {};
+  std::memcpy(matrix, data, sizeof matrix);
+  return DisplayMatrixTurn(matrix);
+}
+
+// A JPEG of more scans than the program's own reader takes: its decoder
+// would spend minutes on some files.
+bool TooManyScans(const EngineInput& input, const AVPacket& packet) {
+  if (input.Video()->codecpar->codec_id != AV_CODEC_ID_MJPEG) return false;
+  const std::span<const std::uint8_t> bytes(packet.data, static_cast<std::size_t>(packet.size));
+  return JpegScanCount(bytes, kMaxJpegScans) > kMaxJpegScans;
+}
+
+// Milliseconds a frame is shown at the stream's average rate; 0 when the
+// rate is not known.
+int RateDelay(const AVStream& stream) {
+  const AVRational rate = stream.avg_frame_rate;
+  if (rate.num <= 0 || rate.den <= 0) return 0;
+  const std::int64_t delay = std::int64_t{rate.den} * 1000 / rate.num;
+  return static_cast<int>(std::min<std::int64_t>(delay, std::numeric_limits<int>::max()));
+}
+
+// When the kept frames start, and how long the last one lasts, in the
+// stream's time base; AV_NOPTS_VALUE where not known.
+struct Timing {
+  std::vector<std::int64_t> starts;
+  std::int64_t lastDuration = AV_NOPTS_VALUE;
+};
+
+// Sets the target's delay from the stream's rate and, when the frames keep
+// time of their own (an animated GIF's delays, a variable-rate video's
+// timestamps), each frame's delay. A frame whose time is not known takes the
+// rate's; frames within a millisecond of it (rounding) keep the one delay.
+void SetDelays(TLead& target, const AVStream& stream, const Timing& timing) {
+  target.BitmapDelay = RateDelay(stream);
+  std::vector<int> delays;
+  bool own = false;
+  for (std::size_t i = 0; i < timing.starts.size(); ++i) {
+    const std::int64_t start = timing.starts[i];
+    const std::int64_t end = i + 1 < timing.starts.size() ? timing.starts[i + 1] : AV_NOPTS_VALUE;
+    std::int64_t length = timing.lastDuration;
+    if (i + 1 < timing.starts.size()) {
+      length = start != AV_NOPTS_VALUE && end != AV_NOPTS_VALUE ? end - start : AV_NOPTS_VALUE;
+    }
+    int delay = target.BitmapDelay;
+    if (length != AV_NOPTS_VALUE && length > 0) {
+      const std::int64_t ms = av_rescale_q(length, stream.time_base, AVRational{1, 1000});
+      delay = static_cast<int>(std::clamp<std::int64_t>(ms, 1, std::numeric_limits<int>::max()));
+    }
+    own = own || std::abs(std::int64_t{delay} - target.BitmapDelay) > 1;
+    delays.push_back(delay);
+  }
+  target.BitmapDelays = own ? std::move(delays) : std::vector<int>();
+}
+
 // Finds the timestamp of frame `first0` (0-based, in presentation order) from
 // the packets alone. A stream whose packets lack distinct timestamps stays
 // untimed and is counted from its start.
@@ -46,10 +140,13 @@ int LocateBlock(EngineInput& input, int first0, Block& block) {
   std::vector<std::int64_t> timestamps;
   while (timestamps.size() < wanted && input.ReadVideoPacket(packet.get()) == 0) {
     const std::int64_t pts = packet->pts;
+    const bool shown = Shown(*packet);
     av_packet_unref(packet.get());
+    if (!shown) continue;
     if (pts == AV_NOPTS_VALUE) return kEngineOk;
     timestamps.push_back(pts);
   }
+  if (input.TimedOut()) return kEngineTimedOut;
   if (timestamps.size() <= static_cast<std::size_t>(first0)) return kEngineNoFrame;
   std::sort(timestamps.begin(), timestamps.end());
   if (std::adjacent_find(timestamps.begin(), timestamps.end()) != timestamps.end()) {
@@ -73,24 +170,31 @@ int OpenDecoder(const EngineInput& input, CodecContextHandle& codec) {
 }
 
 // Decodes from where the input stands and appends the block's frames to
-// the target. A timed block whose first frame never comes out (the seek
-// landed past it, or the stream lost it) reports kMissedStart.
-int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome& outcome) {
+// the target, turned as the stream shows them. A timed block whose first
+// frame never comes out (the seek landed past it, or the stream lost it)
+// reports kMissedStart.
+int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome& outcome,
+                 Timing& timing) {
   outcome = Outcome::kDone;
+  timing = {};
   CodecContextHandle codec;
   if (const int status = OpenDecoder(input, codec); status != kEngineOk) return status;
   PacketHandle packet(av_packet_alloc());
   FrameHandle frame(av_frame_alloc());
   if (!packet || !frame) return kEngineDamaged;
   RgbConverter converter;
+  const PictureTurn turn = StreamTurn(*input.Video());
   int decoded = 0;
   bool draining = false;
   while (target.BitmapListCount() < block.pages) {
     if (!draining) {
       if (input.ReadVideoPacket(packet.get()) == 0) {
+        if (TooManyScans(input, *packet)) return kEngineTooLarge;
         // A packet the decoder refuses is passed over, as players do.
         avcodec_send_packet(codec.get(), packet.get());
         av_packet_unref(packet.get());
+      } else if (input.TimedOut()) {
+        return kEngineTimedOut;
       } else {
         draining = true;
         avcodec_send_packet(codec.get(), nullptr);
@@ -114,8 +218,11 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
         Raster picture;
         const int status = converter.Convert(*frame, picture);
         if (status != kEngineOk) return status;
-        target.InsertBitmapListItem(
-            -1, Orient(std::move(picture), EngineFrameOrientation(*frame, input)));
+        // A still's own orientation first, then the stream's turn.
+        picture = Orient(std::move(picture), EngineFrameOrientation(*frame, input));
+        target.InsertBitmapListItem(-1, turn.None() ? std::move(picture) : Turned(picture, turn));
+        timing.starts.push_back(pts);
+        timing.lastDuration = frame->pkt_duration > 0 ? frame->pkt_duration : AV_NOPTS_VALUE;
       }
       av_frame_unref(frame.get());
     }
@@ -125,13 +232,23 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
   return decoded > 0 ? kEngineNoFrame : kEngineDamaged;
 }
 
-int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages) {
+// Decodes the block from where `input`, just opened, stands and sets the
+// frames' delays.
+int DecodeBlockFrom(EngineInput& input, const Block& block, TLead& target, Outcome& outcome) {
+  Timing timing;
+  const int status = DecodeFrames(input, block, target, outcome, timing);
+  if (status == kEngineOk && outcome == Outcome::kDone) SetDelays(target, *input.Video(), timing);
+  return status;
+}
+
+int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages,
+              Clock::time_point deadline) {
   Block block;
   block.skip = first0;
   block.pages = pages;
   if (first0 > 0) {
     EngineInput scan;
-    if (const int status = scan.Open(source); status != kEngineOk) return status;
+    if (const int status = scan.Open(source, deadline); status != kEngineOk) return status;
     if (const int status = LocateBlock(scan, first0, block); status != kEngineOk) return status;
   }
   Outcome outcome = Outcome::kDone;
@@ -141,9 +258,9 @@ int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages) {
     for (const std::int64_t seekTo : {block.firstTimestamp, block.retryTimestamp}) {
       target.ClearBitmapList();
       EngineInput input;
-      if (const int status = input.Open(source); status != kEngineOk) return status;
+      if (const int status = input.Open(source, deadline); status != kEngineOk) return status;
       input.SeekBackward(seekTo);
-      const int status = DecodeFrames(input, block, target, outcome);
+      const int status = DecodeBlockFrom(input, block, target, outcome);
       if (status != kEngineOk || outcome == Outcome::kDone) return status;
     }
     // The timestamps did not lead to the frame: count frames from the start.
@@ -151,23 +268,26 @@ int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages) {
     block.timed = false;
   }
   EngineInput input;
-  if (const int status = input.Open(source); status != kEngineOk) return status;
-  return DecodeFrames(input, block, target, outcome);
+  if (const int status = input.Open(source, deadline); status != kEngineOk) return status;
+  return DecodeBlockFrom(input, block, target, outcome);
 }
 
 }  // namespace
 
-int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages) {
+int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
+               std::chrono::milliseconds allowed) {
   target.ClearBitmapList();
   FileRandomAccess source;
   if (!source.Open(file)) return kEngineUnreadable;
-  return EngineLoad(target, source, firstPage, pages);
+  return EngineLoad(target, source, firstPage, pages, allowed);
 }
 
-int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages) {
+int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
+               std::chrono::milliseconds allowed) {
   target.ClearBitmapList();
   if (pages <= 0) return kEngineNoFrame;
-  const int status = LoadBlock(target, source, std::max(firstPage, 1) - 1, pages);
+  const int status =
+      LoadBlock(target, source, std::max(firstPage, 1) - 1, pages, Clock::now() + allowed);
   if (status != kEngineOk) target.ClearBitmapList();
   return status;
 }
@@ -179,28 +299,29 @@ int EngineFrameCount(const std::filesystem::path& file) {
 
 int EngineFrameCount(RandomAccess& source) {
   EngineInput input;
-  if (input.Open(source) != kEngineOk) return 0;
-  const std::int64_t known = input.Video()->nb_frames;
+  if (input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) return 0;
+  std::int64_t known = EditedFrameCount(input.Video());
+  if (known < 0) known = input.Video()->nb_frames;
   if (known > 0)
     return static_cast<int>(std::min<std::int64_t>(known, std::numeric_limits<int>::max()));
   PacketHandle packet(av_packet_alloc());
   if (!packet) return 0;
   int count = 0;
   while (count < std::numeric_limits<int>::max() && input.ReadVideoPacket(packet.get()) == 0) {
+    if (Shown(*packet)) ++count;
     av_packet_unref(packet.get());
-    ++count;
   }
-  return count;
+  // A count cut short by the deadline would leave frames out.
+  return input.TimedOut() ? 0 : count;
 }
 
 int EngineFrameDelay(const std::filesystem::path& file) {
   FileRandomAccess source;
   EngineInput input;
-  if (!source.Open(file) || input.Open(source) != kEngineOk) return 0;
-  const AVRational rate = input.Video()->avg_frame_rate;
-  if (rate.num <= 0 || rate.den <= 0) return 0;
-  const std::int64_t delay = std::int64_t{rate.den} * 1000 / rate.num;
-  return static_cast<int>(std::min<std::int64_t>(delay, std::numeric_limits<int>::max()));
+  if (!source.Open(file) || input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) {
+    return 0;
+  }
+  return RateDelay(*input.Video());
 }
 
 }  // namespace dw

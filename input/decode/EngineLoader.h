@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "core/engine/TLead.h"
@@ -11,17 +12,33 @@ namespace dw {
 // The engine's own loader, for every still or moving picture FFmpeg reads; a
 // page is a frame.
 
+// How long one load or count may take before it gives up with
+// kEngineTimedOut. Everything runs on the window's thread, so this is how
+// long a hostile file can hold the window. A window of 100 frames of 4K
+// H.264 decodes in about 7 s on one core of a loaded machine, and counting
+// the packets of a Matroska file reads all of it; 20 s leaves room for a
+// slower machine and a disk of 100 MB/s.
+inline constexpr std::chrono::milliseconds kEngineTimeLimit{20'000};
+
 // Replaces the target's list with up to `pages` 24-bit frames starting at
 // frame `firstPage` (1-based; below 1 reads from the first), each the frame
-// that reading the file from its start gives at that position. Transparent
-// parts are laid over black. Returns an EngineStatus; on failure the list is
-// empty, and a block past the last frame is kEngineNoFrame. A file that ends
-// early gives the frames before the damage.
-int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages);
-int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages);
+// that reading the file from its start gives at that position, as players
+// show it: frames an edit list leaves out are left out, and every frame is
+// turned as the stream's display matrix says. Transparent parts are laid
+// over black. Sets BitmapDelay from the stream's frame rate, and
+// BitmapDelays when the frames keep time of their own. Returns an
+// EngineStatus; on failure the list is empty, and a block past the last
+// frame is kEngineNoFrame. A file that ends early gives the frames before
+// the damage; a load that takes longer than `allowed` gives none.
+int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
+               std::chrono::milliseconds allowed = kEngineTimeLimit);
+int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
+               std::chrono::milliseconds allowed = kEngineTimeLimit);
 
-// The number of frames: the container's own count when it keeps one, else the
-// packets of the video stream. 0 when the file does not open.
+// The number of frames players show: the index's when an edit list trims
+// it, else the container's own count when it keeps one, else the packets of
+// the video stream. 0 when the file does not open or counting takes longer
+// than kEngineTimeLimit.
 int EngineFrameCount(const std::filesystem::path& file);
 int EngineFrameCount(RandomAccess& source);
 

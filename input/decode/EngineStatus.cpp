@@ -13,11 +13,13 @@ std::string_view EngineStatusText(int status) {
     case kEngineNoDecoder:
       return "no decoder for the video";
     case kEngineTooLarge:
-      return "the picture is too large";
+      return "the picture is beyond the limits (too large, or too many scans)";
     case kEngineDamaged:
       return "the picture or video is damaged";
     case kEngineNoFrame:
       return "no such frame in the file";
+    case kEngineTimedOut:
+      return "reading the file took too long";
     default:
       return "unknown picture or video error";
   }

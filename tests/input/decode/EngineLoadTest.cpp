@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "input/decode/EngineLoader.h"
@@ -247,6 +249,56 @@ TEST(EngineLoad, FrameDelayFollowsTheFrameRate) {
     written.fps = c.fps;
     ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", written));
     EXPECT_EQ(EngineFrameDelay(dir / "clip.mkv"), c.delay) << c.fps;
+  }
+}
+
+// A source that stalls once, for `stall`, when a read reaches `from`.
+class StallingSource : public MemoryRandomAccess {
+ public:
+  StallingSource(std::span<const std::uint8_t> bytes, std::uint64_t from,
+                 std::chrono::milliseconds stall)
+      : MemoryRandomAccess(bytes), from_(from), stall_(stall) {}
+
+  bool ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t size) override {
+    if (!stalled_ && offset + size > from_) {
+      stalled_ = true;
+      std::this_thread::sleep_for(stall_);
+    }
+    return MemoryRandomAccess::ReadAt(offset, data, size);
+  }
+
+ private:
+  std::uint64_t from_;
+  std::chrono::milliseconds stall_;
+  bool stalled_ = false;
+};
+
+// A load that outlasts its time gives up with its own status and no
+// frames, wherever the deadline finds it: before it starts, or reading the
+// frames.
+TEST(EngineLoad, ALoadGivesUpAtItsDeadline) {
+  test::TempDir dir;
+  ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", {"matroska", "ffv1", 40, 64, 48}));
+  const std::vector<std::uint8_t> mkv = ReadAll(dir / "clip.mkv");
+  using std::chrono::milliseconds;
+  struct Case {
+    const char* name;
+    std::uint64_t stallFrom;
+    milliseconds stall;
+    milliseconds allowed;
+    int status;
+  };
+  const Case cases[] = {
+      {"inTime", 0, milliseconds(0), kEngineTimeLimit, kEngineOk},
+      {"noTimeAtAll", 0, milliseconds(0), milliseconds(0), kEngineTimedOut},
+      {"stallInTheFrames", mkv.size() / 2, milliseconds(400), milliseconds(300), kEngineTimedOut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StallingSource source(mkv, c.stallFrom, c.stall);
+    TLead lead;
+    EXPECT_EQ(EngineLoad(lead, source, 1, 100, c.allowed), c.status);
+    EXPECT_EQ(lead.BitmapListCount(), c.status == kEngineOk ? 40 : 0);
   }
 }
 

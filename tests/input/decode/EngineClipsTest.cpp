@@ -1,0 +1,194 @@
+// Clips as phones, cameras and editors write them, each frame compared with
+// what the ffmpeg command shows of the same file.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "input/decode/EngineLoader.h"
+#include "tests/support/PhoneMedia.h"
+#include "tests/support/TempDir.h"
+
+namespace dw {
+namespace {
+
+// Our frames against the command's, from frame `first0` (0-based) of its.
+void ExpectFramesAsFfmpeg(const TLead& lead, const std::vector<Raster>& reference, int first0) {
+  ASSERT_LE(first0 + lead.BitmapListCount(), static_cast<int>(reference.size()));
+  for (int i = 0; i < lead.BitmapListCount(); ++i) {
+    // Both decode the same stream: only the colour conversion may differ.
+    EXPECT_LT(test::MeanDifference(lead.BitmapListItem(i), reference[first0 + i]), 1.0)
+        << "frame " << first0 + i + 1;
+  }
+}
+
+struct TurnCase {
+  const char* name;
+  double rotation;
+  bool mirror;
+  bool flip;
+  // The frames show with width and height swapped.
+  bool upright;
+};
+
+// Portrait phone videos and mirrored ones: every frame, and the size probe
+// reports, as the command shows them.
+TEST(EngineClips, FramesTurnAsTheDisplayMatrixSays) {
+  const TurnCase cases[] = {
+      {"none", 0, false, false, false},        {"rotate90", 90, false, false, true},
+      {"rotate-90", -90, false, false, true},  {"rotate180", 180, false, false, false},
+      {"rotate270", 270, false, false, true},  {"mirror", 0, true, false, false},
+      {"flip", 0, false, true, false},         {"rotate90mirror", 90, true, false, true},
+      {"rotate90flip", 90, false, true, true}, {"rotate270mirror", 270, true, false, true},
+  };
+  test::TempDir dir;
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ClipRecipe recipe;
+    recipe.frames = 14;
+    recipe.rotation = c.rotation;
+    recipe.mirror = c.mirror;
+    recipe.flip = c.flip;
+    const auto file = dir / (std::string(c.name) + ".mp4");
+    ASSERT_TRUE(test::WriteClip(file, recipe));
+    const int width = c.upright ? recipe.height : recipe.width;
+    const int height = c.upright ? recipe.width : recipe.height;
+    const std::vector<Raster> reference = test::FfmpegCommandFrames(file, width, height);
+    ASSERT_EQ(reference.size(), 14U);
+
+    EXPECT_EQ(EngineFrameCount(file), 14);
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), 14);
+    EXPECT_EQ(lead.BitmapListItem(0).Width(), width);
+    EXPECT_EQ(lead.BitmapListItem(0).Height(), height);
+    ExpectFramesAsFfmpeg(lead, reference, 0);
+    // A block from inside a group of pictures turns the same way.
+    ASSERT_EQ(EngineLoad(lead, file, 8, 3), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), 3);
+    ExpectFramesAsFfmpeg(lead, reference, 7);
+  }
+}
+
+struct EditCase {
+  const char* name;
+  int frames;
+  int editStart;
+  // Movie milliseconds the edit keeps; 0 leaves the end as written.
+  std::uint32_t keepMs;
+  int bFrames;
+};
+
+// Trimmed clips: the count and every window of 100 frames follow the edit
+// list, each window going on exactly where the one before ended.
+TEST(EngineClips, CountAndWindowsFollowTheEditList) {
+  const EditCase cases[] = {
+      {"start", 140, 17, 0, 2},
+      {"startAndEnd", 160, 20, 4000, 2},
+      {"startAndEndNoBFrames", 150, 9, 3700, 0},
+  };
+  test::TempDir dir;
+  for (const EditCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ClipRecipe recipe;
+    recipe.frames = c.frames;
+    recipe.editStart = c.editStart;
+    recipe.bFrames = c.bFrames;
+    const auto file = dir / (std::string(c.name) + ".mp4");
+    ASSERT_TRUE(test::WriteClip(file, recipe));
+    if (c.keepMs != 0) {
+      ASSERT_TRUE(test::TrimEditListEnd(file, c.keepMs));
+    }
+    const std::vector<Raster> reference =
+        test::FfmpegCommandFrames(file, recipe.width, recipe.height);
+    // The edit list leaves frames out at the start, and at the end if asked.
+    const int shown = c.frames - c.editStart;
+    ASSERT_LE(static_cast<int>(reference.size()), shown);
+    if (c.keepMs == 0) {
+      ASSERT_EQ(static_cast<int>(reference.size()), shown);
+    }
+    ASSERT_GT(reference.size(), 100U);
+
+    EXPECT_EQ(EngineFrameCount(file), static_cast<int>(reference.size()));
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), 100);
+    ExpectFramesAsFfmpeg(lead, reference, 0);
+    ASSERT_EQ(EngineLoad(lead, file, 101, 100), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), static_cast<int>(reference.size()) - 100);
+    ExpectFramesAsFfmpeg(lead, reference, 100);
+    // A block inside a group of pictures, and one past the end.
+    ASSERT_EQ(EngineLoad(lead, file, 57, 5), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), 5);
+    ExpectFramesAsFfmpeg(lead, reference, 56);
+    EXPECT_EQ(EngineLoad(lead, file, static_cast<int>(reference.size()) + 1, 100), kEngineNoFrame);
+  }
+}
+
+struct DelayCase {
+  const char* name;
+  const char* muxer;
+  const char* encoder;
+  int timeScale;
+  std::vector<std::int64_t> starts;
+  // BitmapDelay, from the stream's rate.
+  int delay;
+  // BitmapDelays; empty: every frame takes BitmapDelay.
+  std::vector<int> delays;
+};
+
+// Frames that keep time of their own get a delay each; a constant rate
+// keeps the one delay, also when its frames do not last whole
+// milliseconds.
+TEST(EngineClips, FrameDelaysFollowTheFramesOwnTimes) {
+  std::vector<std::int64_t> ntsc;
+  for (int i = 0; i < 12; ++i) ntsc.push_back(i * 1001);
+  const DelayCase cases[] = {
+      {"gif-delays.gif",
+       "gif",
+       "gif",
+       100,
+       {0, 10, 60, 80, 180, 183, 193},
+       0,
+       {100, 500, 200, 1000, 30, 100, 100}},
+      {"vfr.mp4",
+       "mp4",
+       "libx264",
+       1000,
+       {0, 33, 66, 133, 166, 299, 333, 366, 399, 466},
+       0,
+       {33, 33, 67, 33, 133, 34, 33, 33, 67, 67}},
+      {"cfr.mp4", "mp4", "libx264", 25, {}, 40, {}},
+      {"ntsc.mp4", "mp4", "libx264", 30000, ntsc, 33, {}},
+  };
+  test::TempDir dir;
+  for (const DelayCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ClipRecipe recipe;
+    recipe.muxer = c.muxer;
+    recipe.encoder = c.encoder;
+    recipe.timeScale = c.timeScale;
+    recipe.starts = c.starts;
+    recipe.frames = c.starts.empty() ? 12 : static_cast<int>(c.starts.size());
+    // Phones write variable-rate video without B-frames.
+    recipe.bFrames = 0;
+    const auto file = dir / c.name;
+    ASSERT_TRUE(test::WriteClip(file, recipe));
+    const std::vector<Raster> reference =
+        test::FfmpegCommandFrames(file, recipe.width, recipe.height);
+    ASSERT_EQ(static_cast<int>(reference.size()), recipe.frames);
+
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), recipe.frames);
+    ExpectFramesAsFfmpeg(lead, reference, 0);
+    if (c.delay != 0) {
+      EXPECT_EQ(lead.BitmapDelay, c.delay);
+    }
+    EXPECT_EQ(lead.BitmapDelays, c.delays);
+  }
+}
+
+}  // namespace
+}  // namespace dw
