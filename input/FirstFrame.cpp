@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "input/InputStatus.h"
+#include "input/decode/EngineStatus.h"
+#include "input/decode/LimitRefusal.h"
 
 namespace dw {
 
@@ -10,7 +12,10 @@ int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::p
   // A picture left from an earlier file must not pass for this one's.
   work.ClearBitmapList();
   int status = kInputOk;
-  if (const DecodedBlock own = decoder.DecodeBlock(work, file, 0, 1); own.frames == 0) {
+  const DecodedBlock own = decoder.DecodeBlock(work, file, 0, 1);
+  // A file refused for a limit is not handed to a decoder without it.
+  if (RefusedForLimit(own)) return kInputTooLarge;
+  if (own.frames == 0) {
     try {
       status = InputStatusOf(own, decoder.EngineLoad(work, file, 1, 1));
     } catch (const std::exception&) {

@@ -10,8 +10,10 @@ namespace dw {
 // Decodes the first frame of `file` into `work`, whose pictures go first:
 // with the program's own decoders, else with the engine's loader. Returns
 // kInputOk, or the InputStatus naming why neither decoded it (see
-// InputStatusOf): kInputUnreadable when the engine threw, kInputNoPicture
-// when no picture came out. What the own decoders throw passes on.
+// InputStatusOf): kInputTooLarge when the own decoder refused the file for a
+// limit (the engine is not asked then), kInputUnreadable when the engine
+// threw, kInputNoPicture when no picture came out. What the own decoders
+// throw passes on.
 int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::path& file);
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "input/decode/InputKind.h"
+#include "input/decode/LimitRefusal.h"
 
 namespace dw {
 
@@ -54,9 +55,8 @@ void TFrameData::ReleaseFrames() {
 }
 
 void TFrameData::DecodeWindow() {
-  if (decoder_->DecodeBlock(control, fileName, windowBase + 1, kWindow).frames == 0) {
-    EngineFallback(windowBase + 1);
-  }
+  const DecodedBlock own = decoder_->DecodeBlock(control, fileName, windowBase + 1, kWindow);
+  if (own.frames == 0 && !RefusedForLimit(own)) EngineFallback(windowBase + 1);
 }
 
 void TFrameData::Show(int item) {

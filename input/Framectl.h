@@ -50,7 +50,8 @@ class TFrameData {
  private:
   // Decodes all the window's frames at once.
   void DecodeWindow();
-  // The engine's loader, for windows the decoders leave undecoded.
+  // The engine's loader, for windows the decoders leave undecoded but did
+  // not refuse for a limit.
   void EngineFallback(int first);
   // Makes item `item` of the window current, decoding it when the window
   // decodes frame by frame.

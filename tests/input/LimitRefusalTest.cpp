@@ -1,0 +1,80 @@
+// Files refused for a limit stay refused whichever decoder would read them.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "input/DefaultFrameSource.h"
+#include "input/FirstFrame.h"
+#include "input/Framectl.h"
+#include "input/InputStatus.h"
+#include "input/decode/EngineStatus.h"
+#include "input/decode/JpegReader.h"
+#include "tests/support/JpegFixture.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TempDir.h"
+
+namespace dw {
+namespace {
+
+void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+// The real decoders, counting what the engine's loader is asked.
+class CountingDecoders : public DefaultFrameSource {
+ public:
+  int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+                 int pages) override {
+    ++engineLoads;
+    return DefaultFrameSource::EngineLoad(target, file, firstPage, pages);
+  }
+
+  int engineLoads = 0;
+};
+
+// A JPEG of more scans than the program's reader takes is not handed to
+// FFmpeg (which decodes it, and takes minutes on some such files); one the
+// engine reads itself meets the same limit. Both name the limit.
+TEST(LimitRefusal, AJpegOfTooManyScansIsRefusedByEveryDecoder) {
+  test::TempDir dir;
+  const Raster picture = test::BusyPicture(32, 24);
+  const std::vector<std::uint8_t> allowed = test::MakeJpegWithScans(picture, kMaxJpegScans);
+  const std::vector<std::uint8_t> tooMany = test::MakeJpegWithScans(picture, kMaxJpegScans + 1);
+  struct Case {
+    const char* name;
+    const std::vector<std::uint8_t>& bytes;
+    int status;
+    // The engine's loads for the decode test and the store's first window.
+    int engineLoads;
+  };
+  const Case cases[] = {
+      {"allowed.jpg", allowed, kInputOk, 0},
+      {"allowed.jpeg", allowed, kInputOk, 2},
+      {"scans.jpg", tooMany, kEngineTooLarge, 0},
+      {"scans.jpeg", tooMany, kEngineTooLarge, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingDecoders decoder;
+    Write(dir / c.name, c.bytes);
+    TLead work;
+    EXPECT_EQ(DecodeFirstFrame(decoder, work, dir / c.name), c.status);
+    EXPECT_EQ(work.HasBitmap(), c.status == kInputOk);
+    if (c.status == kInputOk) {
+      EXPECT_EQ(work.Bitmap().Width(), 32);
+    }
+
+    // The store's windows take the same way: no picture of a refused file.
+    TFrameControl store(decoder);
+    ASSERT_EQ(store.InsertAfter(dir / c.name, 100), kInputOk);
+    EXPECT_EQ(store.Select(0)->HasBitmap(), c.status == kInputOk);
+    EXPECT_EQ(decoder.engineLoads, c.engineLoads);
+  }
+}
+
+}  // namespace
+}  // namespace dw
