@@ -8,6 +8,7 @@
 #include "core/NumberField.h"
 #include "core/engine/Geometry.h"
 #include "core/ui/Controls.h"
+#include "input/ShownFrameDelay.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {
@@ -64,6 +65,8 @@ void InputPage::ShowInputFrame(bool remember) {
   view.Lead().ClearBitmapList();
   view.Lead().SetBitmap(control->Bitmap());
   view.Refresh();
+  // Played, the frame stays for its own delay from now on.
+  TimerIn->setInterval(ShownFrameDelay(*control, timerInDelay_));
 
   const PixelRect place =
       InputViewPlace(ToPixels(view.Lead().DstWidth), ToPixels(view.Lead().DstHeight),

@@ -70,6 +70,7 @@ void InputPage::BuildBrowsing() {
   cbScale = MakeComboBox(this, "cbScale", {342, 329, 82, 24});
 
   TimerIn = MakeTimer(this, "TimerIn");
+  timerInDelay_ = TimerIn->interval();
 }
 
 void InputPage::BuildCropBox(int maxFramesToMake) {

@@ -164,6 +164,9 @@ class InputPage : public QWidget {
 
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;
+  // TimerIn's interval for frames without a delay of their own: the delay
+  // of the last video added.
+  int timerInDelay_ = 0;
   // The ratio fixed-ratio resizing keeps.
   AspectReference aspectReference_;
   // The mouse on the view: a button down, where it was last, the part of

@@ -31,7 +31,10 @@ void InputPage::ShowAddedFile(const AddStep& step) {
     return;
   }
   host_->SetInputFolder(step.inputFolder);
-  if (step.timerInterval) TimerIn->setInterval(*step.timerInterval);
+  if (step.timerInterval) {
+    timerInDelay_ = *step.timerInterval;
+    TimerIn->setInterval(timerInDelay_);
+  }
   SetInputFrameCount(step.totalFrames);
   if (tbInFrame->value() == step.frameToShow) {
     frmNoOnChange();

@@ -6,6 +6,7 @@
 
 #include "tests/support/AviFixture.h"
 #include "tests/support/BmpFixture.h"
+#include "tests/support/PhoneMedia.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -252,6 +253,32 @@ TEST_F(InputPageTest, AVideoOfUnknownRateKeepsThePlaybackInterval) {
   Add({WriteGreyAvi(Folder(), "norate.avi", 3, 0)});
   EXPECT_EQ(Page().tbInFrame->maximum(), 3);
   EXPECT_EQ(Page().TimerIn->interval(), 100);
+}
+
+// An animated GIF plays each frame for its own delay; the frames of a
+// video of one rate then play at that rate again.
+TEST_F(InputPageTest, AnAnimatedGifPlaysEachFrameForItsOwnDelay) {
+  test::ClipRecipe gif;
+  gif.muxer = "gif";
+  gif.encoder = "gif";
+  gif.timeScale = 100;
+  gif.starts = {0, 10, 60, 80};
+  gif.frames = 4;
+  ASSERT_TRUE(test::WriteClip(Folder() / "a.gif", gif));
+  Add({Folder() / "a.gif", WriteGreyAvi(Folder(), "b.avi", 2)});
+  ASSERT_EQ(SourceNames(), (std::vector<std::string>{"a.gif", "b.avi"}));
+  InputPage& page = Page();
+  page.abbInFrameTop->click();
+  page.abbInFramePlay->click();
+  ASSERT_TRUE(page.TimerIn->isActive());
+  // The GIF's delays, the last as long as the one before it, then the
+  // AVI's 25 frames a second.
+  for (const int interval : {100, 500, 200, 200, 40, 40}) {
+    EXPECT_EQ(page.TimerIn->interval(), interval) << "frame " << Position();
+    EXPECT_TRUE(page.TimerIn->isActive());
+    page.timerInOnTimer();
+  }
+  EXPECT_FALSE(page.TimerIn->isActive());
 }
 
 TEST_F(InputPageTest, DeletingTheTailMakesTheSourceBeforeItCurrent) {
