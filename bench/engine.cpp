@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "core/engine/ColorPlanes.h"
 #include "core/engine/ColorRes.h"
+#include "core/engine/Turn.h"
 #include "tests/support/Pictures.h"
 
 namespace {
@@ -47,6 +49,30 @@ void BM_ValuePlane(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ValuePlane)->Unit(benchmark::kMicrosecond);
+
+// Every frame of a portrait phone video is turned after decoding: a Full HD
+// frame should cost well under the 33 ms a frame of 30 per second lasts.
+constexpr double kTurnGoalMs = 8.0;
+
+void BM_Turned(benchmark::State& state, dw::PictureTurn turn) {
+  const dw::Raster frame = dw::test::NoisyGradient(1920, 1080, 16);
+  double ms = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    dw::Raster out = dw::Turned(frame, turn);
+    benchmark::DoNotOptimize(out.Data());
+    ms +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double perFrame = ms / static_cast<double>(state.iterations());
+  state.counters["ms"] = perFrame;
+  state.counters["goal_ratio"] = perFrame / kTurnGoalMs;
+}
+
+BENCHMARK_CAPTURE(BM_Turned, quarter, dw::PictureTurn{true, true, false})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Turned, half, dw::PictureTurn{false, true, true})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

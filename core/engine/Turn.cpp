@@ -1,14 +1,63 @@
 #include "core/engine/Turn.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace dw {
 
 namespace {
 
-// Pixels of a tile are read and written close together, so a transposed
-// picture is not written one cache line a pixel.
-constexpr int kTile = 32;
+// A transposed picture is made in strips of this many columns, so the
+// source rows a strip reads stay in the cache while it is written.
+constexpr int kStrip = 16;
+
+// Rows taken whole: mirrors only.
+template <int kBytes>
+void MirrorRows(const Raster& picture, PictureTurn turn, Raster& out) {
+  const int width = out.Width();
+  const int height = out.Height();
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* in = picture.Row(turn.flip ? height - 1 - y : y);
+    std::uint8_t* row = out.Row(y);
+    if (!turn.mirror) {
+      std::memcpy(row, in, static_cast<std::size_t>(width) * kBytes);
+      continue;
+    }
+    for (int x = 0; x < width; ++x) {
+      std::memcpy(row + static_cast<std::size_t>(x) * kBytes,
+                  in + static_cast<std::size_t>(width - 1 - x) * kBytes, kBytes);
+    }
+  }
+}
+
+template <int kBytes>
+void TransposeStrips(const Raster& picture, PictureTurn turn, Raster& out) {
+  const int width = out.Width();
+  const int height = out.Height();
+  const std::uint8_t* columns[kStrip];
+  for (int tx = 0; tx < width; tx += kStrip) {
+    // Output column x is source row u.
+    const int stripWidth = width - tx < kStrip ? width - tx : kStrip;
+    for (int i = 0; i < stripWidth; ++i) {
+      columns[i] = picture.Row(turn.mirror ? width - 1 - (tx + i) : tx + i);
+    }
+    for (int y = 0; y < height; ++y) {
+      // Output row y is source column v.
+      const std::size_t v = static_cast<std::size_t>(turn.flip ? height - 1 - y : y) * kBytes;
+      std::uint8_t* row = out.Row(y) + static_cast<std::size_t>(tx) * kBytes;
+      for (int i = 0; i < stripWidth; ++i) std::memcpy(row + i * kBytes, columns[i] + v, kBytes);
+    }
+  }
+}
+
+template <int kBytes>
+void Turn(const Raster& picture, PictureTurn turn, Raster& out) {
+  if (turn.transpose) {
+    TransposeStrips<kBytes>(picture, turn, out);
+  } else {
+    MirrorRows<kBytes>(picture, turn, out);
+  }
+}
 
 }  // namespace
 
@@ -18,22 +67,10 @@ Raster Turned(const Raster& picture, PictureTurn turn) {
   const int height = turn.transpose ? picture.Width() : picture.Height();
   Raster out(width, height, picture.Bits());
   out.Palette() = picture.Palette();
-  const int bytes = picture.BytesPerPixel();
-  for (int ty = 0; ty < height; ty += kTile) {
-    for (int tx = 0; tx < width; tx += kTile) {
-      for (int y = ty; y < height && y < ty + kTile; ++y) {
-        const int v = turn.flip ? height - 1 - y : y;
-        std::uint8_t* row = out.Row(y);
-        for (int x = tx; x < width && x < tx + kTile; ++x) {
-          const int u = turn.mirror ? width - 1 - x : x;
-          // (u, v) is where the pixel stands after the swap, before the mirrors.
-          const int sx = turn.transpose ? v : u;
-          const int sy = turn.transpose ? u : v;
-          std::memcpy(row + static_cast<std::size_t>(x) * bytes,
-                      picture.Row(sy) + static_cast<std::size_t>(sx) * bytes, bytes);
-        }
-      }
-    }
+  if (picture.Indexed()) {
+    Turn<1>(picture, turn, out);
+  } else {
+    Turn<3>(picture, turn, out);
   }
   return out;
 }
