@@ -10,6 +10,7 @@
 #include "tests/support/BmpFixture.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/PhoneMedia.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/PngFixture.h"
 
@@ -147,6 +148,19 @@ TEST_F(Cli, ProbeReadsEngineVideo) {
   const CliRun run = Cmd("probe " + mkv);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "kind: engine\nframes: 12\nsize: 48x32\ndelay: 40 ms\n");
+}
+
+// A portrait phone video trimmed by an edit list: the size as it shows and
+// the frames it shows.
+TEST_F(Cli, ProbeReportsAPhoneVideoAsItShows) {
+  test::ClipRecipe recipe;
+  recipe.frames = 40;
+  recipe.editStart = 6;
+  recipe.rotation = -90;
+  ASSERT_TRUE(test::WriteClip(Path("portrait.mp4"), recipe));
+  const CliRun run = Cmd("probe " + Path("portrait.mp4"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "kind: engine\nframes: 34\nsize: 32x48\ndelay: 33 ms\n");
 }
 
 TEST_F(Cli, ProbeAndFrameReportFailures) {
