@@ -10,10 +10,6 @@
 #include <vector>
 
 #include "core/engine/Orient.h"
-extern "C" {
-#include <libavutil/display.h>
-}
-
 #include "core/engine/Turn.h"
 #include "input/decode/DisplayMatrix.h"
 #include "input/decode/EngineInput.h"
@@ -113,11 +109,14 @@ void SetDelays(TLead& target, const AVStream& stream, const Timing& timing) {
   std::vector<int> delays;
   bool own = false;
   for (std::size_t i = 0; i < timing.starts.size(); ++i) {
-    const std::int64_t start = timing.starts[i];
-    const std::int64_t end = i + 1 < timing.starts.size() ? timing.starts[i + 1] : AV_NOPTS_VALUE;
     std::int64_t length = timing.lastDuration;
     if (i + 1 < timing.starts.size()) {
-      length = start != AV_NOPTS_VALUE && end != AV_NOPTS_VALUE ? end - start : AV_NOPTS_VALUE;
+      const std::int64_t start = timing.starts[i];
+      const std::int64_t end = timing.starts[i + 1];
+      if (start == AV_NOPTS_VALUE || end == AV_NOPTS_VALUE ||
+          __builtin_sub_overflow(end, start, &length)) {
+        length = AV_NOPTS_VALUE;
+      }
     }
     int delay = target.BitmapDelay;
     if (length != AV_NOPTS_VALUE && length > 0) {
