@@ -6,7 +6,8 @@
 #include "input/decode/MemoryRandomAccess.h"
 
 // Any bytes either load as 24-bit frames of allowed sizes, at most as many as
-// asked for, or give a failure with an empty list.
+// asked for, with no delays or a positive one for each, or give a failure
+// with an empty list.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   dw::MemoryRandomAccess source(std::span(data, size));
   dw::EngineFrameCount(source);
@@ -15,6 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = dw::EngineLoad(lead, source, first, 3);
   if (status != dw::kEngineOk && lead.HasBitmap()) __builtin_trap();
   if (lead.BitmapListCount() > 3) __builtin_trap();
+  if (!lead.BitmapDelays.empty() &&
+      static_cast<int>(lead.BitmapDelays.size()) != lead.BitmapListCount()) {
+    __builtin_trap();
+  }
+  for (const int delay : lead.BitmapDelays) {
+    if (delay <= 0) __builtin_trap();
+  }
   for (int i = 0; i < lead.BitmapListCount(); ++i) {
     const dw::Raster& frame = lead.BitmapListItem(i);
     if (frame.Bits() != 24 || !dw::Raster::SizeAllowed(frame.Width(), frame.Height())) {
