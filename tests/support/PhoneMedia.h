@@ -27,8 +27,8 @@ struct ClipRecipe {
   // starts[i] in it, or at i when starts is empty.
   int timeScale = 30;
   std::vector<std::int64_t> starts;
-  // A display matrix on the stream, as av_display_rotation_set takes the
-  // angle (degrees counter-clockwise) followed by av_display_matrix_flip.
+  // A display matrix on the stream: av_display_rotation_set of this many
+  // degrees, then av_display_matrix_flip.
   std::optional<double> rotation;
   bool mirror = false;
   bool flip = false;
