@@ -39,6 +39,8 @@ InputStatus EngineCause(int engineStatus) {
       return kInputTooLarge;
     case kEngineDamaged:
       return kInputDamaged;
+    case kEngineTimedOut:
+      return kInputTimedOut;
     default:
       return kInputNoPicture;
   }
@@ -67,6 +69,8 @@ std::string_view InputStatusText(int status) {
       return "the picture or file is too large";
     case kInputNoDecoder:
       return "no decoder for this kind of picture or video";
+    case kInputTimedOut:
+      return "reading it took too long and was given up";
     case kInputNoPicture:
       return "no picture could be decoded from it";
     default:

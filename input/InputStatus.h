@@ -16,6 +16,7 @@ enum InputStatus : int {
   kInputDamaged = 3,     // the data is damaged or cut short
   kInputTooLarge = 4,    // beyond the limits on picture size, file size or JPEG scans
   kInputNoDecoder = 5,   // a kind or variant of picture or video no decoder here takes
+  kInputTimedOut = 6,    // reading it took longer than the engine loader allows
   kInputNoPicture = 7,   // no frames to count, or no picture came out
 };
 

@@ -29,6 +29,7 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   input.Damaged = catalog.Text("InputErrors", "Damaged");
   input.TooLarge = catalog.Text("InputErrors", "TooLarge");
   input.NoDecoder = catalog.Text("InputErrors", "NoDecoder");
+  input.TimedOut = catalog.Text("InputErrors", "TimedOut");
   input.NoPicture = catalog.Text("InputErrors", "NoPicture");
   FillNumbered(texts.MessageTexts, catalog, "Messages");
   FillNumbered(texts.FileTexts, catalog, "File");

@@ -24,6 +24,7 @@ struct InputErrorTexts {
   std::string Damaged;     // damaged or cut short
   std::string TooLarge;    // beyond the size limits
   std::string NoDecoder;   // a kind or variant no decoder takes
+  std::string TimedOut;    // reading took longer than allowed
   std::string NoPicture;   // no picture came out
 };
 

@@ -24,6 +24,8 @@ std::string InputErrorText(const InputErrorTexts& texts, int status) {
       return texts.TooLarge;
     case kInputNoDecoder:
       return texts.NoDecoder;
+    case kInputTimedOut:
+      return texts.TimedOut;
     default:
       return texts.NoPicture;
   }

@@ -31,6 +31,7 @@ TEST(InputStatus, TheDecoderThatKnewTheFileNamesTheCause) {
            Case{"no decoder", engineKind, kEngineNoDecoder, kInputNoDecoder},
            Case{"too large", engineKind, kEngineTooLarge, kInputTooLarge},
            Case{"damaged", engineKind, kEngineDamaged, kInputDamaged},
+           Case{"past the deadline", engineKind, kEngineTimedOut, kInputTimedOut},
            Case{"no frame", engineKind, kEngineNoFrame, kInputNoPicture},
            Case{"an engine status of its own", engineKind, 99, kInputNoPicture},
            Case{"a damaged picture", still(kPictureDamaged), kEngineNotMedia, kInputDamaged},

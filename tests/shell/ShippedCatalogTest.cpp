@@ -99,8 +99,9 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
     EXPECT_NE(texts.ErrorTexts[i], "");
   }
   const InputErrorTexts& input = texts.InputErrors;
-  for (const std::string* text : {&input.Unreadable, &input.NotPicture, &input.Damaged,
-                                  &input.TooLarge, &input.NoDecoder, &input.NoPicture}) {
+  for (const std::string* text :
+       {&input.Unreadable, &input.NotPicture, &input.Damaged, &input.TooLarge, &input.NoDecoder,
+        &input.TimedOut, &input.NoPicture}) {
     EXPECT_NE(*text, "");
   }
   for (const std::string& text : texts.MessageTexts) EXPECT_NE(text, "");
