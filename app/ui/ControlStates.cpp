@@ -27,9 +27,9 @@ void TForm1::SetControlState(int code) {
     auto* control = findChild<QWidget*>(
         QString::fromLatin1(step.control.data(), static_cast<qsizetype>(step.control.size())));
     if (control == nullptr) continue;
-    // Releasing the end-area button through a click runs its click handler,
-    // which commits the end area.
-    if (step.releaseFirst && TabSheet1->abbCutE->isChecked()) TabSheet1->abbCutE->click();
+    // Releasing the end-area button runs its click handler, which commits
+    // the end area.
+    if (step.releaseFirst) TabSheet1->ReleaseAreaButton(*TabSheet1->abbCutE);
     control->setEnabled(step.enabled);
   }
   if (update.effectSliderShown) TabSheet2->tbEffect->setVisible(*update.effectSliderShown);

@@ -144,7 +144,7 @@ void InputPage::AreaButtonClick(QToolButton& button, QToolButton& other, CropAre
     return;
   }
   // One area is edited at a time: the other one is committed first.
-  if (other.isChecked()) other.click();
+  ReleaseAreaButton(other);
   area.editing = true;
   if (pending) {
     pending = false;

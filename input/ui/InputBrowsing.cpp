@@ -42,9 +42,21 @@ void InputPage::SetHost(InputPageHost& host) {
 
 void InputPage::EndAreaEditing() {
   if (abbCutS->isChecked()) {
-    abbCutS->click();
+    ReleaseAreaButton(*abbCutS);
   } else if (abbCutE->isChecked()) {
-    abbCutE->click();
+    ReleaseAreaButton(*abbCutE);
+  }
+}
+
+void InputPage::ReleaseAreaButton(QToolButton& button) {
+  if (!button.isChecked()) return;
+  // Output playback disables the area buttons, and a disabled button
+  // ignores click(): the release and its handler are run here instead.
+  button.setChecked(false);
+  if (&button == abbCutS) {
+    abbCutSClick();
+  } else {
+    abbCutEClick();
   }
 }
 

@@ -34,6 +34,9 @@ class InputPage : public QWidget {
   void SetHost(InputPageHost& host);
   // Ends editing of a crop area whose button is down (start first).
   void EndAreaEditing();
+  // Releases an area button that is down and runs its release action, also
+  // while the button is disabled (a disabled button ignores click()).
+  void ReleaseAreaButton(QToolButton& button);
   // Shows the edited area again, its outline and its preview.
   void ShowEditedAreaAgain();
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <string>
 #include <vector>
 
+#include "core/ReduceToDeviceLevels.h"
 #include "tests/support/ui/InputFiles.h"
+#include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
 namespace dw {
@@ -90,20 +93,71 @@ TEST_F(WindowState, ReadsTheSituationFromTheWindow) {
   EXPECT_FALSE(form.TabSheet2->tbEffect->isHidden());
 }
 
-TEST_F(WindowState, OneFrameToMakeReleasesTheEndAreaButtonThroughItsClick) {
+TEST_F(WindowState, OneFrameToMakeReleasesTheEndAreaButtonAndCommitsTheArea) {
   TForm1& form = *window;
-  AddInputPictures(2);
-  form.SetControlState(kStateInputFrames);
+  AddTwoCoordinatePictures();
   QToolButton& end = *form.TabSheet1->abbCutE;
   ASSERT_TRUE(end.isEnabled());
-  end.setChecked(true);
-  QSignalSpy clicks(&end, &QToolButton::clicked);
+  end.click();
+  ASSERT_TRUE(form.Areas.end.editing);
   form.TabSheet1->udGetFrm->setValue(1);
   form.SetControlState(kStateFramesToMake);
   EXPECT_FALSE(end.isChecked());
   EXPECT_FALSE(end.isEnabled());
-  ASSERT_EQ(clicks.size(), 1);
+  // The release action ran: the area is committed with the picture it is on.
+  EXPECT_FALSE(form.Areas.end.editing);
+  EXPECT_EQ(form.Areas.end.pictureWidth, 600);
   EXPECT_TRUE(form.TabSheet1->abbCutS->isEnabled());
+}
+
+// Typing in 取込みフレーム数 (MkFrm), with two input frames so that both area
+// buttons are enabled before.
+TEST_F(WindowState, TypingTheFrameCountAppliesItsControlState) {
+  TForm1& form = *window;
+  AddTwoCoordinatePictures();
+  NumberField& field = *form.TabSheet1->MkFrm;
+  QToolButton& end = *form.TabSheet1->abbCutE;
+  ASSERT_TRUE(end.isEnabled());
+  field.setFocus();
+  field.selectAll();
+  QTest::keyClicks(&field, "1");
+  ASSERT_EQ(field.text(), "1");
+  EXPECT_EQ(form.TabSheet1->udGetFrm->value(), 1);
+  EXPECT_FALSE(end.isEnabled());
+  EXPECT_TRUE(form.TabSheet1->abbCutS->isEnabled());
+  QTest::keyClicks(&field, "2");
+  EXPECT_TRUE(end.isEnabled());
+
+  // The up-down's arrows change the count as typing does.
+  form.TabSheet1->udGetFrm->setValue(1);
+  EXPECT_FALSE(end.isEnabled());
+  form.TabSheet1->udGetFrm->setValue(2);
+  EXPECT_TRUE(end.isEnabled());
+}
+
+// Output playback disables the area buttons; the area being edited is still
+// committed when the program releases its button (the strip showing a frame
+// ends area editing).
+TEST_F(WindowState, AnAreaButtonDisabledByPlaybackIsStillReleased) {
+  TForm1& form = *window;
+  AddTwoCoordinatePictures();
+  AddOutputFrames(form, 3);
+  // Playing from the first frame shows no frame before the first tick.
+  form.Panel11->tbOutPre->setValue(1);
+  QToolButton& start = *form.TabSheet1->abbCutS;
+  start.click();
+  ASSERT_TRUE(form.Areas.start.editing);
+  form.Panel11->abbOutPrePlay->click();
+  ASSERT_FALSE(start.isEnabled());
+  ASSERT_TRUE(start.isChecked());
+  // The playback's next frame.
+  form.Panel11->OutPreOnTimer();
+  EXPECT_FALSE(start.isChecked());
+  EXPECT_FALSE(form.Areas.start.editing);
+  EXPECT_EQ(form.Areas.start.pictureWidth, 600);
+  EXPECT_TRUE(form.TabSheet1->LeadIn->Outlines().empty());
+  form.Panel11->abbOutPreStop->click();
+  EXPECT_TRUE(start.isEnabled());
 }
 
 TEST_F(WindowState, LeavingTheInputPageDisablesTheInputCommands) {
@@ -118,6 +172,19 @@ TEST_F(WindowState, LeavingTheInputPageDisablesTheInputCommands) {
   form.pc->setCurrentIndex(0);
   EXPECT_EQ(EnabledOf({"abbInPic", "abbDelPic", "abbInClr"}),
             (std::vector<std::string>{"abbInPic", "abbDelPic", "abbInClr"}));
+}
+
+TEST_F(WindowState, TheTextPageTakesTheStripsFrameInBothLists) {
+  TForm1& form = *window;
+  AddOutputFrames(form, 3);
+  form.Panel11->tbOutPre->setValue(2);
+  // Something else made another frame current meanwhile.
+  form.Output.Select(0);
+  form.pc->setCurrentIndex(2);
+  EXPECT_EQ(form.Output.Colour().BitmapListIndex(), 1);
+  EXPECT_EQ(form.Output.Device().BitmapListIndex(), 1);
+  EXPECT_EQ(Dots(form.Output.Device().Bitmap()),
+            Dots(ReduceToDeviceLevels(ColourFrame(1), Dither::Burkes)));
 }
 
 TEST_F(WindowState, LeavingAPageStopsPanelPlayback) {
