@@ -1,6 +1,7 @@
 #include "input/InputCommands.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -18,11 +19,17 @@ std::string Folded(const std::string& name) {
   return folded;
 }
 
-// Case-insensitive order; names equal but for case keep a fixed order.
+// The user's order of names (the C library's collation, which the window
+// takes from the environment), without regard to case; names that collate
+// alike keep a fixed order.
 bool PathLess(const std::filesystem::path& a, const std::filesystem::path& b) {
-  const std::string x = Folded(a.native());
-  const std::string y = Folded(b.native());
-  return x != y ? x < y : a.native() < b.native();
+  const std::string& x = a.native();
+  const std::string& y = b.native();
+  if (const int folded = std::strcoll(Folded(x).c_str(), Folded(y).c_str()); folded != 0) {
+    return folded < 0;
+  }
+  if (const int cased = std::strcoll(x.c_str(), y.c_str()); cased != 0) return cased < 0;
+  return x < y;
 }
 
 // Blanks and control characters off both ends.

@@ -16,10 +16,10 @@ namespace dw {
 // The frames of all chosen files, as the position dialog shows them.
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files);
 
-// The files in the order they are added: sorted without regard to case,
-// the first one first when adding after the current source and the last one
-// first when adding before it, so the store holds them sorted either way.
-// Names are trimmed of blanks.
+// The files in the order they are added: sorted as the user's locale
+// collates names (LC_COLLATE) without regard to case, the first one first when adding after the
+// current source and the last one first when adding before it, so the store holds them sorted
+// either way. Names are trimmed of blanks.
 std::vector<std::filesystem::path> AddOrder(std::vector<std::filesystem::path> files,
                                             InsertPosition position);
 

@@ -5,6 +5,7 @@
 
 #include "input/InputCommands.h"
 #include "tests/input/FakeFrameSource.h"
+#include "tests/support/Collation.h"
 
 namespace dw {
 namespace {
@@ -43,6 +44,18 @@ TEST(AddOrderTest, SortsWithoutRegardToCaseAndTakesTheNearEndFirst) {
             (Paths{"/p/a.jpg", "/p/B.jpg", "/p/c.jpg"}));
   EXPECT_EQ(AddOrder({"/p/c.jpg", "/p/a.jpg", "/p/B.jpg"}, InsertPosition::kBefore),
             (Paths{"/p/c.jpg", "/p/B.jpg", "/p/a.jpg"}));
+}
+
+TEST(AddOrderTest, SortsAsTheUsersLocaleCollates) {
+  const test::Collation collation("en_US");
+  ASSERT_TRUE(collation.Active());
+  // In bytes, "\xc3\xa9" (é) comes after every ASCII letter and "Z" before "a".
+  EXPECT_EQ(AddOrder({"/p/f.jpg", "/p/\xc3\xa9t\xc3\xa9.jpg", "/p/e.jpg", "/p/Z.jpg", "/p/a.jpg"},
+                     InsertPosition::kAfter),
+            (Paths{"/p/a.jpg", "/p/e.jpg", "/p/\xc3\xa9t\xc3\xa9.jpg", "/p/f.jpg", "/p/Z.jpg"}));
+  EXPECT_EQ(AddOrder({"/p/\xc3\x89cole.jpg", "/p/\xc3\xa9cole.jpg", "/p/ecole.jpg"},
+                     InsertPosition::kBefore),
+            (Paths{"/p/\xc3\x89cole.jpg", "/p/\xc3\xa9cole.jpg", "/p/ecole.jpg"}));
 }
 
 TEST_F(InputCommandsTest, AddedFilesLandSortedOnEitherSideOfTheCurrentSource) {
