@@ -36,8 +36,6 @@ int main(int argc, char* argv[]) {
   dw::KeepPictureMemory();
   dw::IgnoreFileSizeSignal();
   dw::Application app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Dotwright"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Dotwright"));
   // Lets the desktop match the window to the menu entry and its icon.
   QApplication::setDesktopFileName(QStringLiteral("dotwright"));
   // The application has taken Qt's own options out of argv by now.

@@ -1,10 +1,15 @@
 #include "app/ui/Application.h"
 
+#include <new>
 #include <utility>
 
 namespace dw {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  // Only the name: Qt adds a display name set apart from it to every window
+  // title, and the title bar is to show the Caption setting alone.
+  setApplicationName(QStringLiteral("Dotwright"));
+}
 
 Application* Application::Instance() {
   return qobject_cast<Application*>(QCoreApplication::instance());
@@ -26,6 +31,13 @@ int Application::Run() {
 bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc&) {
+    if (memoryHandler_) {
+      memoryHandler_();
+      return false;
+    }
+    if (!handler_ || handler_() == Answer::Ok) EndByError();
+    return false;
   } catch (...) {
     // The error's own message is never shown; the handler shows the
     // catalog's texts.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <utility>
 
 #include "shell/ui/Prompter.h"
 
@@ -9,14 +10,18 @@ namespace dw {
 
 // The application object. Whatever an event handler throws ends here instead
 // of in the event loop: the installed handler (the main window's
-// AppException) asks the user, and its OK ends the program at once.
+// AppException) asks the user, and its OK ends the program at once. An
+// allocation that failed only becomes a status for the user.
 class Application : public QApplication {
   Q_OBJECT
 
  public:
   // Asked once for each exception; Ok ends the program.
   using ExceptionHandler = std::function<Answer()>;
+  // Told of each allocation failure, which does not end the program.
+  using MemoryHandler = std::function<void()>;
 
+  // Names the application "Dotwright".
   Application(int& argc, char** argv);
 
   // The running application, or null when it is of another class.
@@ -26,6 +31,9 @@ class Application : public QApplication {
   // program has not ended. An empty handler leaves nobody to ask, and an
   // exception then ends the program.
   void SetExceptionHandler(ExceptionHandler handler);
+  // Installs the handler of std::bad_alloc; without one, the exception
+  // handler is asked as for any other exception.
+  void SetMemoryHandler(MemoryHandler handler) { memoryHandler_ = std::move(handler); }
 
   // True once an unexpected error ended the program: the settings must not
   // be written then.
@@ -41,6 +49,7 @@ class Application : public QApplication {
   void EndByError();
 
   ExceptionHandler handler_;
+  MemoryHandler memoryHandler_;
   bool endedByError_ = false;
   bool running_ = false;
 };

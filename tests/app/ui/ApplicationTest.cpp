@@ -57,6 +57,15 @@ class ApplicationTest : public testing::Test {
   int asked = 0;
 };
 
+TEST_F(ApplicationTest, NamesTheProgramWithoutAddingToWindowTitles) {
+  EXPECT_EQ(QCoreApplication::applicationName(), "Dotwright");
+  // Qt appends a display name set apart from the name to every window title
+  // ("Default Caption — Dotwright"); none is set when it follows the name.
+  QCoreApplication::setApplicationName("Renamed");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Renamed");
+  QCoreApplication::setApplicationName("Dotwright");
+}
+
 TEST_F(ApplicationTest, AnythingThrownByAHandlerGoesToTheExceptionHandler) {
   struct Case {
     const char* name;
@@ -64,7 +73,7 @@ TEST_F(ApplicationTest, AnythingThrownByAHandlerGoesToTheExceptionHandler) {
   };
   const Case cases[] = {
       {"runtime_error", ThrowRuntimeError},
-      {"bad_alloc", [] { throw std::bad_alloc(); }},
+      {"bad_alloc without a memory handler", [] { throw std::bad_alloc(); }},
       {"int", [] { throw 42; }},
       {"other class", [] { throw NotAStandardError(); }},
   };
@@ -78,6 +87,23 @@ TEST_F(ApplicationTest, AnythingThrownByAHandlerGoesToTheExceptionHandler) {
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(app().EndedByError());
   }
+}
+
+TEST_F(ApplicationTest, AnAllocationFailureGoesToTheMemoryHandlerAndTheLoopGoesOn) {
+  Answering(Answer::Ok);
+  int told = 0;
+  app().SetMemoryHandler([&told] { ++told; });
+  Thrower thrower([] { throw std::bad_alloc(); });
+  bool handledLater = false;
+  QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+  QTimer::singleShot(0, [&handledLater] { handledLater = true; });
+
+  EXPECT_EQ(RunPostedEvents(), 0);
+  app().SetMemoryHandler({});
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(handledLater);
+  EXPECT_FALSE(app().EndedByError());
 }
 
 TEST_F(ApplicationTest, CancelKeepsTheEventLoopRunning) {
