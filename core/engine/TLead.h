@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "core/engine/Raster.h"
@@ -9,14 +10,20 @@ namespace dw {
 
 // An imaging control: a list of pictures with a current item, and the
 // display state that handlers read and set. Every picture handed in or out
-// is a copy.
+// behaves as a copy; items and controls may share one picture, which is
+// copied only when it is changed while shared (a video's repeated frames
+// hold one picture).
 class TLead {
  public:
   // The current picture; an empty Raster when the list is empty.
   const Raster& Bitmap() const;
+  // The current picture to share; null when the list is empty.
+  std::shared_ptr<const Raster> SharedBitmap() const;
   // Stores a copy: a control without pictures gets a one-item list, else the
   // current item is replaced. An empty picture removes the current item.
   void SetBitmap(const Raster& picture);
+  // The same, sharing a picture that a control handed out.
+  void SetBitmap(std::shared_ptr<const Raster> picture);
   // The current picture for in-place edits; it stays in the list.
   Raster* CurrentBitmap();
 
@@ -31,8 +38,17 @@ class TLead {
   void InsertBitmapListItem(int index, const Raster& picture);
   // The same, taking the picture itself: decoders hand over what they made.
   void InsertBitmapListItem(int index, Raster&& picture);
-  const Raster& BitmapListItem(int i) const { return list_[static_cast<std::size_t>(i)]; }
-  Raster& BitmapListItem(int i) { return list_[static_cast<std::size_t>(i)]; }
+  // The same, sharing a picture that a control handed out.
+  void InsertBitmapListItem(int index, std::shared_ptr<const Raster> picture);
+  const Raster& BitmapListItem(int i) const { return *list_[static_cast<std::size_t>(i)]; }
+  // Item i for changes; a shared picture is copied first.
+  Raster& BitmapListItem(int i);
+  // Replaces item i with a shared picture (null: an empty one).
+  void SetBitmapListItem(int i, std::shared_ptr<const Raster> picture);
+  // Item i to share with another item or control.
+  std::shared_ptr<const Raster> SharedBitmapListItem(int i) const {
+    return list_[static_cast<std::size_t>(i)];
+  }
   // Removes every picture, and their own delays: the list assigned no pictures.
   void ClearBitmapList();
   // Removes the current item; the next one (or the new last) becomes current.
@@ -56,7 +72,11 @@ class TLead {
   std::vector<int> BitmapDelays;
 
  private:
-  std::vector<Raster> list_;
+  // Pictures are made here as non-const objects, so an unshared one may be
+  // changed in place.
+  Raster& Own(std::size_t i);
+
+  std::vector<std::shared_ptr<const Raster>> list_;
   int index_ = 0;
 };
 

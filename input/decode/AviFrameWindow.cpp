@@ -1,6 +1,7 @@
 #include "input/decode/AviFrameWindow.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -55,23 +56,25 @@ DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& fi
 
 DecodedBlock AviFrameWindow::Decode(TLead& target, int item) {
   if (item < 0 || item >= target.BitmapListCount()) return AviFailed(kAviNoFrame);
-  if (!target.BitmapListItem(item).Empty()) return {1};
+  // Read through the const list: the changing one copies a shared picture.
+  const TLead& held = target;
+  if (!held.BitmapListItem(item).Empty()) return {1};
   const std::uint64_t position = first_ + static_cast<std::uint64_t>(item);
   const std::uint64_t from = avi_.DecodeStart(stream_, position, true);
-  Raster picture;
   if (from >= first_ && from < position &&
-      !target.BitmapListItem(static_cast<int>(from - first_)).Empty()) {
-    // A dropped frame repeating a picture the block holds.
-    picture = target.BitmapListItem(static_cast<int>(from - first_));
-  } else {
-    if (const int read = avi_.ReadFrame(stream_, from, bytes_); read != kAviOk) {
-      return AviFailed(read);
-    }
-    if (const int status = decompressor_.Picture(bytes_, picture); status != kFrameOk) {
-      return FrameFailed(status);
-    }
+      !held.BitmapListItem(static_cast<int>(from - first_)).Empty()) {
+    // A dropped frame shares a picture the block holds.
+    target.SetBitmapListItem(item, held.SharedBitmapListItem(static_cast<int>(from - first_)));
+    return {1};
   }
-  target.BitmapListItem(item) = std::move(picture);
+  if (const int read = avi_.ReadFrame(stream_, from, bytes_); read != kAviOk) {
+    return AviFailed(read);
+  }
+  Raster picture;
+  if (const int status = decompressor_.Picture(bytes_, picture); status != kFrameOk) {
+    return FrameFailed(status);
+  }
+  target.SetBitmapListItem(item, std::make_shared<Raster>(std::move(picture)));
   return {1};
 }
 

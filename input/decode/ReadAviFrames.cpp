@@ -64,23 +64,27 @@ class StreamReader {
         if (status != kFrameOk) return FrameFailed(status);
         continue;
       }
+      std::shared_ptr<const Raster> shown;
       if (status == kFrameRepeat) {
-        picture = shownLast_ ? target.BitmapListItem(target.BitmapListCount() - 1) : previous_;
+        // A dropped frame shares the picture before it.
+        shown = shownLast_ ? target.SharedBitmapListItem(target.BitmapListCount() - 1) : previous_;
       } else if (status != kFrameOk) {
         return FrameFailed(status);
+      } else {
+        shown = std::make_shared<Raster>(std::move(picture));
       }
       shownLast_ = position_ >= wanted;
       if (shownLast_) {
-        target.InsertBitmapListItem(-1, std::move(picture));
+        target.InsertBitmapListItem(-1, std::move(shown));
         ++n;
       } else {
-        previous_ = std::move(picture);
+        previous_ = std::move(shown);
       }
       ++position_;
     }
     // The next block may start with a dropped frame.
     if (shownLast_) {
-      previous_ = target.BitmapListItem(target.BitmapListCount() - 1);
+      previous_ = target.SharedBitmapListItem(target.BitmapListCount() - 1);
       shownLast_ = false;
     }
     return {n};
@@ -104,7 +108,7 @@ class StreamReader {
   // The picture before the next one: the last in the target while a block
   // is read and shownLast_ is set, else previous_.
   bool shownLast_ = false;
-  Raster previous_;
+  std::shared_ptr<const Raster> previous_;
 };
 
 void SetFrameDelay(TLead& target, const AviFile& avi) {

@@ -75,7 +75,9 @@ void InputPage::ShowInputFrame(bool remember) {
 
   const TLead* control = store.Select(number - 1);
   view.Lead().ClearBitmapList();
-  view.Lead().SetBitmap(control->Bitmap());
+  // The view shares the frame's picture: a copy of a large frame would cost
+  // as much memory again.
+  view.Lead().SetBitmap(control->SharedBitmap());
   view.Refresh();
   // Played, the frame stays for its own delay from now on.
   TimerIn->setInterval(ShownFrameDelay(*control, timerInDelay_));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/engine/TLead.h"
 
 namespace dw {
@@ -134,6 +136,38 @@ TEST(TLeadTest, ClearBitmapListRemovesEveryPicture) {
 
   lead.SetBitmap(Picture(5));
   EXPECT_EQ(Widths(lead), (std::vector<int>{5}));
+}
+
+// Items and controls share pictures; each behaves as its own copy.
+TEST(TLeadTest, SharedPicturesAreCopiedOnlyWhenChanged) {
+  TLead lead = ListOf({3});
+  lead.InsertBitmapListItem(-1, lead.SharedBitmapListItem(0));
+  const TLead copy = lead;
+  EXPECT_EQ(&lead.SharedBitmapListItem(1)->Data()[0], &lead.SharedBitmapListItem(0)->Data()[0]);
+  EXPECT_EQ(copy.SharedBitmapListItem(0), lead.SharedBitmapListItem(0));
+
+  // Reading through the const list copies nothing.
+  const Raster* held = &std::as_const(lead).BitmapListItem(1);
+  EXPECT_EQ(held, &std::as_const(lead).BitmapListItem(0));
+
+  lead.BitmapListItem(1).Fill({9, 9, 9});
+  EXPECT_EQ(lead.BitmapListItem(1).At(0, 0), (Rgb{9, 9, 9}));
+  EXPECT_EQ(lead.BitmapListItem(0).At(0, 0), (Rgb{}));
+  EXPECT_EQ(copy.BitmapListItem(0).At(0, 0), (Rgb{}));
+  EXPECT_EQ(copy.BitmapListItem(1).At(0, 0), (Rgb{}));
+
+  // A picture held once is changed in place.
+  TLead alone = ListOf({4});
+  const Raster* before = &std::as_const(alone).BitmapListItem(0);
+  alone.CurrentBitmap()->Fill({1, 2, 3});
+  EXPECT_EQ(&std::as_const(alone).BitmapListItem(0), before);
+
+  TLead view;
+  view.SetBitmap(copy.SharedBitmap());
+  EXPECT_EQ(view.SharedBitmap(), copy.SharedBitmap());
+  view.SetBitmapListItem(0, nullptr);
+  EXPECT_TRUE(view.Bitmap().Empty());
+  EXPECT_EQ(copy.Bitmap().Width(), 3);
 }
 
 }  // namespace
