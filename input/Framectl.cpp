@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "input/decode/InputKind.h"
@@ -24,29 +27,82 @@ Raster To24Bits(const Raster& page) {
 
 }  // namespace
 
-TFrameData::TFrameData(FrameSource& decoder, std::filesystem::path file)
-    : fileName(std::move(file)), decoder_(&decoder) {
+TFrameData::TFrameData(FrameSource& decoder, std::filesystem::path file, std::int64_t windowBytes)
+    : fileName(std::move(file)), decoder_(&decoder), windowBytes_(windowBytes) {
   const InputKind kind = InputKindOf(fileName);
   isPng = kind == InputKind::kPng;
   frameCount =
       kind == InputKind::kJpg || kind == InputKind::kBmp ? 1 : decoder.CountInputFrames(fileName);
 }
 
+int TFrameData::WindowFrames() const {
+  if (frameBytes_ == 0) return kWindow;
+  return static_cast<int>(std::clamp<std::int64_t>(windowBytes_ / frameBytes_, 1, kWindow));
+}
+
 bool TFrameData::SeekFrame(int index, bool force) {
   const int local = index - firstIndex;
-  if (!force && local - windowBase >= 0 && local - windowBase < kWindow) {
-    Show(local - windowBase);
+  if (!force && local - windowBase >= 0 && local - windowBase < windowFrames_) {
+    outOfMemory_ = false;
+    try {
+      Show(local - windowBase);
+    } catch (const std::bad_alloc&) {
+      ReleaseFrames();
+      outOfMemory_ = true;
+    }
     return true;
   }
   if (local < 0 || local >= frameCount) return false;
-  windowBase = local / kWindow * kWindow;
+  outOfMemory_ = false;
+  try {
+    DecodeWindowOf(local);
+  } catch (const std::bad_alloc&) {
+    // The window stays without pictures, as one that does not decode.
+    ReleaseFrames();
+    outOfMemory_ = true;
+  }
+  return true;
+}
+
+void TFrameData::DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded) {
   // The frames of the last window must not stand in for this one when it
   // fails to decode.
   ReleaseFrames();
-  frameByFrame_ = decoder_->OpenFrameWindow(control, fileName, windowBase + 1, kWindow);
-  if (!frameByFrame_) DecodeWindow();
+  int frames = WindowFrames();
+  windowBase = local / frames * frames;
+  windowFrames_ = frames;
+  frameByFrame_ = decoder_->OpenFrameWindow(control, fileName, windowBase + 1, frames);
+  if (frameByFrame_ && decoded && local - windowBase < control.BitmapListCount()) {
+    control.SetBitmapListItem(local - windowBase, std::move(decoded));
+  }
+  if (!frameByFrame_ && frameBytes_ == 0 && frames > 1 && frameCount > 1) {
+    // How many frames the budget takes is known once a picture is: the
+    // frame comes first, alone, then the rest of its window.
+    windowBase = local;
+    windowFrames_ = 1;
+    DecodeInto(control, local + 1, 1);
+    KeepToBudget(0);
+    frames = WindowFrames();
+    if (frameBytes_ == 0 || frames == 1) return;
+    if (local % frames == 0) {
+      windowFrames_ = frames;
+      if (local + 1 < frameCount) {
+        TLead rest;
+        DecodeInto(rest, local + 2, frames - 1);
+        for (int i = 0; i < rest.BitmapListCount(); ++i) {
+          control.InsertBitmapListItem(-1, rest.SharedBitmapListItem(i));
+        }
+        if (rest.BitmapDelay != 0) control.BitmapDelay = rest.BitmapDelay;
+      }
+      Show(0);
+      return;
+    }
+    ReleaseFrames();
+    windowBase = local / frames * frames;
+    windowFrames_ = frames;
+  }
+  if (!frameByFrame_) DecodeInto(control, windowBase + 1, frames);
   Show(local - windowBase);
-  return true;
 }
 
 void TFrameData::ReleaseFrames() {
@@ -54,22 +110,37 @@ void TFrameData::ReleaseFrames() {
   control.ClearBitmapList();
 }
 
-void TFrameData::DecodeWindow() {
-  const DecodedBlock own = decoder_->DecodeBlock(control, fileName, windowBase + 1, kWindow);
-  if (own.frames == 0 && !RefusedForLimit(own)) EngineFallback(windowBase + 1);
+void TFrameData::DecodeInto(TLead& target, int first, int count) {
+  const DecodedBlock own = decoder_->DecodeBlock(target, fileName, first, count);
+  if (own.frames == 0 && !RefusedForLimit(own)) EngineFallback(target, first, count);
 }
 
 void TFrameData::Show(int item) {
   control.SetBitmapListIndex(item);
-  if (!frameByFrame_ || !control.HasBitmap() ||
-      frameByFrame_->Decode(control, control.BitmapListIndex())) {
-    return;
+  if (frameByFrame_ && control.HasBitmap() &&
+      !frameByFrame_->Decode(control, control.BitmapListIndex())) {
+    // Every frame was found to decode when the window opened, so the file
+    // has changed since: the window is decoded whole instead.
+    ReleaseFrames();
+    DecodeInto(control, windowBase + 1, windowFrames_);
+    control.SetBitmapListIndex(item);
   }
-  // Every frame was found to decode when the window opened, so the file has
-  // changed since: the window is decoded whole instead.
-  ReleaseFrames();
-  DecodeWindow();
-  control.SetBitmapListIndex(item);
+  KeepToBudget(item);
+}
+
+void TFrameData::KeepToBudget(int item) {
+  for (int i = 0; i < control.BitmapListCount(); ++i) {
+    const auto bytes =
+        static_cast<std::int64_t>(std::as_const(control).BitmapListItem(i).DataSize());
+    frameBytes_ = std::max(frameBytes_, bytes);
+  }
+  if (WindowFrames() >= windowFrames_) return;
+  // The first picture of a window decoded frame by frame, or pictures larger
+  // than the earlier ones: fewer frames a window from now on. A picture
+  // decoded on its own goes into the new window as it is.
+  std::shared_ptr<const Raster> shown;
+  if (frameByFrame_ && item < control.BitmapListCount()) shown = control.SharedBitmapListItem(item);
+  DecodeWindowOf(windowBase + item, std::move(shown));
 }
 
 bool TFrameData::HoldsFrame(int index) const {
@@ -77,50 +148,54 @@ bool TFrameData::HoldsFrame(int index) const {
   return wanted >= 0 && wanted < control.BitmapListCount() && control.BitmapListIndex() == wanted;
 }
 
-void TFrameData::EngineFallback(int first) {
+void TFrameData::EngineFallback(TLead& target, int first, int count) {
   if (!isPng) {
-    decoder_->EngineLoad(control, fileName, first, kWindow);
+    decoder_->EngineLoad(target, fileName, first, count);
     return;
   }
   // PNG pages come through a work control so the source ends with plain
   // 24-bit pictures.
   TLead pages;
-  decoder_->EngineLoad(pages, fileName, first, kWindow);
-  control.ClearBitmapList();
+  decoder_->EngineLoad(pages, fileName, first, count);
+  target.ClearBitmapList();
   for (int i = 0; i < pages.BitmapListCount(); ++i) {
-    control.InsertBitmapListItem(-1, To24Bits(pages.BitmapListItem(i)));
+    target.InsertBitmapListItem(-1, To24Bits(pages.BitmapListItem(i)));
   }
 }
 
 int TFrameControl::InsertBefore(const std::filesystem::path& file, int zoom) {
-  TFrameData source(*decoder_, file);
+  TFrameData source(*decoder_, file, windowBytes_);
   if (source.frameCount <= 0) return kInputNoPicture;
+  if (std::int64_t{totalFrames_} + source.frameCount > std::numeric_limits<int>::max()) {
+    return kInputTooManyFrames;
+  }
   if (Empty()) {
     source.firstIndex = 0;
-    Link(sources_.end(), std::move(source), zoom);
-  } else {
-    source.firstIndex = current_->firstIndex;
-    Link(current_, std::move(source), zoom);
+    return Link(sources_.end(), std::move(source), zoom);
   }
-  return kInputOk;
+  source.firstIndex = current_->firstIndex;
+  return Link(current_, std::move(source), zoom);
 }
 
 int TFrameControl::InsertAfter(const std::filesystem::path& file, int zoom) {
-  TFrameData source(*decoder_, file);
+  TFrameData source(*decoder_, file, windowBytes_);
   if (source.frameCount <= 0) return kInputNoPicture;
+  if (std::int64_t{totalFrames_} + source.frameCount > std::numeric_limits<int>::max()) {
+    return kInputTooManyFrames;
+  }
   if (totalFrames_ == 0) {
     source.firstIndex = 0;
-    Link(sources_.end(), std::move(source), zoom);
-  } else {
-    const Position after = std::next(current_);
-    source.firstIndex =
-        after != sources_.end() ? after->firstIndex : current_->firstIndex + current_->frameCount;
-    Link(after, std::move(source), zoom);
+    return Link(sources_.end(), std::move(source), zoom);
   }
-  return kInputOk;
+  const Position after = std::next(current_);
+  source.firstIndex =
+      after != sources_.end() ? after->firstIndex : current_->firstIndex + current_->frameCount;
+  return Link(after, std::move(source), zoom);
 }
 
-void TFrameControl::Link(Position at, TFrameData source, int zoom) {
+int TFrameControl::Link(Position at, TFrameData source, int zoom) {
+  const Position previous = current_;
+  const int previousIndex = currentIndex_;
   if (!Empty()) current_->ReleaseFrames();
   current_ = sources_.insert(at, std::move(source));
   current_->zoom = zoom;
@@ -128,6 +203,19 @@ void TFrameControl::Link(Position at, TFrameData source, int zoom) {
   currentIndex_ = current_->firstIndex;
   current_->SeekFrame(current_->firstIndex, true);
   Shift(std::next(current_), current_->frameCount);
+  if (!current_->OutOfMemory()) return kInputOk;
+  Unlink(previous, previousIndex);
+  return kInputOutOfMemory;
+}
+
+void TFrameControl::Unlink(Position previous, int index) {
+  const int frames = current_->frameCount;
+  Shift(std::next(current_), -frames);
+  totalFrames_ -= frames;
+  sources_.erase(current_);
+  current_ = previous;
+  currentIndex_ = index;
+  if (!Empty()) current_->SeekFrame(index, true);
 }
 
 void TFrameControl::Shift(Position from, int frames) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <memory>
@@ -13,21 +14,28 @@
 namespace dw {
 
 // One input source: a still picture or a video file. Only the store's
-// current source holds decoded frames, at most one window of them.
+// current source holds decoded frames, at most one window of them: kWindow
+// frames, fewer when its pictures are large, so that a window holds at most
+// the memory budget (at least one frame, which the picture limits bound).
 class TFrameData {
  public:
-  // Frames decoded at a time.
+  // Frames decoded at a time, at most.
   static constexpr int kWindow = 100;
+  // Bytes of pictures one window holds at most: ten frames of 4K, forty of
+  // 1080p, the full window for anything up to 1024 x 873.
+  static constexpr std::int64_t kWindowBytes = std::int64_t{256} << 20;
 
   // Counts the file's frames; the control starts without pictures.
-  TFrameData(FrameSource& decoder, std::filesystem::path file);
+  TFrameData(FrameSource& decoder, std::filesystem::path file,
+             std::int64_t windowBytes = kWindowBytes);
 
   // Makes global frame `index` the control's current picture, decoding its
   // window first when it lies outside the decoded one or `force` is set.
   // False when the frame does not belong to this source. A window whose
   // frames each decode on their own decodes a frame only when it is first
   // made current and keeps it while the window stays; until then the frame
-  // is an empty picture in the control's list.
+  // is an empty picture in the control's list. A window that does not fit
+  // in memory is left without pictures (OutOfMemory).
   bool SeekFrame(int index, bool force);
   // Frees the window's pictures and what decodes them.
   void ReleaseFrames();
@@ -35,11 +43,19 @@ class TFrameData {
   // window that decoded fewer frames than counted (or none) cannot make the
   // frame current, and the control then still shows another one.
   bool HoldsFrame(int index) const;
+  // Frames the next window holds: kWindow until a picture was decoded, then
+  // as many of the largest picture so far as the budget takes.
+  int WindowFrames() const;
+  // Frames the decoded window spans (from windowBase).
+  int DecodedWindowFrames() const { return windowFrames_; }
+  // True when the last seek ran out of memory.
+  bool OutOfMemory() const { return outOfMemory_; }
 
   TLead control;
   std::filesystem::path fileName;
   int frameCount = 0;
-  // 0-based local index of the first decoded frame; a multiple of kWindow.
+  // 0-based local index of the first decoded frame; a multiple of the
+  // window's frames.
   int windowBase = 0;
   // 0-based global index of the source's first frame.
   int firstIndex = 0;
@@ -48,16 +64,29 @@ class TFrameData {
   int zoom = 100;
 
  private:
-  // Decodes all the window's frames at once.
-  void DecodeWindow();
+  // Decodes the window of local frame `local` and makes it current;
+  // `decoded`, when given, is that frame's picture.
+  void DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded = nullptr);
+  // Decodes `count` frames from 1-based `first` into `target`, with the
+  // engine's loader where the decoders leave them undecoded.
+  void DecodeInto(TLead& target, int first, int count);
   // The engine's loader, for windows the decoders leave undecoded but did
   // not refuse for a limit.
-  void EngineFallback(int first);
+  void EngineFallback(TLead& target, int first, int count);
   // Makes item `item` of the window current, decoding it when the window
   // decodes frame by frame.
   void Show(int item);
+  // Takes the size of the window's pictures into account and, when the
+  // budget takes fewer of them than the window spans, decodes the item's
+  // window again with fewer frames.
+  void KeepToBudget(int item);
 
   FrameSource* decoder_;
+  std::int64_t windowBytes_;
+  // Bytes of the largest picture decoded; 0 before the first.
+  std::int64_t frameBytes_ = 0;
+  int windowFrames_ = kWindow;
+  bool outOfMemory_ = false;
   // Decodes the window frame by frame; null when it was decoded whole.
   std::unique_ptr<FrameWindow> frameByFrame_;
 };
@@ -66,14 +95,19 @@ class TFrameData {
 // 0 .. TotalFrames() - 1 across all of them.
 class TFrameControl {
  public:
-  explicit TFrameControl(FrameSource& decoder) : decoder_(&decoder) {}
+  // `windowBytes`: the memory budget of a source's window.
+  explicit TFrameControl(FrameSource& decoder, std::int64_t windowBytes = TFrameData::kWindowBytes)
+      : decoder_(&decoder), windowBytes_(windowBytes) {}
   TFrameControl(const TFrameControl&) = delete;
   TFrameControl& operator=(const TFrameControl&) = delete;
 
   // Link a new source before or after the current one and make it current
-  // with its first window decoded. A file without frames is refused with
-  // kInputNoPicture and the store stays as it was: a source of 0 frames would
-  // make the store look empty and the next insert would drop every source.
+  // with its first window decoded. The store stays as it was when the file
+  // is refused: without frames with kInputNoPicture (a source of 0 frames
+  // would make the store look empty and the next insert would drop every
+  // source), with kInputTooManyFrames when the frames of all sources would
+  // number more than an int holds, and with kInputOutOfMemory when its first
+  // window does not fit in memory.
   int InsertBefore(const std::filesystem::path& file, int zoom);
   int InsertAfter(const std::filesystem::path& file, int zoom);
   // Removes the current source; the one after it, else the one before it,
@@ -104,11 +138,15 @@ class TFrameControl {
   using Position = std::list<TFrameData>::iterator;
 
   bool Empty() const { return sources_.empty(); }
-  // Links `source` at `at`, makes it current and shifts the sources after it.
-  void Link(Position at, TFrameData source, int zoom);
+  // Links `source` at `at`, makes it current and shifts the sources after it;
+  // undone when its first window does not fit in memory.
+  int Link(Position at, TFrameData source, int zoom);
+  // Takes `source` out again and makes `previous` current at `index`.
+  void Unlink(Position previous, int index);
   void Shift(Position from, int frames);
 
   FrameSource* decoder_;
+  std::int64_t windowBytes_;
   std::list<TFrameData> sources_;
   Position current_ = sources_.end();
   int totalFrames_ = 0;

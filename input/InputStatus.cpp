@@ -73,6 +73,10 @@ std::string_view InputStatusText(int status) {
       return "reading it took too long and was given up";
     case kInputNoPicture:
       return "no picture could be decoded from it";
+    case kInputTooManyFrames:
+      return "the input frames would number more than the program counts";
+    case kInputOutOfMemory:
+      return "its pictures do not fit in memory";
     default:
       return "unknown input error";
   }

@@ -18,6 +18,8 @@ enum InputStatus : int {
   kInputNoDecoder = 5,   // a kind or variant of picture or video no decoder here takes
   kInputTimedOut = 6,    // reading it took longer than the engine loader allows
   kInputNoPicture = 7,   // no frames to count, or no picture came out
+  kInputTooManyFrames = 20,  // the frames of all sources would number more than an int holds
+  kInputOutOfMemory = 21,    // the pictures did not fit in memory
 };
 
 // Why a file neither the program's own decoders (`own`, what DecodeBlock

@@ -6,6 +6,7 @@
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
 #include "core/ui/WindowColors.h"
+#include "input/InputStatus.h"
 
 namespace dw {
 namespace {
@@ -47,11 +48,15 @@ TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* paren
   // construction failed.
   if (Application* app = Application::Instance()) {
     app->SetExceptionHandler([this] { return AppException(); });
+    app->SetMemoryHandler([this] { ShowStatusError(kInputOutOfMemory); });
   }
 }
 
 TForm1::~TForm1() {
-  if (Application* app = Application::Instance()) app->SetExceptionHandler({});
+  if (Application* app = Application::Instance()) {
+    app->SetExceptionHandler({});
+    app->SetMemoryHandler({});
+  }
 }
 
 void TForm1::BuildToolBar(QWidget* client) {

@@ -1,6 +1,7 @@
 #include "tests/input/FakeFrameSource.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <utility>
 
@@ -64,6 +65,7 @@ DecodedBlock FakeFrameSource::DecodeBlock(TLead& target, const std::filesystem::
   if (count <= 0) return {0, kBlockNoCount};
   if (!found->second.description.decodes) return {0, kBlockEngineKind};
   const File& f = found->second.description;
+  if (f.outOfMemory) throw std::bad_alloc();
   target.ClearBitmapList();
   const int first0 = std::max(first - 1, 0);
   const int end = std::min(first0 + count, f.frames);

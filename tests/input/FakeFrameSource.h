@@ -30,6 +30,8 @@ class FakeFrameSource : public FrameSource {
     // Windows open frame by frame (OpenFrameWindow); set false later, the
     // open window's frames no longer decode.
     bool frameByFrame = false;
+    // Every decode of a window runs out of memory (throws std::bad_alloc).
+    bool outOfMemory = false;
   };
   struct Call {
     std::filesystem::path file;

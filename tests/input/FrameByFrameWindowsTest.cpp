@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -86,6 +88,10 @@ struct Clip {
   std::function<bool(const std::filesystem::path&)> write;
   // Windows decoded whole however they are read (by their first frame).
   std::set<int> wholeWindows{};
+  // Windows of 100 the engine's loader decodes, since a chunk in them does
+  // not decode here; in windows of another size the program's decoders
+  // decode the frames around that chunk.
+  std::set<int> engineWindows{};
 };
 
 void PrintTo(const Clip& c, std::ostream* os) { *os << c.name; }
@@ -156,6 +162,44 @@ TEST_P(FrameByFrameWindowsTest, ShowWhatWholeWindowsShow) {
   }
 }
 
+// A budget of seven of the clip's pictures: windows of seven frames (a
+// multiple of seven their first), decoded frame by frame or whole, show the
+// frames that windows of 100 show, under the same numbers.
+TEST_P(FrameByFrameWindowsTest, WindowsWithinABudgetShowTheSameFrames) {
+  WholeWindows whole;
+  TFrameControl reference(whole);
+  ASSERT_EQ(reference.InsertAfter(file_, 100), kInputOk);
+  const Raster& first = reference.Select(0)->Bitmap();
+  ASSERT_FALSE(first.Empty());
+  const auto budget = static_cast<std::int64_t>(first.DataSize()) * 7;
+  DefaultFrameSource decoders;
+  for (FrameSource* source : std::initializer_list<FrameSource*>{&decoders, &whole}) {
+    SCOPED_TRACE(source == &whole ? "whole" : "frame by frame");
+    for (const Pattern& pattern : kPatterns) {
+      SCOPED_TRACE(pattern.name);
+      TFrameControl store(*source, budget);
+      ASSERT_EQ(store.InsertAfter(file_, 100), kInputOk);
+      ASSERT_EQ(store.TotalFrames(), reference.TotalFrames());
+      for (const int index : pattern.indexes) {
+        if (index >= store.TotalFrames()) continue;
+        SCOPED_TRACE(index);
+        const Seen seen = Select(store, index);
+        const Seen expected = Select(reference, index);
+        EXPECT_EQ(seen.held, expected.held);
+        // A frame not held shows whichever picture the window happens to.
+        if (seen.held && !GetParam().engineWindows.contains(index / 100 * 100)) {
+          EXPECT_EQ(seen.picture, expected.picture);
+          EXPECT_EQ(seen.delay, expected.delay);
+        }
+        const TFrameData& window = *store.Current();
+        EXPECT_EQ(window.DecodedWindowFrames(), 7);
+        EXPECT_EQ(window.windowBase % 7, 0);
+        EXPECT_LE(window.control.BitmapListCount(), 7);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Clips, FrameByFrameWindowsTest,
     testing::Values(
@@ -170,8 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The engine loads a window that does not decode here.
         Clip{"MjpegDamagedChunk",
              Avi({.codec = FrameCodec::kMjpeg, .frames = 250, .dropped = {100}, .damaged = {160}}),
+             {100},
              {100}},
-        Clip{"DibShortChunkInTheFirstWindow", Avi({.frames = 250, .damaged = {70}}), {0}},
+        Clip{"DibShortChunkInTheFirstWindow", Avi({.frames = 250, .damaged = {70}}), {0}, {0}},
         Clip{"Mpeg4WithBFrames",
              Encoded({.muxer = "avi", .encoder = "mpeg4", .frames = 250, .gop = 12, .bFrames = 2}),
              {0, 100, 200}}),

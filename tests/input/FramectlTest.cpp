@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -429,13 +431,19 @@ TEST_F(FrameControlTest, FrameCountAndPngFlagComeFromTheExtension) {
 TEST_F(FrameControlTest, UndecodedWindowsComeFromTheEngine) {
   decoder.Add("clip.mp4", {.frames = 180, .decodes = false});
   store.InsertAfter("clip.mp4", 100);
-  ASSERT_EQ(decoder.engineLoads.size(), 1U);
+  // The first frame comes alone, which tells how large the pictures are,
+  // then the rest of its window.
+  ASSERT_EQ(decoder.engineLoads.size(), 2U);
   EXPECT_EQ(decoder.engineLoads[0].first, 1);
-  EXPECT_EQ(decoder.engineLoads[0].count, 100);
+  EXPECT_EQ(decoder.engineLoads[0].count, 1);
+  EXPECT_EQ(decoder.engineLoads[1].first, 2);
+  EXPECT_EQ(decoder.engineLoads[1].count, 99);
+  EXPECT_EQ(store.CurrentControl()->BitmapListCount(), 100);
 
   store.Select(130);
-  ASSERT_EQ(decoder.engineLoads.size(), 2U);
-  EXPECT_EQ(decoder.engineLoads[1].first, 101);
+  ASSERT_EQ(decoder.engineLoads.size(), 3U);
+  EXPECT_EQ(decoder.engineLoads[2].first, 101);
+  EXPECT_EQ(decoder.engineLoads[2].count, 100);
   EXPECT_EQ(store.CurrentControl()->BitmapListCount(), 80);
   EXPECT_EQ(FrameOf(store.CurrentControl()->Bitmap()), 130);
 }
@@ -453,6 +461,122 @@ TEST_F(FrameControlTest, PngPagesFromTheEngineBecomePlain24BitPictures) {
   // Other files keep the pages as the engine gave them.
   store.InsertAfter("anim.gif", 100);
   EXPECT_EQ(store.CurrentControl()->Bitmap().Bits(), 8);
+}
+
+// What the store shows for a frame: which frame of which file, and whether
+// the window holds it.
+struct Shown {
+  int file = -1;
+  int frame = -1;
+  bool held = false;
+
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+Shown SelectFrame(TFrameControl& store, int index) {
+  const Raster& picture = store.Select(index)->Bitmap();
+  return {FileOf(picture), FrameOf(picture), store.Current()->HoldsFrame(index)};
+}
+
+// The fake's pictures take 6 bytes: a budget of 7 of them makes windows of 7
+// frames, one below a picture windows of one, and the frames keep their
+// numbers and pictures whichever way they decode.
+TEST(FrameControlBudgetTest, LargePicturesMakeWindowsOfFewerFramesWithTheSameFrames) {
+  struct Case {
+    const char* name;
+    FakeFrameSource::File clip;
+    std::int64_t budget;
+    int windowFrames;
+  };
+  const Case cases[] = {
+      {"Whole", {.frames = 250}, 7 * 6, 7},
+      {"FromTheEngine", {.frames = 250, .decodes = false}, 7 * 6, 7},
+      {"FrameByFrame", {.frames = 250, .frameByFrame = true}, 7 * 6, 7},
+      {"BelowOnePicture", {.frames = 250}, 5, 1},
+      {"FrameByFrameBelowOnePicture", {.frames = 250, .frameByFrame = true}, 5, 1},
+      {"RoomForAll", {.frames = 250}, 1000 * 6, 100},
+  };
+  std::vector<int> order;
+  for (int i = 0; i < 252; i += 3) order.push_back(i);
+  for (int i = 251; i >= 0; i -= 5) order.push_back(i);
+  for (const int i : {120, 7, 6, 13, 14, 0, 251, 1, 99, 100, 250}) order.push_back(i);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeFrameSource decoder;
+    decoder.Add("a.jpg", {});
+    decoder.Add("clip.avi", c.clip);
+    decoder.Add("b.bmp", {});
+    TFrameControl budgeted(decoder, c.budget);
+    TFrameControl unbounded(decoder, std::int64_t{1} << 40);
+    for (TFrameControl* store : {&budgeted, &unbounded}) {
+      for (const char* file : {"a.jpg", "clip.avi", "b.bmp"}) {
+        ASSERT_EQ(store->InsertAfter(file, 100), kInputOk);
+      }
+    }
+    ASSERT_EQ(budgeted.TotalFrames(), 252);
+    for (const int index : order) {
+      SCOPED_TRACE(index);
+      const Shown shown = SelectFrame(budgeted, index);
+      EXPECT_EQ(shown, SelectFrame(unbounded, index));
+      EXPECT_TRUE(shown.held);
+      const TFrameData& source = *budgeted.Current();
+      if (source.frameCount == 1) continue;
+      EXPECT_EQ(source.DecodedWindowFrames(), c.windowFrames);
+      EXPECT_EQ(source.windowBase % c.windowFrames, 0);
+      EXPECT_LE(source.control.BitmapListCount(), c.windowFrames);
+    }
+  }
+}
+
+TEST(FrameControlBudgetTest, AWindowOutOfMemoryIsRefusedOrLeftEmpty) {
+  FakeFrameSource decoder;
+  decoder.Add("a.avi", {.frames = 150});
+  decoder.Add("huge.avi", {.frames = 30, .outOfMemory = true});
+  TFrameControl store(decoder);
+  ASSERT_EQ(store.InsertAfter("a.avi", 100), kInputOk);
+  store.Select(120);
+  // Adding a file whose first window does not fit leaves the store as it was.
+  for (const bool after : {true, false}) {
+    EXPECT_EQ(after ? store.InsertAfter("huge.avi", 100) : store.InsertBefore("huge.avi", 100),
+              kInputOutOfMemory);
+    EXPECT_EQ(Layout(store), std::vector<std::string>{"a@0"});
+    EXPECT_EQ(store.TotalFrames(), 150);
+    EXPECT_EQ(store.CurrentIndex(), 120);
+    EXPECT_EQ(SelectFrame(store, 120), (Shown{1, 120, true}));
+    ExpectInvariants(store);
+  }
+
+  // A window that stops fitting later is left without pictures.
+  decoder.Of("a.avi").outOfMemory = true;
+  const TLead* control = store.Select(10);
+  ASSERT_NE(control, nullptr);
+  EXPECT_FALSE(control->HasBitmap());
+  EXPECT_TRUE(store.Current()->OutOfMemory());
+  EXPECT_FALSE(store.Current()->HoldsFrame(10));
+  decoder.Of("a.avi").outOfMemory = false;
+  EXPECT_EQ(SelectFrame(store, 110), (Shown{1, 110, true}));
+  EXPECT_FALSE(store.Current()->OutOfMemory());
+}
+
+// Counts a header claims are summed in 64 bits: a file that would take the
+// frames past what an int numbers is refused and the store kept.
+TEST(FrameControlBudgetTest, FramesPastWhatAnIntNumbersAreRefused) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  FakeFrameSource decoder;
+  decoder.Add("a.mp4", {.frames = 3, .counted = kMost - 1});
+  decoder.Add("b.mp4", {.frames = 3, .counted = kMost});
+  decoder.Add("c.jpg", {});
+  decoder.Add("d.mp4", {.frames = 3, .counted = 2});
+  TFrameControl store(decoder);
+  ASSERT_EQ(store.InsertAfter("a.mp4", 100), kInputOk);
+  EXPECT_EQ(store.InsertAfter("b.mp4", 100), kInputTooManyFrames);
+  EXPECT_EQ(store.InsertBefore("b.mp4", 100), kInputTooManyFrames);
+  EXPECT_EQ(store.InsertAfter("d.mp4", 100), kInputTooManyFrames);
+  ASSERT_EQ(store.InsertBefore("c.jpg", 100), kInputOk);
+  EXPECT_EQ(Layout(store), (std::vector<std::string>{"c@0", "a@1"}));
+  EXPECT_EQ(store.TotalFrames(), kMost);
+  EXPECT_EQ(store.InsertAfter("c.jpg", 100), kInputTooManyFrames);
+  ExpectInvariants(store);
 }
 
 }  // namespace

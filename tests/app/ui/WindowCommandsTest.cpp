@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <new>
 #include <stdexcept>
 
 #include "app/ui/Application.h"
+#include "input/InputStatus.h"
 #include "tests/support/ui/WindowFixture.h"
 
 namespace dw {
@@ -54,6 +56,20 @@ TEST_F(WindowCommands, AnErrorInAHandlerAnsweredCancelKeepsTheWindowUsable) {
             "Something failed.\r\nEnd the program?\r\nCancel goes on.");
   EXPECT_FALSE(Application::Instance()->EndedByError());
   EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(Close(Answer::Ok));
+  EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+}
+
+TEST_F(WindowCommands, AnAllocationFailureInAHandlerIsAStatusAndTheWindowGoesOn) {
+  TForm1& form = Open();
+  QObject::disconnect(form.abbInPic, &QToolButton::clicked, nullptr, nullptr);
+  QObject::connect(form.abbInPic, &QToolButton::clicked, [] { throw std::bad_alloc(); });
+  QTest::mouseClick(form.abbInPic, Qt::LeftButton);
+  ASSERT_EQ(prompter.statusErrors.size(), 1U);
+  EXPECT_EQ(prompter.statusErrors[0].window, &form);
+  EXPECT_EQ(prompter.statusErrors[0].status, kInputOutOfMemory);
+  EXPECT_TRUE(prompter.unexpectedErrors.empty());
+  EXPECT_FALSE(Application::Instance()->EndedByError());
   EXPECT_TRUE(Close(Answer::Ok));
   EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
