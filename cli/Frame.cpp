@@ -40,7 +40,7 @@ int Frame(std::span<const std::string_view> args) {
     return Fail(kInputNoPicture, file.string(),
                 "has frames 1 to " + std::to_string(input.FrameCount()));
   }
-  const Raster frame = input.Frame(number);
+  const Raster& frame = input.Frame(number);
   if (frame.Empty()) {
     return Fail(kInputNoPicture, file.string(),
                 "frame " + std::to_string(number) + " could not be decoded");

@@ -16,7 +16,7 @@ int InputFile::Add(const std::filesystem::path& file) {
   if (!std::filesystem::is_regular_file(file, error)) return kInputUnreadable;
   if (!std::ifstream(file, std::ios::binary)) return kInputUnreadable;
   // The last file added is the current source, so the new one follows it.
-  if (store_.InsertAfter(file, 100) != kInputOk) return kInputNoPicture;
+  if (const int status = store_.InsertAfter(file, 100); status != kInputOk) return status;
   // The first window is decoded now; without a picture in it the program's
   // decode test would refuse the file.
   return store_.CurrentControl()->HasBitmap() ? kInputOk : kInputNoPicture;

@@ -21,14 +21,16 @@ class InputFile {
   // frame), its frames numbered on from theirs, as the input page adds one
   // file after another. kInputOk; kInputUnreadable when the file is missing
   // or cannot be read; kInputNoPicture when no frames can be counted in it
-  // or its first frames do not decode. The commands stop at a refused file.
+  // or its first frames do not decode; the store's kInputTooManyFrames and
+  // kInputOutOfMemory. The commands stop at a refused file.
   int Add(const std::filesystem::path& file);
 
   // The frames of all files added.
   int FrameCount() const { return store_.TotalFrames(); }
   // Frame `number` (1-based); an empty picture when the number lies outside
   // the frames or that frame does not decode.
-  Raster Frame(int number) { return frames_.Frame(number); }
+  // It stays until the next frame is asked for.
+  const Raster& Frame(int number) { return frames_.Frame(number); }
   // The same frames for a generation.
   InputFrames& Frames() { return frames_; }
   // The per-frame delay the decoders set on the current source's frames, in

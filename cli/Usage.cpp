@@ -70,7 +70,8 @@ const char kExitStatus[] =
     "decode. preview: 7 no panel picture, a panel definition's own status (1 cannot open, "
     "2 size unknown, 4 not a panel definition, 13 a size the panel cannot take), 1 the "
     "output cannot be written. text: 2 also for a font family the "
-    "system lacks, 7 for an --onto file without frames.";
+    "system lacks, 7 for an --onto file without frames. Every command exits with 21 when memory "
+    "runs out.";
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/Usage.h"
 #include "core/FileSizeSignal.h"
+#include "input/InputStatus.h"
 
 namespace {
 
@@ -32,9 +34,7 @@ std::string ProgramHelp() {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-  dw::IgnoreFileSizeSignal();
-  const std::vector<std::string_view> all(argv + 1, argv + argc);
+int Run(const std::vector<std::string_view>& all) {
   if (all.empty()) {
     std::fputs(ProgramHelp().c_str(), stderr);
     return dw::cli::kUsage;
@@ -64,4 +64,15 @@ int main(int argc, char* argv[]) {
                name.data());
   std::fputs(ProgramHelp().c_str(), stderr);
   return dw::cli::kUsage;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  dw::IgnoreFileSizeSignal();
+  try {
+    return Run({argv + 1, argv + argc});
+  } catch (const std::bad_alloc&) {
+    return dw::cli::Fail(dw::kInputOutOfMemory, "dotwright-cli", "out of memory");
+  }
 }

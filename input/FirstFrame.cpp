@@ -1,6 +1,7 @@
 #include "input/FirstFrame.h"
 
 #include <exception>
+#include <new>
 
 #include "input/InputStatus.h"
 #include "input/decode/EngineStatus.h"
@@ -12,15 +13,22 @@ int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::p
   // A picture left from an earlier file must not pass for this one's.
   work.ClearBitmapList();
   int status = kInputOk;
-  const DecodedBlock own = decoder.DecodeBlock(work, file, 0, 1);
-  // A file refused for a limit is not handed to a decoder without it.
-  if (RefusedForLimit(own)) return kInputTooLarge;
-  if (own.frames == 0) {
-    try {
-      status = InputStatusOf(own, decoder.EngineLoad(work, file, 1, 1));
-    } catch (const std::exception&) {
-      status = kInputUnreadable;
+  try {
+    const DecodedBlock own = decoder.DecodeBlock(work, file, 0, 1);
+    // A file refused for a limit is not handed to a decoder without it.
+    if (RefusedForLimit(own)) return kInputTooLarge;
+    if (own.frames == 0) {
+      try {
+        status = InputStatusOf(own, decoder.EngineLoad(work, file, 1, 1));
+      } catch (const std::bad_alloc&) {
+        throw;
+      } catch (const std::exception&) {
+        status = kInputUnreadable;
+      }
     }
+  } catch (const std::bad_alloc&) {
+    work.ClearBitmapList();
+    return kInputOutOfMemory;
   }
   if (status == kInputOk && work.BitmapListCount() == 0) status = kInputNoPicture;
   return status;

@@ -12,7 +12,8 @@ namespace dw {
 // kInputOk, or the InputStatus naming why neither decoded it (see
 // InputStatusOf): kInputTooLarge when the own decoder refused the file for a
 // limit (the engine is not asked then), kInputUnreadable when the engine
-// threw, kInputNoPicture when no picture came out. What the own decoders
+// threw, kInputOutOfMemory when the picture did not fit in memory,
+// kInputNoPicture when no picture came out. What else the own decoders
 // throw passes on.
 int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::path& file);
 

@@ -1,7 +1,9 @@
 #include "input/InputCommands.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -44,9 +46,9 @@ std::filesystem::path Trimmed(const std::filesystem::path& file) {
 }  // namespace
 
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files) {
-  int sum = 0;
+  std::int64_t sum = 0;
   for (const auto& file : files) sum += decoder.CountInputFrames(file);
-  return sum;
+  return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 std::vector<std::filesystem::path> AddOrder(std::vector<std::filesystem::path> files,

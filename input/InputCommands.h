@@ -13,7 +13,8 @@
 
 namespace dw {
 
-// The frames of all chosen files, as the position dialog shows them.
+// The frames of all chosen files, as the position dialog shows them; no
+// more than an int holds.
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files);
 
 // The files in the order they are added: sorted as the user's locale

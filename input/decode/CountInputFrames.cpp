@@ -1,6 +1,7 @@
 #include "input/decode/CountInputFrames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -28,10 +29,12 @@ int CountInputFrames(const std::filesystem::path& file) {
   if (name.empty() || !std::filesystem::is_regular_file(name, error)) return 0;
   const InputKind kind = InputKindOf(name);
   if (kind == InputKind::kBmp || kind == InputKind::kJpg || kind == InputKind::kPng) return 1;
-  if (kind == InputKind::kAvi) {
-    if (const int count = AviFrameCount(name); count != 0) return count;
-  }
-  return EngineFrameCount(name);
+  int count = kind == InputKind::kAvi ? AviFrameCount(name) : 0;
+  if (count == 0) count = EngineFrameCount(name);
+  // Every frame takes at least a byte of its file, whatever a header claims.
+  const std::uintmax_t size = std::filesystem::file_size(name, error);
+  if (error) return 0;
+  return static_cast<int>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(count), size));
 }
 
 }  // namespace dw

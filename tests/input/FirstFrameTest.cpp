@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         FirstFrameCase{
             "EngineThrows", {.decodes = false, .engineThrows = true}, kInputUnreadable, true},
         FirstFrameCase{"NothingDecodes", {.frames = 0, .decodes = false}, kInputNoPicture, true},
-        FirstFrameCase{"OwnDecoderGivesNoFrame", {.frames = 0}, kInputNoPicture, true}),
+        FirstFrameCase{"OwnDecoderGivesNoFrame", {.frames = 0}, kInputNoPicture, true},
+        FirstFrameCase{"OutOfMemory", {.outOfMemory = true}, kInputOutOfMemory, false}),
     [](const testing::TestParamInfo<FirstFrameCase>& info) { return info.param.name; });
 
 void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {

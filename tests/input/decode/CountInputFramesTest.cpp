@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,40 @@ TEST(CountInputFrames, CountsByKind) {
   const std::string padded = "  " + (dir / "clip.mkv").string() + " \t";
   EXPECT_EQ(CountInputFrames(padded), 12);
   EXPECT_EQ(CountInputFrames("   "), 0);
+}
+
+std::vector<std::uint8_t> ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Headers that claim 2^31 - 1 frames, as a damaged or hostile file may: an
+// AVI's dwLength, and an MP4 whose one time-to-sample entry says so (FFmpeg
+// takes the frame count from it). No count exceeds the file's size.
+TEST(CountInputFrames, HeaderCountsAreBoundByTheFileSize) {
+  test::TempDir dir;
+  test::AviStreamLayout stream = test::VideoStream(3);
+  stream.length = 0x7FFFFFFF;
+  WriteAll(dir / "claims.avi", test::MakeAvi({{stream}}).bytes);
+
+  ASSERT_TRUE(
+      test::WriteMedia(dir / "clip.mp4", {.muxer = "mp4", .encoder = "mpeg4", .frames = 3}));
+  std::vector<std::uint8_t> mp4 = ReadAll(dir / "clip.mp4");
+  const std::string text(mp4.begin(), mp4.end());
+  const std::size_t stts = text.find("stts");
+  ASSERT_NE(stts, std::string::npos);
+  // Version and flags, one entry, then the entry's sample count.
+  ASSERT_EQ(mp4[stts + 11], 1);
+  for (const std::size_t at : {stts + 12, stts + 13, stts + 14, stts + 15}) mp4[at] = 0xFF;
+  mp4[stts + 12] = 0x7F;
+  WriteAll(dir / "claims.mp4", mp4);
+
+  for (const char* name : {"claims.avi", "claims.mp4"}) {
+    SCOPED_TRACE(name);
+    const int count = CountInputFrames(dir / name);
+    EXPECT_GE(count, 3);
+    EXPECT_LE(static_cast<std::uintmax_t>(count), std::filesystem::file_size(dir / name));
+  }
 }
 
 }  // namespace
