@@ -22,7 +22,9 @@ class TLead {
   // Stores a copy: a control without pictures gets a one-item list, else the
   // current item is replaced. An empty picture removes the current item.
   void SetBitmap(const Raster& picture);
-  // The same, sharing a picture that a control handed out.
+  // The same, sharing a picture that a control handed out (or one made with
+  // std::make_shared<Raster>: a shared picture is changed in place once no
+  // one else holds it).
   void SetBitmap(std::shared_ptr<const Raster> picture);
   // The current picture for in-place edits; it stays in the list.
   Raster* CurrentBitmap();
@@ -38,7 +40,7 @@ class TLead {
   void InsertBitmapListItem(int index, const Raster& picture);
   // The same, taking the picture itself: decoders hand over what they made.
   void InsertBitmapListItem(int index, Raster&& picture);
-  // The same, sharing a picture that a control handed out.
+  // The same, sharing a picture as SetBitmap does.
   void InsertBitmapListItem(int index, std::shared_ptr<const Raster> picture);
   const Raster& BitmapListItem(int i) const { return *list_[static_cast<std::size_t>(i)]; }
   // Item i for changes; a shared picture is copied first.

@@ -49,13 +49,16 @@ TEST(AddOrderTest, SortsWithoutRegardToCaseAndTakesTheNearEndFirst) {
 TEST(AddOrderTest, SortsAsTheUsersLocaleCollates) {
   const test::Collation collation("en_US");
   ASSERT_TRUE(collation.Active());
-  // In bytes, "\xc3\xa9" (é) comes after every ASCII letter and "Z" before "a".
-  EXPECT_EQ(AddOrder({"/p/f.jpg", "/p/\xc3\xa9t\xc3\xa9.jpg", "/p/e.jpg", "/p/Z.jpg", "/p/a.jpg"},
+  // é and É in UTF-8: in bytes they come after every ASCII letter.
+  const std::string e = "\xc3\xa9";
+  const std::string E = "\xc3\x89";
+  EXPECT_EQ(AddOrder({"/p/f.jpg", "/p/" + e + "t" + e + ".jpg", "/p/e.jpg", "/p/Z.jpg", "/p/a.jpg"},
                      InsertPosition::kAfter),
-            (Paths{"/p/a.jpg", "/p/e.jpg", "/p/\xc3\xa9t\xc3\xa9.jpg", "/p/f.jpg", "/p/Z.jpg"}));
-  EXPECT_EQ(AddOrder({"/p/\xc3\x89cole.jpg", "/p/\xc3\xa9cole.jpg", "/p/ecole.jpg"},
+            (Paths{"/p/a.jpg", "/p/e.jpg", "/p/" + e + "t" + e + ".jpg", "/p/f.jpg", "/p/Z.jpg"}));
+  // Accents, then case, tell names apart that are otherwise alike.
+  EXPECT_EQ(AddOrder({"/p/" + E + "cole.jpg", "/p/" + e + "cole.jpg", "/p/ecole.jpg"},
                      InsertPosition::kBefore),
-            (Paths{"/p/\xc3\x89cole.jpg", "/p/\xc3\xa9cole.jpg", "/p/ecole.jpg"}));
+            (Paths{"/p/" + E + "cole.jpg", "/p/" + e + "cole.jpg", "/p/ecole.jpg"}));
 }
 
 TEST_F(InputCommandsTest, AddedFilesLandSortedOnEitherSideOfTheCurrentSource) {
