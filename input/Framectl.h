@@ -21,7 +21,7 @@ class TFrameData {
  public:
   // Frames decoded at a time, at most.
   static constexpr int kWindow = 100;
-  // Bytes of pictures one window holds at most: ten frames of 4K, forty of
+  // Bytes of pictures one window holds at most: ten frames of 4K, 43 of
   // 1080p, the full window for anything up to 1024 x 873.
   static constexpr std::int64_t kWindowBytes = std::int64_t{256} << 20;
 
