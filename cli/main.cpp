@@ -32,8 +32,6 @@ std::string ProgramHelp() {
   return dw::cli::ProgramHelpText(usages);
 }
 
-}  // namespace
-
 int Run(const std::vector<std::string_view>& all) {
   if (all.empty()) {
     std::fputs(ProgramHelp().c_str(), stderr);
