@@ -1,7 +1,9 @@
 #include "input/decode/AvCodecFrames.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 extern "C" {
@@ -14,12 +16,40 @@ extern "C" {
 #include "input/decode/EngineStatus.h"
 #include "input/decode/FfmpegSetup.h"
 #include "input/decode/FrameStatus.h"
+#include "input/decode/LittleEndian.h"
 
 namespace dw {
 
 int AvCodecForFourCc(std::uint32_t fourCc) {
   const AVCodecTag* const tags[] = {avformat_get_riff_video_tags(), nullptr};
   return av_codec_get_id(tags, fourCc);
+}
+
+std::span<const std::uint8_t> CodecSetup(const BitmapInfoHeader& header,
+                                         std::span<const std::uint8_t> format) {
+  if (format.size() <= kBitmapInfoHeaderSize) return {};
+  // Writers count the setup into biSize, or not; an odd biSize one short of
+  // the format leaves out the pad byte.
+  std::size_t end = format.size();
+  if (header.biSize % 2 != 0 && header.biSize + 1 == end) end = header.biSize;
+  return format.subspan(kBitmapInfoHeaderSize, end - kBitmapInfoHeaderSize);
+}
+
+std::optional<std::array<std::uint32_t, kAvCodecPaletteSize>> StreamPalette(
+    const BitmapInfoHeader& header, std::span<const std::uint8_t> setup) {
+  if (setup.empty() || header.biBitCount > 8) return std::nullopt;
+  std::size_t size = std::min<std::size_t>(std::size_t{4} << header.biBitCount, setup.size());
+  std::size_t at = setup.size() - size;
+  // Some writers end the setup with this marker after the palette.
+  constexpr std::string_view kBottomUp("BottomUp", 9);
+  if (at >= kBottomUp.size() && std::memcmp(setup.data() + setup.size() - kBottomUp.size(),
+                                            kBottomUp.data(), kBottomUp.size()) == 0) {
+    at -= kBottomUp.size();
+  }
+  std::array<std::uint32_t, kAvCodecPaletteSize> palette{};
+  for (std::size_t i = 0; i < size / 4; ++i)
+    palette[i] = 0xFF000000U | Le32(setup.data() + at + 4 * i);
+  return palette;
 }
 
 int AvCodecFrames::Open(int codec, std::uint32_t fourCc, const BitmapInfoHeader& header,
@@ -41,18 +71,20 @@ int AvCodecFrames::Open(int codec, std::uint32_t fourCc, const BitmapInfoHeader&
   context_->bits_per_coded_sample = header.biBitCount;
   // The decoder refuses larger pictures before it allocates for them.
   context_->max_pixels = Raster::kMaxPixels;
-  if (format.size() > header.biSize && header.biSize >= kBitmapInfoHeaderSize) {
-    const std::size_t size = format.size() - header.biSize;
-    if (size >
+  const std::span<const std::uint8_t> extra = CodecSetup(header, format);
+  if (!extra.empty()) {
+    if (extra.size() >
         static_cast<std::size_t>(std::numeric_limits<int>::max() - AV_INPUT_BUFFER_PADDING_SIZE)) {
       return kFrameDamaged;
     }
-    auto* extra = static_cast<std::uint8_t*>(av_mallocz(size + AV_INPUT_BUFFER_PADDING_SIZE));
-    if (extra == nullptr) return kFrameUnsupported;
-    std::memcpy(extra, format.data() + header.biSize, size);
-    context_->extradata = extra;
-    context_->extradata_size = static_cast<int>(size);
+    auto* bytes =
+        static_cast<std::uint8_t*>(av_mallocz(extra.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+    if (bytes == nullptr) return kFrameUnsupported;
+    std::memcpy(bytes, extra.data(), extra.size());
+    context_->extradata = bytes;
+    context_->extradata_size = static_cast<int>(extra.size());
   }
+  palette_ = StreamPalette(header, extra);
   return avcodec_open2(context_.get(), decoder, nullptr) == 0 ? kFrameOk : kFrameUnsupported;
 }
 
@@ -65,6 +97,13 @@ int AvCodecFrames::Send(std::span<const std::uint8_t> chunk, std::deque<Raster>&
   }
   if (av_new_packet(packet_.get(), static_cast<int>(chunk.size())) != 0) return kFrameDamaged;
   std::memcpy(packet_->data, chunk.data(), chunk.size());
+  if (palette_) {
+    std::uint8_t* side =
+        av_packet_new_side_data(packet_.get(), AV_PKT_DATA_PALETTE, AVPALETTE_SIZE);
+    if (side == nullptr) return kFrameDamaged;
+    std::memcpy(side, palette_->data(), AVPALETTE_SIZE);
+    palette_.reset();
+  }
   int sent = avcodec_send_packet(context_.get(), packet_.get());
   // A decoder whose output is full takes the packet once its pictures are out.
   if (sent == AVERROR(EAGAIN) && Receive(pictures) == kFrameOk) {

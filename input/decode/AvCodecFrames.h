@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <span>
 
 #include "core/engine/Raster.h"
@@ -15,6 +18,18 @@ namespace dw {
 // 0 (AV_CODEC_ID_NONE) when there is none.
 int AvCodecForFourCc(std::uint32_t fourCc);
 
+// Entries of a palette libavcodec takes (AVPALETTE_COUNT).
+inline constexpr std::size_t kAvCodecPaletteSize = 256;
+
+// The codec's own setup a stream format holds: every byte after the 40-byte
+// bitmap header, as FFmpeg's AVI demuxer takes it, whatever biSize says.
+std::span<const std::uint8_t> CodecSetup(const BitmapInfoHeader& header,
+                                         std::span<const std::uint8_t> format);
+// The palette at the end of that setup for a stream of at most 8 bits a
+// pixel, as FFmpeg's AVI demuxer hands it to the decoder; none otherwise.
+std::optional<std::array<std::uint32_t, kAvCodecPaletteSize>> StreamPalette(
+    const BitmapInfoHeader& header, std::span<const std::uint8_t> setup);
+
 // One video stream's coded chunks, fed in stream order, decoded by one
 // libavcodec decoder kept for the whole run (later frames depend on earlier
 // ones) and converted to 24-bit RGB. Decoders that reorder frames let a
@@ -25,8 +40,9 @@ class AvCodecFrames {
   AvCodecFrames(const AvCodecFrames&) = delete;
   AvCodecFrames& operator=(const AvCodecFrames&) = delete;
 
-  // Opens the decoder of `codec` for the stream: the size from the header,
-  // the codec's own setup from the format bytes after it.
+  // Opens the decoder of `codec` for the stream as FFmpeg's AVI demuxer sets
+  // it up: the FourCC, size and depth from the header, the codec's setup
+  // and palette from the format bytes after it.
   int Open(int codec, std::uint32_t fourCc, const BitmapInfoHeader& header,
            std::span<const std::uint8_t> format);
   // True once the decoder is seen to reorder frames: a picture may then
@@ -45,6 +61,8 @@ class AvCodecFrames {
   PacketHandle packet_;
   FrameHandle frame_;
   RgbConverter converter_;
+  // Goes with the first chunk.
+  std::optional<std::array<std::uint32_t, kAvCodecPaletteSize>> palette_;
 };
 
 }  // namespace dw

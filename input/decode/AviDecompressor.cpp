@@ -8,6 +8,7 @@ extern "C" {
 
 #include "input/decode/DibFrame.h"
 #include "input/decode/MjpegFrame.h"
+#include "input/decode/RiffChunk.h"
 
 namespace dw {
 
@@ -24,13 +25,20 @@ int CodecOf(const AviStream& stream, std::uint32_t& fourCc) {
   return AvCodecForFourCc(fourCc);
 }
 
+// Motion JPEG that libjpeg decodes: all but lossless JPEG, which FFmpeg's
+// tags give to the same codec and only libavcodec decodes.
+bool IsOwnMjpeg(int codec, std::uint32_t fourCc) {
+  return codec == AV_CODEC_ID_MJPEG && fourCc != FourCc("LJPG");
+}
+
 }  // namespace
 
 bool DecodesFrameByFrame(const AviStream& stream) {
   if (!stream.bitmap) return false;
   if (IsDibCompression(stream.bitmap->biCompression)) return true;
   std::uint32_t fourCc = 0;
-  return CodecOf(stream, fourCc) == AV_CODEC_ID_MJPEG;
+  const int codec = CodecOf(stream, fourCc);
+  return IsOwnMjpeg(codec, fourCc);
 }
 
 int AviDecompressor::Open(const AviStream& stream) {
@@ -44,7 +52,7 @@ int AviDecompressor::Open(const AviStream& stream) {
   std::uint32_t fourCc = 0;
   const int codec = CodecOf(stream, fourCc);
   if (codec == AV_CODEC_ID_NONE) return kFrameUnsupported;
-  if (codec == AV_CODEC_ID_MJPEG) {
+  if (IsOwnMjpeg(codec, fourCc)) {
     kind_ = Kind::kMjpeg;
     return kFrameOk;
   }

@@ -35,13 +35,16 @@ AVPixelFormat Yuv420Format(const AVCodec& codec) {
 }
 
 // The first of these the encoder takes: a grey frame converts to each
-// without loss.
+// without loss. Else the first the scaler can make.
 AVPixelFormat GreyFormat(const AVCodec& codec) {
   for (AVPixelFormat wanted :
        {AV_PIX_FMT_RGB24, AV_PIX_FMT_GRAY8, AV_PIX_FMT_YUVJ420P, AV_PIX_FMT_YUV420P}) {
     for (const AVPixelFormat* f = codec.pix_fmts; *f != AV_PIX_FMT_NONE; ++f) {
       if (*f == wanted) return wanted;
     }
+  }
+  for (const AVPixelFormat* f = codec.pix_fmts; *f != AV_PIX_FMT_NONE; ++f) {
+    if (sws_isSupportedOutput(*f) > 0) return *f;
   }
   return codec.pix_fmts[0];
 }
