@@ -23,6 +23,9 @@ struct Layout {
   std::vector<std::optional<RiffChunk>> indx;  // one a stream
   std::vector<AviMovi> movis;                  // one a RIFF part, in file order
   std::optional<RiffChunk> idx1;
+  // The file ends inside a RIFF part, as a recording cut off does: its
+  // indexes, written last, are missing or out of date.
+  bool cutShort = false;
 };
 
 bool ReadData(RandomAccess& source, const RiffChunk& chunk, std::vector<std::uint8_t>& bytes) {
@@ -30,13 +33,15 @@ bool ReadData(RandomAccess& source, const RiffChunk& chunk, std::vector<std::uin
   return source.ReadAt(chunk.data, bytes.data(), bytes.size());
 }
 
-// Calls `visit` for each chunk inside a RIFF or LIST chunk, after its type.
+// Calls `visit` for each chunk inside a RIFF or LIST chunk, after its type;
+// inside a cut one, the last may be cut too.
 template <typename Visit>
 int ForEachChild(RandomAccess& source, const RiffChunk& parent, Visit visit) {
   if (parent.size < 4) return kAviDamaged;
   std::uint64_t position = parent.data + 4;
   while (parent.end - position >= kChunkHeaderSize) {
-    const std::optional<RiffChunk> chunk = ReadChunk(source, position, parent.end);
+    const std::optional<RiffChunk> chunk = parent.cut ? ReadCutChunk(source, position, parent.end)
+                                                      : ReadChunk(source, position, parent.end);
     if (!chunk) return kAviDamaged;
     const int status = visit(*chunk);
     if (status != kAviOk) return status;
@@ -94,17 +99,17 @@ int ParseHeaderList(RandomAccess& source, const RiffChunk& hdrl, Layout& layout)
   return layout.hasMain ? kAviOk : kAviDamaged;
 }
 
-AviMovi MoviOf(const RiffChunk& list) { return {list.data, list.data + 4, list.end}; }
+AviMovi MoviOf(const RiffChunk& list) { return {list.data, list.data + 4, list.end, list.cut}; }
 
 // The first RIFF part holds the headers, the first movi list and the legacy
-// index.
+// index. Only the headers must be whole when the file ends inside it.
 int ParseFirstPart(RandomAccess& source, const RiffChunk& riff, Layout& layout) {
   bool hasHeaders = false;
   bool hasMovi = false;
   const int status = ForEachChild(source, riff, [&](const RiffChunk& chunk) {
     if (!hasHeaders && IsList(source, chunk, FourCc("hdrl"))) {
       hasHeaders = true;
-      return ParseHeaderList(source, chunk, layout);
+      return chunk.cut ? static_cast<int>(kAviDamaged) : ParseHeaderList(source, chunk, layout);
     }
     if (!hasMovi && IsList(source, chunk, FourCc("movi"))) {
       hasMovi = true;
@@ -139,8 +144,12 @@ int ParseParts(RandomAccess& source, Layout& layout) {
   }
   std::uint64_t position = 0;
   while (size - position >= kChunkHeaderSize) {
-    const std::optional<RiffChunk> chunk = ReadChunk(source, position, size);
-    if (!chunk) return kAviDamaged;
+    std::optional<RiffChunk> chunk = ReadChunk(source, position, size);
+    if (!chunk) {
+      chunk = ReadCutChunk(source, position, size);
+      if (!chunk || chunk->id != FourCc("RIFF")) return kAviDamaged;
+      layout.cutShort = true;
+    }
     if (chunk->id == FourCc("RIFF")) {
       const std::optional<std::uint32_t> type = ReadListType(source, *chunk);
       int status = kAviOk;
@@ -158,7 +167,7 @@ int ParseParts(RandomAccess& source, Layout& layout) {
 
 // Streams with an OpenDML index take it; the others take the legacy index of
 // the first part (or a scan of it when there is none) and a scan of every
-// later part.
+// later part. A file cut short is scanned whole.
 int BuildIndex(RandomAccess& source, const Layout& layout,
                std::vector<std::vector<AviChunk>>& chunks) {
   chunks.assign(layout.streams.size(), {});
@@ -167,7 +176,7 @@ int BuildIndex(RandomAccess& source, const Layout& layout,
   bool anyLegacy = false;
   for (std::size_t s = 0; s < layout.streams.size(); ++s) {
     const std::optional<RiffChunk>& indx = layout.indx[s];
-    if (indx && OpenDmlEntriesInUse(source, *indx) > 0) {
+    if (!layout.cutShort && indx && OpenDmlEntriesInUse(source, *indx) > 0) {
       const int status = ReadOpenDmlIndex(source, *indx, chunks[s], target.room);
       if (status != kAviOk) return status;
     } else {
@@ -176,8 +185,9 @@ int BuildIndex(RandomAccess& source, const Layout& layout,
     }
   }
   if (!anyLegacy) return kAviOk;
-  int status = layout.idx1 ? ReadLegacyIndex(source, *layout.idx1, layout.movis[0], target)
-                           : ScanMovi(source, layout.movis[0], target);
+  int status = layout.idx1 && !layout.cutShort
+                   ? ReadLegacyIndex(source, *layout.idx1, layout.movis[0], target)
+                   : ScanMovi(source, layout.movis[0], target);
   for (std::size_t part = 1; status == kAviOk && part < layout.movis.size(); ++part) {
     status = ScanMovi(source, layout.movis[part], target);
   }
@@ -223,8 +233,9 @@ std::uint32_t AviFile::Length(std::size_t stream) const {
   if (stream >= streams_.size()) return 0;
   const AviStreamHeader& header = streams_[stream].header;
   // A stream of samples counts samples, not chunks; only whole frames can be
-  // held against the index.
-  if (header.dwSampleSize != 0) return header.dwLength;
+  // held against the index. Video is read a chunk a frame whatever its
+  // header says.
+  if (header.dwSampleSize != 0 && header.fccType != FourCc("vids")) return header.dwLength;
   return static_cast<std::uint32_t>(
       std::min<std::uint64_t>(header.dwLength, chunks_[stream].size()));
 }

@@ -23,7 +23,9 @@ struct AviStream {
 
 // An AVI file read frame by frame through its index: the legacy `idx1`, the
 // OpenDML `indx` over every RIFF part, or, without either, a scan of the
-// movi lists. Nothing but the headers and the index is held in memory. The
+// movi lists. A file that ends inside a RIFF part, as a recording cut off
+// does, is scanned up to its last whole chunk, its indexes (written last)
+// left aside. Nothing but the headers and the index is held in memory. The
 // source must outlive the object.
 class AviFile {
  public:
@@ -36,7 +38,8 @@ class AviFile {
   const std::vector<AviStream>& Streams() const { return streams_; }
 
   // A stream's first position, and the number of positions from there. A
-  // stream of whole frames never claims more frames than its index holds.
+  // video stream, or any of whole frames, never claims more frames than its
+  // index holds.
   std::uint32_t Start(std::size_t stream) const;
   std::uint32_t Length(std::size_t stream) const;
 

@@ -104,17 +104,19 @@ int ReadStandardIndex(RandomAccess& source, const RiffChunk& ix, std::vector<Avi
   return kAviOk;
 }
 
-int ScanList(RandomAccess& source, std::uint64_t begin, std::uint64_t end, AviIndexTarget& target,
-             int depth) {
+int ScanList(RandomAccess& source, std::uint64_t begin, std::uint64_t end, bool cut,
+             AviIndexTarget& target, int depth) {
   std::uint64_t position = begin;
   while (end - position >= 8) {
-    const std::optional<RiffChunk> chunk = ReadChunk(source, position, end);
+    const std::optional<RiffChunk> chunk =
+        cut ? ReadCutChunk(source, position, end) : ReadChunk(source, position, end);
     if (!chunk) return kAviDamaged;
     int status = kAviOk;
     if (chunk->id == FourCc("LIST")) {
-      if (depth >= kMaxAviListDepth || chunk->size < 4) return kAviDamaged;
-      status = ScanList(source, chunk->data + 4, chunk->end, target, depth + 1);
-    } else {
+      if (depth >= kMaxAviListDepth) return kAviDamaged;
+      if (chunk->size < 4) return chunk->cut ? kAviOk : kAviDamaged;
+      status = ScanList(source, chunk->data + 4, chunk->end, chunk->cut, target, depth + 1);
+    } else if (!chunk->cut) {
       status = Add(target, StreamOf(chunk->id), {chunk->data, chunk->size, true});
     }
     if (status != kAviOk) return status;
@@ -159,7 +161,7 @@ int ReadLegacyIndex(RandomAccess& source, const RiffChunk& idx1, const AviMovi& 
 }
 
 int ScanMovi(RandomAccess& source, const AviMovi& movi, AviIndexTarget& target) {
-  return ScanList(source, movi.begin, movi.end, target, 0);
+  return ScanList(source, movi.begin, movi.end, movi.cut, target, 0);
 }
 
 std::uint32_t OpenDmlEntriesInUse(RandomAccess& source, const RiffChunk& indx) {

@@ -22,6 +22,8 @@ struct AviMovi {
   std::uint64_t base = 0;   // offset of the list type, where relative idx1 offsets count from
   std::uint64_t begin = 0;  // first chunk
   std::uint64_t end = 0;
+  // The file ends inside the list: its last chunk may be cut short.
+  bool cut = false;
 };
 
 // The per-stream chunk lists one pass fills, and the room left in them.
@@ -40,7 +42,8 @@ inline constexpr int kMaxAviListDepth = 8;
 int ReadLegacyIndex(RandomAccess& source, const RiffChunk& idx1, const AviMovi& movi,
                     AviIndexTarget& target);
 
-// Finds the stream chunks of a movi list by walking it, `rec ` lists included.
+// Finds the stream chunks of a movi list by walking it, `rec ` lists
+// included. In a list the file ends inside, the chunk cut short is left out.
 int ScanMovi(RandomAccess& source, const AviMovi& movi, AviIndexTarget& target);
 
 // How many entries an OpenDML index (`indx`) says it uses; 0 when it is too

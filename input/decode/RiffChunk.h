@@ -24,6 +24,8 @@ struct RiffChunk {
   std::uint64_t data = 0;  // offset of the first data byte
   std::uint64_t end = 0;   // data + size
   std::uint64_t next = 0;  // where the following chunk starts: end, padded to even
+  // The file ends inside the data, which ReadCutChunk took to end there.
+  bool cut = false;
 };
 
 // Reads the chunk header at `offset` of a parent whose data ends at
@@ -32,6 +34,11 @@ struct RiffChunk {
 // only when the parent holds it, since writers often drop the last one.
 std::optional<RiffChunk> ReadChunk(RandomAccess& source, std::uint64_t offset,
                                    std::uint64_t parentEnd);
+
+// As ReadChunk, inside a parent the file ends in: a chunk whose data runs
+// past `parentEnd` is cut there. Nothing when its header cannot be read.
+std::optional<RiffChunk> ReadCutChunk(RandomAccess& source, std::uint64_t offset,
+                                      std::uint64_t parentEnd);
 
 // The form or list type of a RIFF or LIST chunk: its first four data bytes.
 // Nothing when the chunk is shorter.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -26,11 +27,26 @@ test::AviLayout TwoStreams(AviIndexKind index, std::size_t framesPerPart = 0) {
   return layout;
 }
 
-// A cut anywhere before the end leaves some list or index pointing past it.
-TEST(AviDamagedTest, TruncationAtEveryChunkBoundaryFails) {
+// Video chunks of stream 0 whose data ends by `cut`.
+std::uint32_t WholeVideoChunks(const test::AviBytes& file, std::size_t cut) {
+  std::uint32_t whole = 0;
+  for (std::size_t start : file.chunkStarts) {
+    if (std::memcmp(file.bytes.data() + start, "00dc", 4) != 0) continue;
+    std::uint32_t size = 0;
+    std::memcpy(&size, file.bytes.data() + start + 4, 4);
+    if (start + 8 + size <= cut) ++whole;
+  }
+  return whole;
+}
+
+// A file cut anywhere after its headers, as a recording cut off is, keeps
+// the frames whose chunks are whole; indexes written at the end are left
+// aside. Cut inside its headers it is damaged.
+TEST(AviDamagedTest, TruncationKeepsTheWholeFramesBeforeTheCut) {
   for (AviIndexKind index : {AviIndexKind::kLegacyRelative, AviIndexKind::kLegacyAbsolute,
                              AviIndexKind::kOpenDml, AviIndexKind::kNone}) {
     const test::AviBytes file = test::MakeAvi(TwoStreams(index, 2));
+    const std::size_t headersEnd = Find(file.bytes, "movi") + 4;
     const std::size_t avix = Find(file.bytes, "RIFF", 1);
     for (std::size_t start : file.chunkStarts) {
       for (std::size_t cut : {start, start + 4, start + 9}) {
@@ -38,15 +54,20 @@ TEST(AviDamagedTest, TruncationAtEveryChunkBoundaryFails) {
         SCOPED_TRACE(testing::Message() << "index " << static_cast<int>(index) << " cut " << cut);
         const Bytes bytes(file.bytes.begin(), file.bytes.begin() + static_cast<long>(cut));
         test::OpenedAvi opened(bytes);
-        // Unless OpenDML indexes the later parts, the first RIFF part alone is
-        // a whole file; fewer stray bytes after it than a chunk header are no chunk.
-        const bool firstPartOnly = index != AviIndexKind::kOpenDml && cut >= avix && cut < avix + 8;
-        if (firstPartOnly) {
-          EXPECT_EQ(opened.Status(), kAviOk);
-          EXPECT_EQ(opened.Avi().Length(0), 2U);
-        } else {
+        // Cut where the first RIFF part ends, an OpenDML file still names the
+        // indexes of the later parts, past its end.
+        const bool indexPastTheEnd =
+            index == AviIndexKind::kOpenDml && cut >= avix && cut < avix + 8;
+        if (cut < headersEnd || indexPastTheEnd) {
           EXPECT_NE(opened.Status(), kAviOk);
           EXPECT_TRUE(opened.Avi().Streams().empty());
+          continue;
+        }
+        ASSERT_EQ(opened.Status(), kAviOk);
+        const std::uint32_t frames = WholeVideoChunks(file, cut);
+        EXPECT_EQ(opened.Avi().Length(0), frames);
+        if (frames > 0) {
+          EXPECT_EQ(opened.Frame(0, frames - 1), Bytes(9, static_cast<std::uint8_t>(frames)));
         }
       }
     }
@@ -90,7 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"Empty", kRelative, [](Bytes& b) { b.clear(); }, kAviNotAvi},
         Damage{"WaveForm", kRelative, [](Bytes& b) { std::copy_n("WAVE", 4, b.begin() + 8); },
                kAviNotAvi},
-        Damage{"RiffSizeHuge", kRelative, [](Bytes& b) { Put32(b, 4, 0xFFFFFFFFU); }, kAviDamaged},
         Damage{"RiffSizeZero", kRelative, [](Bytes& b) { Put32(b, 4, 0); }, kAviDamaged},
         Damage{"HeaderListPastItsParent", kRelative,
                [](Bytes& b) { Put32(b, ListSizeOf(b, "hdrl"), 0xFFFFFFF0U); }, kAviDamaged},
@@ -153,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ScannedChunkPastItsList", kNone,
                [](Bytes& b) { Put32(b, SizeOf(b, "00dc"), 0x1000U); }, kAviDamaged}),
     [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+
+// A RIFF size past the end of the file is what a recording cut off leaves;
+// the movi list is then scanned, whatever the index says.
+TEST(AviDamagedTest, ARiffSizePastTheEndIsAFileCutShort) {
+  Bytes bytes = test::MakeAvi(TwoStreams(kRelative)).bytes;
+  Put32(bytes, 4, 0xFFFFFFFFU);
+  Put32(bytes, Find(bytes, "idx1") + 8 + 8, 3);  // an entry pointing at nothing
+  test::OpenedAvi opened(bytes);
+  ASSERT_EQ(opened.Status(), kAviOk);
+  EXPECT_EQ(opened.Avi().Length(0), 4U);
+  EXPECT_EQ(opened.Frame(0, 3), Bytes(9, 4));
+}
 
 // An index reserved but never filled is no index: the frames are still found.
 TEST(AviDamagedTest, AnEmptySuperIndexFallsBackToTheMoviLists) {

@@ -149,6 +149,7 @@ struct LengthCase {
   std::uint32_t dwLength;
   std::size_t frames;
   std::uint32_t length;
+  std::uint32_t sampleSize = 0;
 };
 
 void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
@@ -156,7 +157,8 @@ void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 class AviLengthTest : public testing::TestWithParam<LengthCase> {};
 
 // A header that promises more frames than the index holds gets the index's
-// count; frames past a shorter header length are not part of the stream.
+// count, also when it gives a sample size, which video goes without; frames
+// past a shorter header length are not part of the stream.
 TEST_P(AviLengthTest, LengthIsTheHeaderHeldAgainstTheIndex) {
   const LengthCase& c = GetParam();
   for (AviIndexKind index :
@@ -165,6 +167,7 @@ TEST_P(AviLengthTest, LengthIsTheHeaderHeldAgainstTheIndex) {
     written.index = index;
     written.streams = {test::VideoStream(c.frames)};
     written.streams[0].length = c.dwLength;
+    written.streams[0].sampleSize = c.sampleSize;
     test::OpenedAvi opened(test::MakeAvi(written).bytes);
     ASSERT_EQ(opened.Status(), kAviOk);
     EXPECT_EQ(opened.Avi().Length(0), c.length);
@@ -177,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, AviLengthTest,
                          testing::Values(LengthCase{"PastTheIndex", 0xFFFFFFFFU, 3, 3},
                                          LengthCase{"ShorterThanTheIndex", 2, 5, 2},
                                          LengthCase{"Zero", 0, 4, 0},
-                                         LengthCase{"SameAsTheIndex", 4, 4, 4}));
+                                         LengthCase{"SameAsTheIndex", 4, 4, 4},
+                                         LengthCase{"SamplesPastTheIndex", 0x7FFFFFFFU, 3, 3, 24}));
 
 }  // namespace
 }  // namespace dw
