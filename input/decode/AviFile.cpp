@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "input/decode/PackedMpeg4.h"
 #include "input/decode/RiffChunk.h"
 
 namespace dw {
@@ -14,6 +15,8 @@ namespace {
 constexpr std::uint64_t kMaxIndexEntries = std::uint64_t{1} << 24;
 // Every chunk needs at least its 8-byte header in the file.
 constexpr std::uint64_t kChunkHeaderSize = 8;
+// How far into the first frame the headers that say how it was written lie.
+constexpr std::uint32_t kFrameHeadersReach = 4096;
 
 // What the walk over the chunks found besides the headers.
 struct Layout {
@@ -222,7 +225,24 @@ int AviFile::Open(RandomAccess& source) {
   info_ = InfoOf(layout);
   streams_ = std::move(layout.streams);
   chunks_ = std::move(chunks);
+  for (std::size_t s = 0; s < streams_.size(); ++s) LeaveOutEncoderLag(s);
   return kAviOk;
+}
+
+void AviFile::LeaveOutEncoderLag(std::size_t stream) {
+  const AviStream& format = streams_[stream];
+  if (!format.bitmap) return;
+  std::vector<AviChunk>& chunks = chunks_[stream];
+  const auto coded = [](const AviChunk& chunk) { return chunk.size > 0; };
+  const auto first = std::find_if(chunks.begin(), chunks.end(), coded);
+  if (first == chunks.end()) return;
+  const auto next = std::find_if(first + 1, chunks.end(), coded);
+  if (next == first + 1 || next == chunks.end()) return;
+  std::vector<std::uint8_t> head(std::min(first->size, kFrameHeadersReach));
+  if (!source_->ReadAt(first->offset, head.data(), head.size())) return;
+  if (IsPackedMpeg4(*format.bitmap, format.header.fccHandler, format.format, head)) {
+    chunks.erase(first + 1, next);
+  }
 }
 
 std::uint32_t AviFile::Start(std::size_t stream) const {

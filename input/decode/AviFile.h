@@ -59,6 +59,13 @@ class AviFile {
   std::optional<int> FrameDelay() const;
 
  private:
+  // Writers of a packed MPEG-4 bitstream leave an empty chunk after the
+  // first frame for each frame the encoder held back before its first
+  // packed chunk. Those are no frames (FFmpeg's decode shows none for them),
+  // and counted as dropped ones they would put every later frame behind its
+  // number.
+  void LeaveOutEncoderLag(std::size_t stream);
+
   RandomAccess* source_ = nullptr;
   AviMainHeader main_;
   AviFileInfo info_;
