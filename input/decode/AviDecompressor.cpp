@@ -70,6 +70,19 @@ std::int64_t AviDecompressor::Height() const {
 
 bool AviDecompressor::Reorders() const { return kind_ == Kind::kAvCodec && codec_.Reorders(); }
 
+int AviDecompressor::LeadIn(const AviFile& avi, std::size_t stream, std::uint64_t position,
+                            std::uint64_t& leadIn) const {
+  const bool intraOnly = IntraOnly();
+  leadIn = avi.DecodeStart(stream, position, intraOnly);
+  if (!intraOnly) return kAviOk;
+  std::vector<std::uint8_t> bytes;
+  for (;;) {
+    if (const int read = avi.ReadFrame(stream, leadIn, bytes); read != kAviOk) return read;
+    if ((!bytes.empty() && Check(bytes) == kFrameOk) || leadIn == avi.Start(stream)) return kAviOk;
+    leadIn = avi.DecodeStart(stream, leadIn - 1, true);
+  }
+}
+
 int AviDecompressor::Picture(std::span<const std::uint8_t> chunk, Raster& picture) const {
   if (chunk.empty()) {
     if (!Raster::SizeAllowed(header_.biWidth, Height())) return kFrameBadSize;
@@ -96,18 +109,25 @@ int AviDecompressor::Check(std::span<const std::uint8_t> chunk) const {
 
 int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
   if (drained_) return kFrameDamaged;
-  if (!chunk.empty()) {
+  bool coded = !chunk.empty();
+  if (coded) {
+    int status = kFrameOk;
     if (kind_ == Kind::kAvCodec) {
-      const int status = codec_.Send(chunk, pictures_);
-      if (status != kFrameOk) return status;
+      status = codec_.Send(chunk, pictures_);
     } else {
       Raster picture;
-      const int status = Picture(chunk, picture);
-      if (status != kFrameOk) return status;
-      pictures_.push_back(std::move(picture));
+      status = Picture(chunk, picture);
+      if (status == kFrameOk) pictures_.push_back(std::move(picture));
+    }
+    // A chunk that does not decode shows the picture before it, as a
+    // dropped frame does, so the frames after it keep their numbers.
+    if (status == kFrameDamaged) {
+      coded = false;
+    } else if (status != kFrameOk) {
+      return status;
     }
   }
-  chunks_.push_back(!chunk.empty());
+  chunks_.push_back(coded);
   return kFrameOk;
 }
 
@@ -118,9 +138,13 @@ int AviDecompressor::Drain() {
 
 int AviDecompressor::Take(Raster& picture) {
   if (chunks_.empty()) return kFrameLater;
+  // A drained decoder that gave nothing for a chunk never will: the chunk
+  // did not decode.
+  if (chunks_.front() && pictures_.empty()) {
+    if (!drained_) return kFrameLater;
+    chunks_.front() = false;
+  }
   if (chunks_.front()) {
-    // A drained decoder that gave nothing for a chunk never will.
-    if (pictures_.empty()) return drained_ ? kFrameDamaged : kFrameLater;
     picture = std::move(pictures_.front());
     pictures_.pop_front();
     given_ = true;

@@ -16,7 +16,8 @@ namespace dw {
 // 24-bit pictures: uncompressed bitmaps and Motion JPEG by our own code, every
 // other codec through libavcodec, which FFmpeg's AVI tag table picks from the
 // stream's FourCC. A dropped frame (an empty chunk) repeats the picture
-// before it, or is black when nothing came before.
+// before it, or is black when nothing came before; so does a chunk that does
+// not decode.
 class AviDecompressor {
  public:
   // Prepares for the stream's format; a FrameStatus when nothing decodes it.
@@ -29,6 +30,13 @@ class AviDecompressor {
   // the count from a key frame in the middle cannot be trusted.
   bool Reorders() const;
 
+  // Where decoding starts for the picture at `position`: the key frame the
+  // index gives before it, or for frames that decode on their own the
+  // nearest chunk at or before it that decodes, else the stream's start.
+  // An AviStatus: a chunk that does not read stops the search.
+  int LeadIn(const AviFile& avi, std::size_t stream, std::uint64_t position,
+             std::uint64_t& leadIn) const;
+
   // For a stream whose frames decode on their own (IntraOnly): the picture
   // of one chunk by itself. An empty chunk, of any stream, gives the black
   // picture of a dropped frame with nothing before it.
@@ -36,13 +44,15 @@ class AviDecompressor {
   // The status Picture gives for the chunk, for less work than decoding it.
   int Check(std::span<const std::uint8_t> chunk) const;
 
+  // Feeds the next chunk in stream order; one that does not decode counts as
+  // dropped. A status for what stops decoding (a picture size, a codec).
   int Send(std::span<const std::uint8_t> chunk);
   // After the last chunk of the stream: lets out what a decoder holds back.
   int Drain();
   // Moves the picture of the oldest chunk fed and not yet taken into
-  // `picture`; kFrameRepeat for a dropped frame after a picture (the caller
-  // shows that one again), kFrameLater while the decoder needs more chunks
-  // before it gives the picture.
+  // `picture`; kFrameRepeat for a dropped frame, or one that did not decode,
+  // after a picture (the caller shows that one again), kFrameLater while the
+  // decoder needs more chunks before it gives the picture.
   int Take(Raster& picture);
 
  private:

@@ -36,16 +36,32 @@ DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& fi
   const auto frames = static_cast<int>(std::min<std::uint64_t>(count, end - first_));
 
   // ReadAviFrames decodes every chunk from the lead-in of the block's first
-  // frame to its last one, and stops at the first that fails.
-  bool pictureBefore = false;
-  for (std::uint64_t p = avi_.DecodeStart(stream_, first_, true); p < first_ + frames; ++p) {
+  // frame to its last one; a chunk that is empty or does not decode shows
+  // the last that did, or black when none did.
+  std::uint64_t p = 0;
+  if (const int read = decompressor_.LeadIn(avi_, stream_, first_, p); read != kAviOk) {
+    return AviFailed(read);
+  }
+  shown_.assign(static_cast<std::size_t>(frames), std::nullopt);
+  std::optional<std::uint64_t> shown;
+  for (; p < first_ + frames; ++p) {
     if (const int read = avi_.ReadFrame(stream_, p, bytes_); read != kAviOk) return AviFailed(read);
-    // A dropped frame after a picture repeats it; before any it is black.
-    if (bytes_.empty() && pictureBefore) continue;
-    if (const int status = decompressor_.Check(bytes_); status != kFrameOk) {
-      return FrameFailed(status);
+    if (!bytes_.empty()) {
+      const int status = decompressor_.Check(bytes_);
+      if (status == kFrameOk) {
+        shown = p;
+      } else if (status != kFrameDamaged) {
+        return FrameFailed(status);
+      }
     }
-    pictureBefore = true;
+    if (p < first_) continue;
+    if (!shown) {
+      // Black at the header's size, which must be one a picture can have.
+      if (const int status = decompressor_.Check({}); status != kFrameOk) {
+        return FrameFailed(status);
+      }
+    }
+    shown_[static_cast<std::size_t>(p - first_)] = shown;
   }
 
   target.ClearBitmapList();
@@ -55,20 +71,24 @@ DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& fi
 }
 
 DecodedBlock AviFrameWindow::Decode(TLead& target, int item) {
-  if (item < 0 || item >= target.BitmapListCount()) return AviFailed(kAviNoFrame);
+  if (item < 0 || item >= target.BitmapListCount() ||
+      static_cast<std::size_t>(item) >= shown_.size()) {
+    return AviFailed(kAviNoFrame);
+  }
   // Read through the const list: the changing one copies a shared picture.
   const TLead& held = target;
   if (!held.BitmapListItem(item).Empty()) return {1};
-  const std::uint64_t position = first_ + static_cast<std::uint64_t>(item);
-  const std::uint64_t from = avi_.DecodeStart(stream_, position, true);
-  if (from >= first_ && from < position &&
-      !held.BitmapListItem(static_cast<int>(from - first_)).Empty()) {
-    // A dropped frame shares a picture the block holds.
-    target.SetBitmapListItem(item, held.SharedBitmapListItem(static_cast<int>(from - first_)));
+  const std::optional<std::uint64_t> from = shown_[static_cast<std::size_t>(item)];
+  if (from && *from >= first_ && !held.BitmapListItem(static_cast<int>(*from - first_)).Empty()) {
+    // A frame repeating a picture the block holds shares it.
+    target.SetBitmapListItem(item, held.SharedBitmapListItem(static_cast<int>(*from - first_)));
     return {1};
   }
-  if (const int read = avi_.ReadFrame(stream_, from, bytes_); read != kAviOk) {
-    return AviFailed(read);
+  bytes_.clear();
+  if (from) {
+    if (const int read = avi_.ReadFrame(stream_, *from, bytes_); read != kAviOk) {
+      return AviFailed(read);
+    }
   }
   Raster picture;
   if (const int status = decompressor_.Picture(bytes_, picture); status != kFrameOk) {

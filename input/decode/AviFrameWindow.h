@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/engine/TLead.h"
@@ -15,8 +16,9 @@ namespace dw {
 
 // A block of frames of an AVI whose video decodes frame by frame
 // (DecodesFrameByFrame), each frame decoded only when it is asked for, into
-// the picture ReadAviFrames gives for it: a dropped frame shows the picture
-// before it, decoded for it when it is not held, also from before the block.
+// the picture ReadAviFrames gives for it: a dropped frame, or one whose chunk
+// does not decode, shows the picture before it, decoded for it when it is not
+// held, also from before the block.
 // The file stays open while the object lives.
 class AviFrameWindow {
  public:
@@ -25,8 +27,9 @@ class AviFrameWindow {
   AviFrameWindow& operator=(const AviFrameWindow&) = delete;
 
   // Opens the block ReadAviFrames reads for `first` and `count` when it would
-  // read it whole: every chunk it would decode reads and decodes (checked for
-  // less work than decoding). The target then holds an empty picture for each
+  // read it whole: every chunk it would decode reads, and which decode is
+  // checked for less work than decoding them. The target then holds an empty
+  // picture for each
   // frame of the block and the delay ReadAviFrames sets, and the result is
   // the number of frames. Otherwise the target is left as it was and the
   // status says why: kBlockWholeOnly for a video whose frames depend on each
@@ -44,6 +47,9 @@ class AviFrameWindow {
   AviDecompressor decompressor_;
   // The stream position of the block's first frame.
   std::uint64_t first_ = 0;
+  // For each frame of the block, the position of the chunk whose picture it
+  // shows; none for black.
+  std::vector<std::optional<std::uint64_t>> shown_;
   std::vector<std::uint8_t> bytes_;
 };
 

@@ -32,15 +32,20 @@ class StreamReader {
       : avi_(&avi), stream_(stream), start_(avi.Start(stream)), end_(start_ + avi.Length(stream)) {}
 
   // Opens the decoder at the nearest chunk before `wanted` it can start
-  // from, or at the stream's start. Returns a FrameStatus.
-  int Open(std::uint64_t wanted, bool fromStart) {
+  // from, or at the stream's start.
+  DecodedBlock Open(std::uint64_t wanted, bool fromStart) {
     if (const int status = decompressor_.Open(avi_->Streams()[stream_]); status != kFrameOk) {
-      return status;
+      return FrameFailed(status);
     }
-    leadIn_ = fromStart ? start_ : avi_->DecodeStart(stream_, wanted, decompressor_.IntraOnly());
+    leadIn_ = start_;
+    if (!fromStart) {
+      if (const int read = decompressor_.LeadIn(*avi_, stream_, wanted, leadIn_); read != kAviOk) {
+        return AviFailed(read);
+      }
+    }
     next_ = leadIn_;
     position_ = leadIn_;
-    return kFrameOk;
+    return {};
   }
 
   // Appends up to `count` pictures from `wanted` on (not before the
@@ -132,8 +137,8 @@ DecodedBlock ReadFrom(TLead& target, const AviFile& avi, int first, int count,
   for (const bool fromStart : {false, true}) {
     target.ClearBitmapList();
     reader = std::make_unique<StreamReader>(avi, stream);
-    const int opened = reader->Open(wanted, fromStart);
-    block = opened == kFrameOk ? reader->Read(target, wanted, count) : FrameFailed(opened);
+    block = reader->Open(wanted, fromStart);
+    if (block.status == kBlockOk) block = reader->Read(target, wanted, count);
     if (block.frames != kReorders) break;
   }
   if (block.frames <= 0) {

@@ -14,10 +14,12 @@ namespace dw {
 // the file's time base when frames were read. Returns the number of frames
 // read, or none and why: count <= 0 (kBlockNoCount); a file that cannot be
 // read, has no video stream or ends before the block (kBlockAviFailed with
-// the AviStatus); a frame whose chunk does not read (kBlockAviFailed) or
-// that does not decode (kBlockFrameFailed with the FrameStatus), in which
-// case the frames before it stay in the control. A missing file leaves the
-// control untouched.
+// the AviStatus); a stream whose format, codec or picture size nothing here
+// decodes (kBlockFrameFailed with the FrameStatus); a frame whose chunk does
+// not read (kBlockAviFailed), in which case the frames before it stay in the
+// control. A frame whose chunk does not decode shows the picture before it,
+// as a dropped frame does, or black when there is none. A missing file
+// leaves the control untouched.
 DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, int count);
 DecodedBlock ReadAviFrames(TLead& target, RandomAccess& source, int first, int count);
 

@@ -211,12 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         Clip{"FfmpegMjpegAsFfmpegStoresIt",
              Encoded(
                  {.muxer = "avi", .encoder = "mjpeg", .frames = 250, .width = 32, .height = 16})},
-        // The engine loads a window that does not decode here.
+        // A chunk that does not decode shows the picture before it.
         Clip{"MjpegDamagedChunk",
-             Avi({.codec = FrameCodec::kMjpeg, .frames = 250, .dropped = {100}, .damaged = {160}}),
-             {100},
-             {100}},
-        Clip{"DibShortChunkInTheFirstWindow", Avi({.frames = 250, .damaged = {70}}), {0}, {0}},
+             Avi({.codec = FrameCodec::kMjpeg, .frames = 250, .dropped = {100}, .damaged = {160}})},
+        Clip{"DibShortChunkInTheFirstWindow", Avi({.frames = 250, .damaged = {70}})},
         Clip{"Mpeg4WithBFrames",
              Encoded({.muxer = "avi", .encoder = "mpeg4", .frames = 250, .gop = 12, .bFrames = 2}),
              {0, 100, 200}}),

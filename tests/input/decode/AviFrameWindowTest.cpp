@@ -83,14 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Mjpeg", {.codec = FrameCodec::kMjpeg, .dropped = {3, 6, 7}}, 1, 100},
         WindowCase{"MjpegInTheMiddle", {.codec = FrameCodec::kMjpeg, .dropped = {3, 6, 7}}, 7, 4},
         WindowCase{"FfmpegMjpeg", {.codec = FrameCodec::kFfmpegMjpeg, .dropped = {5, 6}}, 6, 100},
-        // What does not read whole.
-        WindowCase{"DibShortChunk", {.damaged = {7}}, 1, 100, false},
-        WindowCase{"MjpegCutChunk", {.codec = FrameCodec::kMjpeg, .damaged = {8}}, 5, 100, false},
+        // Chunks that do not decode show the picture before them.
+        WindowCase{"DibShortChunk", {.damaged = {7}}, 1, 100},
+        WindowCase{"DibShortFirstChunkIsBlack", {.damaged = {0}}, 1, 100},
+        WindowCase{"MjpegCutChunk", {.codec = FrameCodec::kMjpeg, .damaged = {8}}, 5, 100},
         WindowCase{"DamagedLeadIn",
                    {.codec = FrameCodec::kMjpeg, .dropped = {4, 5}, .damaged = {3}},
                    6,
-                   2,
-                   false},
+                   2},
+        // What does not read whole.
         WindowCase{"PastTheEnd", {}, 13, 5, false}, WindowCase{"CountZero", {}, 1, 0, false}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 

@@ -147,19 +147,20 @@ TEST_P(DibFramesTest, DecodeToTheExactPixels) {
   EXPECT_EQ(Pixels(picture), c.expected);
 }
 
-TEST_P(DibFramesTest, AChunkShorterThanThePictureStopsTheBlockKeepingEarlierFrames) {
+// A chunk too short for its picture does not decode: it shows the picture
+// before it, as a dropped frame does, or black when there is none, and the
+// frames after it keep their numbers.
+TEST_P(DibFramesTest, AChunkShorterThanThePictureShowsThePictureBefore) {
   const auto& [c, topDown] = GetParam();
   std::vector<std::uint8_t> good = DibChunk(c, topDown);
   std::vector<std::uint8_t> cut(good.begin(), good.end() - 1);
-  const std::vector<std::uint8_t> bytes = DibAvi(c, topDown, {good, cut, good});
+  const std::vector<std::uint8_t> bytes = DibAvi(c, topDown, {cut, good, cut, good});
   MemoryRandomAccess source(bytes);
   TLead target;
   const DecodedBlock block = ReadAviFrames(target, source, 1, 100);
-  EXPECT_EQ(block.frames, 0);
-  EXPECT_EQ(block.status, kBlockFrameFailed);
-  EXPECT_EQ(block.cause, kFrameDamaged);
-  ASSERT_EQ(target.BitmapListCount(), 1);
-  EXPECT_EQ(Pixels(target.BitmapListItem(0)), c.expected);
+  ASSERT_EQ(block.frames, 4);
+  EXPECT_EQ(Pixels(target.BitmapListItem(0)), std::vector<Rgb>(c.expected.size()));
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(Pixels(target.BitmapListItem(i)), c.expected) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, DibFramesTest,

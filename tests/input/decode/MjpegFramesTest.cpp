@@ -138,10 +138,16 @@ INSTANTIATE_TEST_SUITE_P(
                     MjpegCase{"Dmb1", "dmb1", true}),
     [](const testing::TestParamInfo<MjpegCase>& info) { return info.param.name; });
 
-TEST(MjpegDamageTest, AFrameThatDoesNotDecodeStopsTheBlockKeepingEarlierFrames) {
-  const Bytes good =
-      test::MakeJpeg(test::PlainPicture(16, 16, {10, 20, 30}), test::JpegKind::Baseline);
-  Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+// A frame that does not decode shows the picture before it, as a dropped
+// frame does, and the frames after it keep their numbers.
+TEST(MjpegDamageTest, AFrameThatDoesNotDecodeShowsThePictureBefore) {
+  const auto jpeg = [](Rgb colour) {
+    return test::MakeJpeg(test::PlainPicture(16, 16, colour), test::JpegKind::Baseline);
+  };
+  const Bytes first = jpeg({10, 20, 30});
+  const Bytes second = jpeg({200, 100, 50});
+  const Bytes third = jpeg({90, 250, 10});
+  Bytes cut(second.begin(), second.begin() + static_cast<std::ptrdiff_t>(second.size() / 2));
   Bytes garbage(300);
   for (std::size_t i = 0; i < garbage.size(); ++i)
     garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
@@ -153,17 +159,18 @@ TEST(MjpegDamageTest, AFrameThatDoesNotDecodeStopsTheBlockKeepingEarlierFrames) 
     written.height = 16;
     test::AviStreamLayout stream;
     stream.compression = FourCc("MJPG");
-    stream.frames = {good, good, bad, good};
+    stream.frames = {first, second, bad, third};
     written.streams.push_back(stream);
     const Bytes bytes = test::MakeAvi(written).bytes;
     MemoryRandomAccess source(bytes);
     TLead target;
-    const DecodedBlock block = ReadAviFrames(target, source, 1, 100);
-    EXPECT_EQ(block.frames, 0);
-    EXPECT_EQ(block.status, kBlockFrameFailed);
-    EXPECT_EQ(block.cause, kFrameDamaged);
-    ASSERT_EQ(target.BitmapListCount(), 2);
-    EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(good).picture);
+    ASSERT_EQ(ReadAviFrames(target, source, 1, 100).frames, 4);
+    EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(second).picture);
+    EXPECT_EQ(target.BitmapListItem(2), DecodeJpeg(second).picture);
+    EXPECT_EQ(target.BitmapListItem(3), DecodeJpeg(third).picture);
+    // A block starting on it decodes the picture before the block.
+    ASSERT_EQ(ReadAviFrames(target, source, 3, 2).frames, 2);
+    EXPECT_EQ(target.BitmapListItem(0), DecodeJpeg(second).picture);
   }
 }
 
