@@ -109,8 +109,8 @@ int AviDecompressor::Check(std::span<const std::uint8_t> chunk) const {
 
 int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
   if (drained_) return kFrameDamaged;
-  bool coded = !chunk.empty();
-  if (coded) {
+  Chunk fed = chunk.empty() ? Chunk::kDropped : Chunk::kCoded;
+  if (fed == Chunk::kCoded) {
     int status = kFrameOk;
     if (kind_ == Kind::kAvCodec) {
       status = codec_.Send(chunk, pictures_);
@@ -122,12 +122,12 @@ int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
     // A chunk that does not decode shows the picture before it, as a
     // dropped frame does, so the frames after it keep their numbers.
     if (status == kFrameDamaged) {
-      coded = false;
+      fed = Chunk::kDamaged;
     } else if (status != kFrameOk) {
       return status;
     }
   }
-  chunks_.push_back(coded);
+  chunks_.push_back(fed);
   return kFrameOk;
 }
 
@@ -138,16 +138,19 @@ int AviDecompressor::Drain() {
 
 int AviDecompressor::Take(Raster& picture) {
   if (chunks_.empty()) return kFrameLater;
+  Chunk& chunk = chunks_.front();
   // A drained decoder that gave nothing for a chunk never will: the chunk
   // did not decode.
-  if (chunks_.front() && pictures_.empty()) {
+  if (chunk == Chunk::kCoded && pictures_.empty()) {
     if (!drained_) return kFrameLater;
-    chunks_.front() = false;
+    chunk = Chunk::kDamaged;
   }
-  if (chunks_.front()) {
+  damaged_ = damaged_ || chunk == Chunk::kDamaged;
+  if (chunk == Chunk::kCoded) {
     picture = std::move(pictures_.front());
     pictures_.pop_front();
     given_ = true;
+    decoded_ = true;
   } else if (given_) {
     chunks_.pop_front();
     return kFrameRepeat;

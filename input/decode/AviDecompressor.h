@@ -47,6 +47,9 @@ class AviDecompressor {
   // Feeds the next chunk in stream order; one that does not decode counts as
   // dropped. A status for what stops decoding (a picture size, a codec).
   int Send(std::span<const std::uint8_t> chunk);
+  // True when chunks taken did not decode and none did: nothing here decodes
+  // the stream, and black frames would stand for all of it.
+  bool OnlyDamage() const { return damaged_ && !decoded_; }
   // After the last chunk of the stream: lets out what a decoder holds back.
   int Drain();
   // Moves the picture of the oldest chunk fed and not yet taken into
@@ -57,6 +60,8 @@ class AviDecompressor {
 
  private:
   enum class Kind { kDib, kMjpeg, kAvCodec };
+  // What a chunk fed gives: a picture, or the one before it.
+  enum class Chunk { kCoded, kDropped, kDamaged };
 
   // The picture height the bitmap header gives, whichever way its rows run.
   std::int64_t Height() const;
@@ -66,12 +71,15 @@ class AviDecompressor {
   std::vector<std::uint8_t> format_;
   AvCodecFrames codec_;
   bool drained_ = false;
-  // One entry a chunk fed and not yet taken: true for a coded one.
-  std::deque<bool> chunks_;
+  // One entry a chunk fed and not yet taken.
+  std::deque<Chunk> chunks_;
   // The pictures of the coded chunks among them, in order.
   std::deque<Raster> pictures_;
   // A picture was handed out, so a dropped frame repeats it.
   bool given_ = false;
+  // A chunk taken decoded, or did not.
+  bool decoded_ = false;
+  bool damaged_ = false;
 };
 
 // True for a stream whose frames each decode on their own, as IntraOnly

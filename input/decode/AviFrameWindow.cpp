@@ -44,13 +44,16 @@ DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& fi
   }
   shown_.assign(static_cast<std::size_t>(frames), std::nullopt);
   std::optional<std::uint64_t> shown;
+  bool damaged = false;
   for (; p < first_ + frames; ++p) {
     if (const int read = avi_.ReadFrame(stream_, p, bytes_); read != kAviOk) return AviFailed(read);
     if (!bytes_.empty()) {
       const int status = decompressor_.Check(bytes_);
       if (status == kFrameOk) {
         shown = p;
-      } else if (status != kFrameDamaged) {
+      } else if (status == kFrameDamaged) {
+        damaged = true;
+      } else {
         return FrameFailed(status);
       }
     }
@@ -63,6 +66,7 @@ DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& fi
     }
     shown_[static_cast<std::size_t>(p - first_)] = shown;
   }
+  if (damaged && !shown) return FrameFailed(kFrameDamaged);
 
   target.ClearBitmapList();
   for (int i = 0; i < frames; ++i) target.InsertBitmapListItem(-1, Raster());

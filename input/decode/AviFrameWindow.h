@@ -27,13 +27,13 @@ class AviFrameWindow {
   AviFrameWindow& operator=(const AviFrameWindow&) = delete;
 
   // Opens the block ReadAviFrames reads for `first` and `count` when it would
-  // read it whole: every chunk it would decode reads, and which decode is
-  // checked for less work than decoding them. The target then holds an empty
-  // picture for each
-  // frame of the block and the delay ReadAviFrames sets, and the result is
-  // the number of frames. Otherwise the target is left as it was and the
-  // status says why: kBlockWholeOnly for a video whose frames depend on each
-  // other, else the status and cause ReadAviFrames gives.
+  // read it whole: every chunk it would decode reads, and which of them decode
+  // is checked for less work than decoding them. The target then holds an
+  // empty picture for each frame of the block and the delay ReadAviFrames
+  // sets, and the result is the number of frames. Otherwise the target is
+  // left as it was and the status says why: kBlockWholeOnly for a video whose
+  // frames depend on each other, else the status and cause ReadAviFrames
+  // gives.
   DecodedBlock Open(TLead& target, const std::filesystem::path& file, int first, int count);
   // Gives the target's item `item` of the block its picture unless it holds
   // one: 1 frame, or none and why when the chunk no longer reads or decodes

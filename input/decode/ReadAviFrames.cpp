@@ -50,7 +50,8 @@ class StreamReader {
 
   // Appends up to `count` pictures from `wanted` on (not before the
   // position reached): the number appended; none, with the cause, when a
-  // frame does not read or decode; or kReorders.
+  // chunk does not read, the stream does not decode (no chunk of it so far
+  // did), or a picture size stops it; or kReorders.
   DecodedBlock Read(TLead& target, std::uint64_t wanted, int count) {
     int n = 0;
     while (n < count && position_ < end_) {
@@ -87,6 +88,7 @@ class StreamReader {
       }
       ++position_;
     }
+    if (decompressor_.OnlyDamage()) return FrameFailed(kFrameDamaged);
     // The next block may start with a dropped frame.
     if (shownLast_) {
       previous_ = target.SharedBitmapListItem(target.BitmapListCount() - 1);

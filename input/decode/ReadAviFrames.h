@@ -18,8 +18,9 @@ namespace dw {
 // decodes (kBlockFrameFailed with the FrameStatus); a frame whose chunk does
 // not read (kBlockAviFailed), in which case the frames before it stay in the
 // control. A frame whose chunk does not decode shows the picture before it,
-// as a dropped frame does, or black when there is none. A missing file
-// leaves the control untouched.
+// as a dropped frame does, or black when there is none; a block none of
+// whose chunks decodes, lead-in included, fails (kBlockFrameFailed,
+// kFrameDamaged). A missing file leaves the control untouched.
 DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, int count);
 DecodedBlock ReadAviFrames(TLead& target, RandomAccess& source, int first, int count);
 

@@ -92,6 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                    6,
                    2},
         // What does not read whole.
+        WindowCase{"NoChunkDecodes", {.frames = 4, .damaged = {0, 1, 2, 3}}, 1, 100, false},
+        WindowCase{"NoChunkUpToTheBlockEndDecodes",
+                   {.codec = FrameCodec::kMjpeg, .dropped = {2}, .damaged = {0, 1, 3}},
+                   2,
+                   3,
+                   false},
         WindowCase{"PastTheEnd", {}, 13, 5, false}, WindowCase{"CountZero", {}, 1, 0, false}),
     [](const testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
 

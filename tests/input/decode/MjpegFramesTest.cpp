@@ -174,5 +174,27 @@ TEST(MjpegDamageTest, AFrameThatDoesNotDecodeShowsThePictureBefore) {
   }
 }
 
+// A stream none of whose frames decodes is not decoded here: black frames
+// would stand for all of it.
+TEST(MjpegDamageTest, AStreamOfFramesThatDoNotDecodeFails) {
+  const Bytes good =
+      test::MakeJpeg(test::PlainPicture(16, 16, {10, 20, 30}), test::JpegKind::Baseline);
+  const Bytes cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+  test::AviLayout written;
+  written.width = 16;
+  written.height = 16;
+  test::AviStreamLayout stream;
+  stream.compression = FourCc("MJPG");
+  stream.frames = {cut, {}, cut};
+  written.streams.push_back(stream);
+  const Bytes bytes = test::MakeAvi(written).bytes;
+  MemoryRandomAccess source(bytes);
+  TLead target;
+  const DecodedBlock block = ReadAviFrames(target, source, 1, 100);
+  EXPECT_EQ(block.frames, 0);
+  EXPECT_EQ(block.status, kBlockFrameFailed);
+  EXPECT_EQ(block.cause, kFrameDamaged);
+}
+
 }  // namespace
 }  // namespace dw
