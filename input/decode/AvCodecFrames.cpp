@@ -100,7 +100,10 @@ int AvCodecFrames::Send(std::span<const std::uint8_t> chunk, std::deque<Raster>&
   if (palette_) {
     std::uint8_t* side =
         av_packet_new_side_data(packet_.get(), AV_PKT_DATA_PALETTE, AVPALETTE_SIZE);
-    if (side == nullptr) return kFrameDamaged;
+    if (side == nullptr) {
+      av_packet_unref(packet_.get());
+      return kFrameDamaged;
+    }
     std::memcpy(side, palette_->data(), AVPALETTE_SIZE);
     palette_.reset();
   }
