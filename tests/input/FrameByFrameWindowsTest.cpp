@@ -88,10 +88,6 @@ struct Clip {
   std::function<bool(const std::filesystem::path&)> write;
   // Windows decoded whole however they are read (by their first frame).
   std::set<int> wholeWindows{};
-  // Windows of 100 the engine's loader decodes, since a chunk in them does
-  // not decode here; in windows of another size the program's decoders
-  // decode the frames around that chunk.
-  std::set<int> engineWindows{};
 };
 
 void PrintTo(const Clip& c, std::ostream* os) { *os << c.name; }
@@ -187,7 +183,7 @@ TEST_P(FrameByFrameWindowsTest, WindowsWithinABudgetShowTheSameFrames) {
         const Seen expected = Select(reference, index);
         EXPECT_EQ(seen.held, expected.held);
         // A frame not held shows whichever picture the window happens to.
-        if (seen.held && !GetParam().engineWindows.contains(index / 100 * 100)) {
+        if (seen.held) {
           EXPECT_EQ(seen.picture, expected.picture);
           EXPECT_EQ(seen.delay, expected.delay);
         }
