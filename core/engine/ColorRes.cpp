@@ -62,7 +62,8 @@ Raster ToRgb24(const Raster& source) {
   return out;
 }
 
-Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette, Dither dither) {
+Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette, Dither dither,
+                const Raster& reference) {
   if (source.Empty() || !ValidDepth(bits) || palette.empty() ||
       palette.size() > (std::size_t{1} << bits)) {
     return {};
@@ -76,6 +77,9 @@ Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette,
     case Dither::Burkes:
     case Dither::Jjn:
       ErrorDiffuse(plane, palette, dither, out);
+      break;
+    case Dither::Steady:
+      SteadyDiffuse(plane, palette, reference, kSteadyBand, out);
       break;
     case Dither::Ordered:
       OrderedDither(plane, palette, out);

@@ -12,6 +12,10 @@ enum class Dither {
   Burkes = 3,   // Burkes error diffusion
   Jjn = 6,      // minimized average error over 12 neighbours (weights / 48)
   Ordered = 7,  // ordered dither with a Bayer matrix
+  // Burkes error diffusion that keeps a pixel's entry from the frame before
+  // where its value lies close to it, so that noise does not make still
+  // video shimmer
+  Steady = 8,
 };
 
 // Widens any picture to 24 bits through its palette (engine flags 0 or 4).
@@ -20,7 +24,11 @@ Raster ToRgb24(const Raster& source);
 // Reduces a picture to `bits` (1, 2, 4 or 8) per pixel with the user palette
 // (engine palette flag 16); the result's palette is `palette`, of at most
 // 2^bits entries. Returns an empty picture for an empty source, other
-// depths, or a palette that is empty or larger than 2^bits.
-Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette, Dither dither);
+// depths, or a palette that is empty or larger than 2^bits. Steady
+// diffusion reads the frame before from `reference`, that frame's result
+// with the same palette; without it (an empty picture, or one that does not
+// fit) it is Burkes'. The other methods ignore it.
+Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette, Dither dither,
+                const Raster& reference = Raster());
 
 }  // namespace dw

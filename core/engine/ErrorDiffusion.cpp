@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/engine/Quantizer.h"
+#include "core/engine/SteadyQuantizer.h"
 
 namespace dw {
 
@@ -55,13 +56,14 @@ void SpreadBelow(int* const* rows, std::size_t x, const int* error, std::index_s
 // ends so that shares falling outside the picture land in the padding and
 // are dropped. Error for the next two pixels of the same row is carried in
 // locals, which keeps memory out of the chain from one pixel to the next.
-template <int N, const Kernel& kKernel, int kDivisor>
-void Diffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Raster& out) {
+// `pick(y, x, v, error)` chooses the entry of the value v of pixel (x, y)
+// and writes the error its choice leaves.
+template <int N, const Kernel& kKernel, int kDivisor, typename Pick>
+void Diffuse(const ChannelPlane& plane, Raster& out, Pick&& pick) {
   static_assert(kKernel[0][0] == 0 && kKernel[0][1] == 0 && kKernel[0][kReach] == 0,
                 "a pixel passes error forward only");
   constexpr int kNext = kKernel[0][kReach + 1];
   constexpr int kAfterNext = kKernel[0][kReach + 2];
-  Quantizer<N> quantizer(palette);
   const int width = plane.Width();
   const std::size_t stride = (static_cast<std::size_t>(width) + 2 * kReach) * N;
   std::vector<int> errors(kRows * stride, 0);
@@ -82,7 +84,7 @@ void Diffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Raster&
         v[c] = std::clamp(in[x * N + c] + share, 0, 255);
       }
       int error[N];
-      o[x] = quantizer.Quantize(v, error);
+      o[x] = pick(y, x, v, error);
       for (int c = 0; c < N; ++c) {
         next[c] = afterNext[c] + error[c] * kNext;
         afterNext[c] = error[c] * kAfterNext;
@@ -96,11 +98,31 @@ void Diffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Raster&
 template <int N>
 void DiffuseWith(const ChannelPlane& plane, const std::vector<Rgb>& palette, Dither method,
                  Raster& out) {
+  Quantizer<N> quantizer(palette);
+  const auto nearest = [&quantizer](int, std::size_t, const int* v, int* error) {
+    return quantizer.Quantize(v, error);
+  };
   if (method == Dither::Jjn) {
-    Diffuse<N, kJjn, kJjnDivisor>(plane, palette, out);
+    Diffuse<N, kJjn, kJjnDivisor>(plane, out, nearest);
   } else {
-    Diffuse<N, kBurkes, kBurkesDivisor>(plane, palette, out);
+    Diffuse<N, kBurkes, kBurkesDivisor>(plane, out, nearest);
   }
+}
+
+// Indexes of a picture of the plane's size.
+bool FitsAsReference(const Raster& reference, const ChannelPlane& plane) {
+  return reference.Indexed() && !reference.Empty() && reference.Width() == plane.Width() &&
+         reference.Height() == plane.Height();
+}
+
+template <int N>
+void DiffuseSteadily(const ChannelPlane& plane, const std::vector<Rgb>& palette,
+                     const Raster& reference, int band, Raster& out) {
+  SteadyQuantizer<N> quantizer(palette, band);
+  Diffuse<N, kBurkes, kBurkesDivisor>(
+      plane, out, [&quantizer, &reference](int y, std::size_t x, const int* v, int* error) {
+        return quantizer.Quantize(v, reference.Row(y)[x], error);
+      });
 }
 
 }  // namespace
@@ -111,6 +133,17 @@ void ErrorDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Di
     DiffuseWith<1>(plane, palette, method, out);
   } else {
     DiffuseWith<3>(plane, palette, method, out);
+  }
+}
+
+void SteadyDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette,
+                   const Raster& reference, int band, Raster& out) {
+  if (!FitsAsReference(reference, plane)) {
+    ErrorDiffuse(plane, palette, Dither::Burkes, out);
+  } else if (plane.Channels() == 1) {
+    DiffuseSteadily<1>(plane, palette, reference, band, out);
+  } else {
+    DiffuseSteadily<3>(plane, palette, reference, band, out);
   }
 }
 

@@ -41,6 +41,17 @@ Raster NoisyGradient(int width, int height, int noise) {
   });
 }
 
+Raster NoisyStill(int width, int height, unsigned frame) {
+  std::mt19937 noise(frame + 1);
+  return RgbPicture(width, height, [&](int x, int y) {
+    const int base =
+        (x * 255 / (width > 1 ? width - 1 : 1) + y * 255 / (height > 1 ? height - 1 : 1)) / 2;
+    const auto v =
+        static_cast<std::uint8_t>(std::clamp(base + static_cast<int>(noise() % 5) - 2, 0, 255));
+    return Rgb{v, v, v};
+  });
+}
+
 Raster PlainPicture(int width, int height, Rgb colour) {
   Raster picture(width, height, 24);
   picture.Fill(colour);

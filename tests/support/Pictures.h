@@ -15,6 +15,11 @@ Raster BusyPicture(int width, int height, int low = 0, int high = 255, unsigned 
 // same for the same arguments.
 Raster NoisyGradient(int width, int height, int noise);
 
+// Frame `frame` of a still scene filmed with light sensor noise: a grey
+// diagonal gradient, every pixel moved by a fresh +-2 each frame; the same
+// for the same arguments.
+Raster NoisyStill(int width, int height, unsigned frame);
+
 // A 24-bit picture of one colour.
 Raster PlainPicture(int width, int height, Rgb colour);
 

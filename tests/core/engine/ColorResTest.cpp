@@ -9,7 +9,9 @@ namespace dw {
 namespace {
 
 const std::vector<Rgb> kFourGreys = {{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}};
-const Dither kAllMethods[] = {Dither::None, Dither::Burkes, Dither::Jjn, Dither::Ordered};
+// Steady without a reference, as on a first frame.
+const Dither kAllMethods[] = {Dither::None, Dither::Burkes, Dither::Jjn, Dither::Ordered,
+                              Dither::Steady};
 
 // An 8-bit grey plane holding `levels` row by row.
 Raster GreyPlane(int width, int height, const std::vector<int>& levels) {
