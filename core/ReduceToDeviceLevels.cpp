@@ -14,6 +14,8 @@ Dither DitherForItem(int index) {
       return Dither::Jjn;
     case 3:
       return Dither::Ordered;
+    case 4:
+      return Dither::Steady;
     default:
       // Item 2 is "none". The list has no further items, so any other index
       // names no method; it gets none as well.
@@ -21,11 +23,11 @@ Dither DitherForItem(int index) {
   }
 }
 
-Raster ReduceToDeviceLevels(const Raster& picture, Dither dither) {
+Raster ReduceToDeviceLevels(const Raster& picture, Dither dither, const Raster& reference) {
   if (picture.Empty()) return {};
   // The device greys 0x00, 0x55, 0xAA, 0xFF.
   static const std::vector<Rgb> kGreys = GreyPalette(2);
-  return ColorRes(ValuePlane(picture), 2, kGreys, dither);
+  return ColorRes(ValuePlane(picture), 2, kGreys, dither, reference);
 }
 
 }  // namespace dw

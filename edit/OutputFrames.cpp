@@ -36,6 +36,11 @@ void OutputFrames::ChangeColorCode(BackgroundColorCode code, const ColorLevels& 
   }
 }
 
+const Raster& OutputFrames::DeviceFrameBefore(int index) const {
+  static const Raster kNone;
+  return index > 0 && index <= Count() ? device_.BitmapListItem(index - 1) : kNone;
+}
+
 void OutputFrames::Select(int index) {
   colour_.SetBitmapListIndex(index);
   device_.SetBitmapListIndex(index);
@@ -82,7 +87,7 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
   history_.AddSnapshot(0, Count(), &device_, &colour_);
   for (int i = 0; i < Count(); ++i) {
     Raster result = ApplyEffect(colour_.BitmapListItem(i), effect, strength);
-    device_.BitmapListItem(i) = ReduceToDeviceLevels(result, dither);
+    device_.BitmapListItem(i) = ReduceToDeviceLevels(result, dither, DeviceFrameBefore(i));
     colour_.BitmapListItem(i) = std::move(result);
   }
   colour_.SetBitmapListIndex(colourIndex);

@@ -45,6 +45,10 @@ class OutputFrames {
   // Device frame `index` (0 <= index < Count()), for drawing into it in
   // place; text goes into device frames alone.
   Raster& DeviceFrame(int index) { return device_.BitmapListItem(index); }
+  // The device frame before index `index` (0 < index <= Count()), the
+  // reference of steady dithering for a frame reduced there; an empty
+  // picture elsewhere.
+  const Raster& DeviceFrameBefore(int index) const;
 
   TUndoControl& History() { return history_; }
   const TUndoControl& History() const { return history_; }
@@ -73,7 +77,8 @@ class OutputFrames {
 
   // Records one snapshot of both lists, then replaces each colour frame with
   // its effect result and each device frame with that result reduced with
-  // `dither`. Device frames are therefore derived afresh, even with no
+  // `dither`, in order, each against the new device frame before it.
+  // Device frames are therefore derived afresh, even with no
   // effect (which drops anything drawn into device frames alone). Each list
   // keeps its current item.
   void ApplyToAll(Effect effect, int strength, Dither dither);

@@ -12,7 +12,8 @@ int InsertMadeFrames(OutputFrames& frames, int at, const std::vector<MadeFrame>&
     if (frame.copyOf > 0) {
       frames.Copy(at - frame.copyOf, at);
     } else {
-      frames.Insert(at, frame.picture, ReduceToDeviceLevels(frame.picture, dither));
+      frames.Insert(at, frame.picture,
+                    ReduceToDeviceLevels(frame.picture, dither, frames.DeviceFrameBefore(at)));
     }
     ++at;
   }

@@ -14,6 +14,7 @@ constexpr int kBurkes = 0;
 constexpr int kJjn = 1;
 constexpr int kNone = 2;
 constexpr int kOrdered = 3;
+constexpr int kSteady = 4;
 
 const std::vector<Rgb> kDeviceGreys{{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}};
 
@@ -22,12 +23,13 @@ TEST(DitherForItem, ListItemsChooseTheirMethods) {
   EXPECT_EQ(DitherForItem(kJjn), Dither::Jjn);
   EXPECT_EQ(DitherForItem(kNone), Dither::None);
   EXPECT_EQ(DitherForItem(kOrdered), Dither::Ordered);
+  EXPECT_EQ(DitherForItem(kSteady), Dither::Steady);
   EXPECT_EQ(DitherForItem(-1), Dither::None);
-  EXPECT_EQ(DitherForItem(4), Dither::None);
+  EXPECT_EQ(DitherForItem(5), Dither::None);
 }
 
 TEST(ReduceToDeviceLevels, ResultIsATwoBitPictureWithTheDeviceGreys) {
-  for (int item : {kBurkes, kJjn, kNone, kOrdered}) {
+  for (int item : {kBurkes, kJjn, kNone, kOrdered, kSteady}) {
     const Raster reduced =
         ReduceToDeviceLevels(test::NoisyGradient(160, 54, 40), DitherForItem(item));
     EXPECT_EQ(reduced.Bits(), 2) << item;
@@ -101,6 +103,23 @@ TEST(ReduceToDeviceLevels, IndexedPictureIsReadThroughItsPalette) {
   ASSERT_EQ(reduced.Bits(), 2);
   EXPECT_EQ(reduced.IndexAt(2, 0), 0);
   EXPECT_EQ(reduced.IndexAt(2, 1), 3);
+}
+
+// The frame before is a device frame as the lists hold it, tinted with the
+// background colour: its dots count, not its colours.
+TEST(ReduceToDeviceLevels, SteadyDitheringKeepsTheDotsOfTheFrameBefore) {
+  const Raster before = test::NoisyStill(160, 54, 0);
+  const Raster now = test::NoisyStill(160, 54, 1);
+  const Raster first = ReduceToDeviceLevels(before, Dither::Steady);
+  EXPECT_EQ(first, ReduceToDeviceLevels(before, Dither::Burkes));
+  const Raster steady = ReduceToDeviceLevels(now, Dither::Steady, first);
+  EXPECT_NE(steady, ReduceToDeviceLevels(now, Dither::Burkes));
+  Raster tinted = first;
+  tinted.Palette() = {{0, 0, 0}, {40, 10, 0}, {80, 20, 0}, {120, 30, 0}};
+  EXPECT_EQ(ReduceToDeviceLevels(now, Dither::Steady, tinted), steady);
+  // The other methods take no reference.
+  EXPECT_EQ(ReduceToDeviceLevels(now, Dither::Burkes, first),
+            ReduceToDeviceLevels(now, Dither::Burkes));
 }
 
 TEST(ReduceToDeviceLevels, EmptyPictureStaysEmpty) {

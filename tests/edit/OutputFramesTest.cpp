@@ -95,6 +95,27 @@ TEST(OutputFramesApplyToAll, ApplyingTwiceBakesTheEffectTwice) {
   EXPECT_EQ(frames.History().Count(), 2);
 }
 
+// Steady dithering reduces each frame against the device frame before it as
+// just made, the first one as Burkes does.
+TEST(OutputFramesApplyToAll, SteadyDitheringReducesEachFrameAgainstTheNewOneBefore) {
+  OutputFrames frames;
+  for (unsigned i = 0; i < 4; ++i) {
+    const Raster colour = test::NoisyStill(160, 54, i);
+    frames.Insert(-1, colour, ReduceToDeviceLevels(colour, Dither::None));
+  }
+  const std::vector<Raster> colour = Pictures(frames.Colour());
+
+  frames.ApplyToAll(Effect::kNone, 0, Dither::Steady);
+
+  Raster before;
+  for (int i = 0; i < 4; ++i) {
+    const Raster expected = ReduceToDeviceLevels(colour[i], Dither::Steady, before);
+    EXPECT_EQ(frames.Device().BitmapListItem(i), expected) << "frame " << i;
+    EXPECT_EQ(expected == ReduceToDeviceLevels(colour[i], Dither::Burkes), i == 0) << "frame " << i;
+    before = expected;
+  }
+}
+
 TEST(OutputFramesApplyToAll, KeepsTheCurrentFrameAndTheListLengths) {
   OutputFrames frames = MakeOutputFrames(5, Dither::None);
   frames.Select(2);

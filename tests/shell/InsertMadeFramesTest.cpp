@@ -39,6 +39,28 @@ TEST(InsertMadeFrames, InsertsNewFramesWithTheirReductionAndCopiesFramesMade) {
   EXPECT_EQ(frames.Colour().BitmapListIndex(), 6);
 }
 
+// Each new frame is reduced against the device frame before it in the list,
+// the first one against the frame it follows; copies stay copies.
+TEST(InsertMadeFrames, SteadyDitheringReducesAgainstTheFrameBefore) {
+  const auto still = [](unsigned frame) { return test::NoisyStill(160, 54, frame); };
+  OutputFrames frames;
+  for (unsigned i = 0; i < 2; ++i) {
+    frames.Insert(-1, still(i), ReduceToDeviceLevels(still(i), Dither::Burkes));
+  }
+  const Raster last = frames.Device().BitmapListItem(1);
+  const std::vector<MadeFrame> made = {{still(2)}, {still(3)}, {{}, 2}};
+  EXPECT_EQ(InsertMadeFrames(frames, 1, made, Dither::Steady), 4);
+  ASSERT_EQ(frames.Count(), 5);
+  const Raster second =
+      ReduceToDeviceLevels(still(2), Dither::Steady, frames.Device().BitmapListItem(0));
+  const Raster third = ReduceToDeviceLevels(still(3), Dither::Steady, second);
+  EXPECT_NE(second, ReduceToDeviceLevels(still(2), Dither::Burkes));
+  EXPECT_EQ(frames.Device().BitmapListItem(1), second);
+  EXPECT_EQ(frames.Device().BitmapListItem(2), third);
+  EXPECT_EQ(frames.Device().BitmapListItem(3), second);
+  EXPECT_EQ(frames.Device().BitmapListItem(4), last);
+}
+
 TEST(InsertMadeFrames, PlacesAnIndexOutsideTheFramesAfterTheLast) {
   for (const int at : {-1, 3}) {
     OutputFrames frames = test::MakeOutputFrames(2);

@@ -89,6 +89,30 @@ TEST_F(Effects, ApplyingBakesTheEffectInAndRederivesTheDeviceFrames) {
   EXPECT_EQ(window->Panel11->tbOutPre->value(), 3);
 }
 
+// The fifth item of the dithering list is steady dithering: applied to all
+// frames, each is reduced against the device frame made before it.
+TEST_F(Effects, TheSteadyItemReducesEachFrameAgainstTheOneBefore) {
+  constexpr int kSteady = 4;
+  ASSERT_EQ(page->cbDither->count(), 5);
+  AddOutputFrames(*window, 4);
+  const std::vector<Raster> frames = Pictures(window->Output.Colour());
+  page->cbDither->setCurrentIndex(kSteady);
+  emit page->cbDither->activated(kSteady);
+  page->abbDesideEfA->click();
+  Raster before;
+  int kept = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Raster expected =
+        ReduceToDeviceLevels(frames[static_cast<std::size_t>(i)], Dither::Steady, before);
+    EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(i)), Dots(expected)) << i;
+    const Raster burkes = ReduceToDeviceLevels(frames[static_cast<std::size_t>(i)], Dither::Burkes);
+    kept += expected == burkes ? 0 : 1;
+    before = expected;
+  }
+  // Frames 2 to 4 keep dots of the ones before.
+  EXPECT_EQ(kept, 3);
+}
+
 TEST_F(Effects, ElevenApplicationsAndTenUndos) {
   AddOutputFrames(*window, 2);
   Pick(kBrightness);
