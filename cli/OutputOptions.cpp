@@ -19,6 +19,7 @@ constexpr DitherName kDitherNames[] = {
     {"jjn", Dither::Jjn},
     {"none", Dither::None},
     {"ordered", Dither::Ordered},
+    {"steady", Dither::Steady},
 };
 
 std::optional<Dither> DitherByName(std::string_view name) {

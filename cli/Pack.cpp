@@ -91,7 +91,8 @@ int Pack(std::span<const std::string_view> args) {
     const Raster sized = Resize(picture, profile.Width, profile.Height);
     Raster edited =
         ApplyEffect(sized, options.output.effect.value_or(Effect::kNone), options.output.strength);
-    Raster device = ReduceToDeviceLevels(edited, options.output.dither);
+    Raster device = ReduceToDeviceLevels(edited, options.output.dither,
+                                         frames.DeviceFrameBefore(frames.Count()));
     frames.Insert(-1, std::move(edited), std::move(device));
   }
   frames.SetColorCode(static_cast<BackgroundColorCode>(options.output.code));

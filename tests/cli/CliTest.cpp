@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/Cfilectl.h"
+#include "core/ReduceToDeviceLevels.h"
+#include "core/engine/Resize.h"
+#include "core/engine/TLead.h"
 #include "input/decode/PngReader.h"
 #include "tests/cli/CliFixture.h"
 #include "tests/support/BmpFixture.h"
@@ -72,6 +77,41 @@ TEST_F(Cli, DitherOptionChoosesTheMethod) {
   };
   EXPECT_EQ(levelsUsed("none"), (std::set<int>{170}));
   EXPECT_EQ(levelsUsed("burkes"), (std::set<int>{85, 170}));
+}
+
+// Pictures packed with steady dithering: each reduced against the device
+// frame before it, the first as Burkes does. The pictures are PNG files
+// written by FFmpeg's encoder, which our reader gives back exactly.
+TEST_F(Cli, SteadyDitherReducesEachPictureAgainstTheOneBefore) {
+  if (!test::EncoderAvailable("png")) GTEST_SKIP() << "no png encoder";
+  std::string pictures;
+  std::vector<Raster> sized;
+  for (unsigned i = 0; i < 4; ++i) {
+    const std::string name = "still" + std::to_string(i) + ".png";
+    const Raster still = test::NoisyStill(320, 108, i);
+    ASSERT_TRUE(test::WriteMedia(dir_ / name,
+                                 {.muxer = nullptr, .encoder = "png", .width = 320, .height = 108},
+                                 [&](int) { return still; }));
+    pictures += " " + Path(name);
+    sized.push_back(Resize(still, 160, 54));
+  }
+  ASSERT_EQ(Cmd("pack " + Path("steady.qma") + pictures + " --dither steady").status, 0);
+  CustumFileControl control;
+  control.SetFileName(Path("steady.qma"));
+  TLead written;
+  TLead scratch;
+  ASSERT_EQ(control.LoadFrames(written, scratch), kDeviceFileOk);
+  ASSERT_EQ(written.BitmapListCount(), 4);
+  Raster before;
+  for (int i = 0; i < 4; ++i) {
+    const Raster expected = ReduceToDeviceLevels(sized[i], Dither::Steady, before);
+    const Raster& frame = written.BitmapListItem(i);
+    ASSERT_EQ(frame.DataSize(), expected.DataSize());
+    EXPECT_TRUE(std::equal(frame.Data(), frame.Data() + frame.DataSize(), expected.Data()))
+        << "frame " << i;
+    EXPECT_EQ(expected == ReduceToDeviceLevels(sized[i], Dither::Burkes), i == 0) << "frame " << i;
+    before = expected;
+  }
 }
 
 // The effect runs on the resized colour picture before the reduction, as

@@ -255,6 +255,28 @@ TEST_F(Make, WritesTheGeneratedFramesReduced) {
        300,
        kDissolveSeed,
        63},
+      {"there and back, steady",
+       "--frames 9 --back --dither steady",
+       {MakeMethod::kMovement, true},
+       9,
+       {0, 0, 40, 11, 2},
+       {24, 37, 40, 11, 13},
+       Dither::Steady,
+       Effect::kNone,
+       0,
+       kDissolveSeed,
+       63},
+      {"there and back with an effect, steady",
+       "--frames 7 --back --dither steady --effect 1 --strength 200",
+       {MakeMethod::kMovement, true},
+       7,
+       {0, 0, 40, 11, 2},
+       {24, 37, 40, 11, 13},
+       Dither::Steady,
+       Effect::kBrightness,
+       200,
+       kDissolveSeed,
+       63},
       {"wipe right, ordered",
        "--frames 5 --method wipe-right --dither ordered --code 21",
        {MakeMethod::kWipeRight, false},
@@ -302,14 +324,22 @@ TEST_F(Make, WritesTheGeneratedFramesReduced) {
     request.seed = c.seed;
     const std::vector<MadeFrame> made = MakeFrames(request, frames);
     ASSERT_EQ(made.size(), static_cast<std::size_t>(c.frames)) << c.name;
+    // Steady dithering reduces each frame against the one before; an effect
+    // reduces all frames afresh in order, copies too.
+    const bool effectGiven = c.options.find("--effect") != std::string::npos;
+    std::vector<Raster> reduced;
     std::vector<std::vector<std::uint8_t>> expected;
     for (std::size_t i = 0; i < made.size(); ++i) {
-      if (made[i].copyOf > 0) {
-        expected.push_back(expected[i - static_cast<std::size_t>(made[i].copyOf)]);
+      const std::size_t original =
+          made[i].copyOf > 0 ? i - static_cast<std::size_t>(made[i].copyOf) : i;
+      if (original != i && !effectGiven) {
+        reduced.push_back(reduced[original]);
       } else {
-        expected.push_back(Levels(
-            ReduceToDeviceLevels(ApplyEffect(made[i].picture, c.effect, c.strength), c.dither)));
+        reduced.push_back(
+            ReduceToDeviceLevels(ApplyEffect(made[original].picture, c.effect, c.strength),
+                                 c.dither, reduced.empty() ? Raster() : reduced.back()));
       }
+      expected.push_back(Levels(reduced.back()));
     }
     EXPECT_EQ(written.levels, expected) << c.name;
     EXPECT_EQ(written.codes, std::vector<std::uint8_t>(made.size(), c.code)) << c.name;
@@ -332,6 +362,38 @@ TEST_F(Make, FollowsAVideoTheEngineReads) {
   for (std::size_t i = 1; i < written.levels.size(); ++i) {
     EXPECT_LE(level(written.levels[i - 1]), level(written.levels[i])) << i;
   }
+}
+
+// A still scene with sensor noise as a camera writes it (Motion JPEG, 4:2:0,
+// in an AVI): Burkes' dots shimmer from frame to frame, steady ones hold.
+TEST_F(Make, SteadyDitheringHoldsTheDotsOfANoisyStillClip) {
+  test::MediaRecipe recipe;
+  recipe.muxer = "avi";
+  recipe.encoder = "mjpeg";
+  recipe.frames = 20;
+  recipe.width = 320;
+  recipe.height = 108;
+  recipe.yuv420 = true;
+  const std::filesystem::path clip = dir_ / "still.avi";
+  ASSERT_TRUE(test::WriteMedia(
+      clip, recipe, [](int i) { return test::NoisyStill(320, 108, static_cast<unsigned>(i)); }));
+  const auto changed = [&](const std::string& dither) {
+    const std::string out = Path(dither + ".qma");
+    const CliRun run = Cmd("make " + out + " " + clip.string() + " --frames 20 --dither " + dither);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const DeviceFile written = ReadDeviceFile(out);
+    EXPECT_EQ(written.levels.size(), 20u) << dither;
+    int dots = 0;
+    for (std::size_t i = 1; i < written.levels.size(); ++i) {
+      for (std::size_t p = 0; p < written.levels[i].size(); ++p) {
+        dots += written.levels[i][p] != written.levels[i - 1][p] ? 1 : 0;
+      }
+    }
+    return dots;
+  };
+  const int burkes = changed("burkes");
+  EXPECT_GT(burkes, 19 * 160 * 54 / 10);
+  EXPECT_LT(changed("steady") * 10, burkes);
 }
 
 }  // namespace
