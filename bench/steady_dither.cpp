@@ -12,13 +12,13 @@
 // to them (at most 1 meets one): the still scene at most 2 % changed dots,
 // both clips' tone within 0.5 dB of Burkes', the pan fewer changed dots than
 // Burkes.
-// BM_Band: steady's figures over a sweep of bands, reduced in process as
-// pack reduces: the measurement the program's band was chosen by. Every
-// step wider steadies the still scene more and costs the pan more tone, so
-// the band is the narrowest that keeps the still scene at half its goal
-// (1 % changed dots).
+// BM_Limits/band/reach/tolerance: steady's figures over a sweep of its
+// limits, reduced in process as pack reduces: the measurement the program's
+// limits were chosen by (the ones that meet the goals on both clips with the
+// fewest changed dots on the pan). Tolerance 255 checks no tone: every step
+// of the band that steadies the still scene then costs the pan tone.
 // BM_Cost: one frame's reduction with steady against Burkes, goal at most
-// 1.5 x.
+// 1.5 x: the method alone and the whole reduction of a colour frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +34,7 @@
 #include "bench/InputBench.h"
 #include "core/Cfilectl.h"
 #include "core/PngWriter.h"
+#include "core/ReduceToDeviceLevels.h"
 #include "core/engine/ColorPlanes.h"
 #include "core/engine/ColorRes.h"
 #include "core/engine/ErrorDiffusion.h"
@@ -80,10 +81,11 @@ const char* const kMethods[] = {"burkes", "jjn", "none", "ordered", "steady"};
 
 bool Run(const std::string& command) { return std::system(command.c_str()) == 0; }
 
-// A clip's frames as FFmpeg decodes them, as PNG files, and the value
-// planes at panel size that pack reduces.
+// A clip's frames as FFmpeg decodes them, as PNG files, at panel size, and
+// their value planes, which pack reduces.
 struct Clip {
   std::vector<fs::path> files;
+  std::vector<Raster> colour;
   std::vector<Raster> values;
 };
 
@@ -106,7 +108,8 @@ bool MakeClip(const fs::path& folder, const ClipRecipe& recipe, Clip& clip) {
     clip.files.push_back(frames / name);
     const dw::DecodedPicture decoded = dw::ReadPng(clip.files.back());
     if (decoded.picture.Empty()) return false;
-    clip.values.push_back(dw::ValuePlane(dw::Resize(decoded.picture, kPanelWidth, kPanelHeight)));
+    clip.colour.push_back(dw::Resize(decoded.picture, kPanelWidth, kPanelHeight));
+    clip.values.push_back(dw::ValuePlane(clip.colour.back()));
   }
   return true;
 }
@@ -236,14 +239,14 @@ std::vector<Raster> ReduceWithBurkes(const Clip& clip) {
   return device;
 }
 
-// The clip reduced in process with steady diffusion of the band given.
-std::vector<Raster> ReduceSteadily(const Clip& clip, int band) {
+// The clip reduced in process with steady diffusion within the limits given.
+std::vector<Raster> ReduceSteadily(const Clip& clip, const dw::SteadyLimits& limits) {
   std::vector<Raster> device;
   for (const Raster& value : clip.values) {
     Raster out(kPanelWidth, kPanelHeight, 2);
     out.Palette() = kDeviceGreys;
     const dw::ChannelPlane plane(value, 1);
-    dw::SteadyDiffuse(plane, kDeviceGreys, device.empty() ? Raster() : device.back(), band, out);
+    dw::SteadyDiffuse(plane, kDeviceGreys, device.empty() ? Raster() : device.back(), limits, out);
     device.push_back(std::move(out));
   }
   return device;
@@ -283,60 +286,82 @@ void BM_Clip(benchmark::State& state, const char* clipName) {
 BENCHMARK_CAPTURE(BM_Clip, still, "still")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Clip, pan, "pan")->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_Band(benchmark::State& state) {
+void BM_Limits(benchmark::State& state) {
   Material& material = Clips();
   if (!material.error.empty()) {
     state.SkipWithError(material.error.c_str());
     return;
   }
-  const int band = static_cast<int>(state.range(0));
+  const dw::SteadyLimits limits{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                static_cast<int>(state.range(2))};
   for (auto _ : state) {
     for (const char* name : {"still", "pan"}) {
       const Clip& clip = material.clips.at(name);
       const Figures burkes = Measure(ReduceWithBurkes(clip), clip.values);
-      const Figures steady = Measure(ReduceSteadily(clip, band), clip.values);
+      const Figures steady = Measure(ReduceSteadily(clip, limits), clip.values);
       state.counters[std::string(name) + "_changed_pct"] = steady.changedPct;
       state.counters[std::string(name) + "_tone_loss_db"] = burkes.toneDb - steady.toneDb;
     }
   }
 }
-BENCHMARK(BM_Band)->DenseRange(0, 24, 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Limits)
+    ->ArgsProduct({{4, 8, 11, 16}, {0}, {255}})
+    ->ArgsProduct({{10, 12, 14, 16, 18}, {2, 3, 4}, {4, 5, 6}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
+// Burkes and steady in turn each iteration, over the still scene's frames,
+// steady against the frames before as the program reduces them: the method
+// alone (ColorRes on the value planes) and the whole reduction of a colour
+// frame to the device levels.
 void BM_Cost(benchmark::State& state) {
   Material& material = Clips();
   if (!material.error.empty()) {
     state.SkipWithError(material.error.c_str());
     return;
   }
-  const std::vector<Raster>& values = material.clips.at("still").values;
-  const std::vector<Raster> references =
-      ReduceSteadily(material.clips.at("still"), dw::kSteadyBand);
+  const Clip& clip = material.clips.at("still");
+  const std::vector<Raster>& values = clip.values;
+  const std::vector<Raster> references = ReduceSteadily(clip, dw::SteadyLimits{});
+  const auto per = [&](const auto& reduce) {
+    return dw::bench::Millis([&] {
+             for (std::size_t i = 1; i < values.size(); ++i) reduce(i);
+           }) *
+           1000.0 / static_cast<double>(values.size() - 1);
+  };
   std::vector<double> burkes;
   std::vector<double> steady;
+  std::vector<double> burkesFrame;
+  std::vector<double> steadyFrame;
   for (auto _ : state) {
-    burkes.push_back(dw::bench::Millis([&] {
-      for (const Raster& value : values) {
-        benchmark::DoNotOptimize(dw::ColorRes(value, 2, kDeviceGreys, dw::Dither::Burkes).Data());
-      }
+    burkes.push_back(per([&](std::size_t i) {
+      benchmark::DoNotOptimize(dw::ColorRes(values[i], 2, kDeviceGreys, dw::Dither::Burkes).Data());
     }));
-    steady.push_back(dw::bench::Millis([&] {
-      for (std::size_t i = 1; i < values.size(); ++i) {
-        benchmark::DoNotOptimize(
-            dw::ColorRes(values[i], 2, kDeviceGreys, dw::Dither::Steady, references[i - 1]).Data());
-      }
+    steady.push_back(per([&](std::size_t i) {
+      benchmark::DoNotOptimize(
+          dw::ColorRes(values[i], 2, kDeviceGreys, dw::Dither::Steady, references[i - 1]).Data());
     }));
-    state.SetIterationTime(steady.back() / 1000.0);
+    burkesFrame.push_back(per([&](std::size_t i) {
+      benchmark::DoNotOptimize(dw::ReduceToDeviceLevels(clip.colour[i], dw::Dither::Burkes).Data());
+    }));
+    steadyFrame.push_back(per([&](std::size_t i) {
+      benchmark::DoNotOptimize(
+          dw::ReduceToDeviceLevels(clip.colour[i], dw::Dither::Steady, references[i - 1]).Data());
+    }));
+    state.SetIterationTime(steady.back() / 1e6);
   }
-  // Burkes reduced one frame more; both per frame.
-  const double burkesUs = dw::bench::Median(burkes) * 1000.0 / static_cast<double>(values.size());
-  const double steadyUs =
-      dw::bench::Median(steady) * 1000.0 / static_cast<double>(values.size() - 1);
-  state.counters["burkes_us"] = burkesUs;
-  state.counters["steady_us"] = steadyUs;
-  state.counters["ratio"] = steadyUs / burkesUs;
-  state.counters["goal_ratio"] = steadyUs / burkesUs / kCostGoal;
+  const double ratio = dw::bench::Median(steady) / dw::bench::Median(burkes);
+  const double frameRatio = dw::bench::Median(steadyFrame) / dw::bench::Median(burkesFrame);
+  state.counters["burkes_us"] = dw::bench::Median(burkes);
+  state.counters["steady_us"] = dw::bench::Median(steady);
+  state.counters["ratio"] = ratio;
+  state.counters["goal_ratio"] = ratio / kCostGoal;
+  state.counters["frame_burkes_us"] = dw::bench::Median(burkesFrame);
+  state.counters["frame_steady_us"] = dw::bench::Median(steadyFrame);
+  state.counters["frame_ratio"] = frameRatio;
+  state.counters["frame_goal_ratio"] = frameRatio / kCostGoal;
 }
-BENCHMARK(BM_Cost)->Iterations(300)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cost)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

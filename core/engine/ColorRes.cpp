@@ -79,7 +79,7 @@ Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette,
       ErrorDiffuse(plane, palette, dither, out);
       break;
     case Dither::Steady:
-      SteadyDiffuse(plane, palette, reference, kSteadyBand, out);
+      SteadyDiffuse(plane, palette, reference, SteadyLimits{}, out);
       break;
     case Dither::Ordered:
       OrderedDither(plane, palette, out);

@@ -13,8 +13,9 @@ enum class Dither {
   Jjn = 6,      // minimized average error over 12 neighbours (weights / 48)
   Ordered = 7,  // ordered dither with a Bayer matrix
   // Burkes error diffusion that keeps a pixel's entry from the frame before
-  // where its value lies close to it, so that noise does not make still
-  // video shimmer
+  // where its value lies close to it and that frame still shows the
+  // picture's tone around it, so that noise does not make still video
+  // shimmer while moving video keeps its tones (SteadyLimits)
   Steady = 8,
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <utility>
 
 #include "core/engine/Quantizer.h"
@@ -115,13 +116,86 @@ bool FitsAsReference(const Raster& reference, const ChannelPlane& plane) {
          reference.Height() == plane.Height();
 }
 
+// Per pixel whether the reference still shows the picture's tone around it
+// (SteadyLimits): box sums of the differences between the reference's
+// entries and the picture's values, down the columns as the rows go by,
+// then across each row, edges repeated. An index outside the palette shows
+// black.
+template <int N>
+std::vector<std::uint8_t> ToneHolds(const ChannelPlane& plane, const std::vector<Rgb>& palette,
+                                    const Raster& reference, int reach, int tolerance) {
+  const int width = plane.Width();
+  const int height = plane.Height();
+  const auto w = static_cast<std::size_t>(width);
+  std::array<int, 256 * N> shown{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    const int channels[3] = {palette[i].r, palette[i].g, palette[i].b};
+    for (std::size_t c = 0; c < N; ++c) shown[i * N + c] = channels[c];
+  }
+  const auto row = [height](int y) { return std::clamp(y, 0, height - 1); };
+  // Moves the column sums from the rows of `leaving` to those of `entering`
+  // (-1: none leaves).
+  const auto move = [&](int* column, int entering, int leaving) {
+    const std::uint8_t* in = plane.Row(entering);
+    const std::uint8_t* entries = reference.Row(entering);
+    const std::uint8_t* outIn = plane.Row(std::max(leaving, 0));
+    const std::uint8_t* outEntries = reference.Row(std::max(leaving, 0));
+    const int out = leaving < 0 ? 0 : 1;
+    for (std::size_t x = 0; x < w; ++x) {
+      const std::size_t entry = entries[x] * std::size_t{N};
+      const std::size_t outEntry = outEntries[x] * std::size_t{N};
+      for (std::size_t c = 0; c < N; ++c) {
+        column[x * N + c] +=
+            shown[entry + c] - in[x * N + c] - out * (shown[outEntry + c] - outIn[x * N + c]);
+      }
+    }
+  };
+  const auto r = static_cast<std::size_t>(reach);
+  // The column sums of one row, with `reach` copies of the edge columns on
+  // either side and a spare one for the last step of the sliding sum.
+  std::vector<int> padded((w + 2 * r + 1) * N, 0);
+  int* column = padded.data() + r * N;
+  for (int k = -reach; k <= reach; ++k) move(column, row(k), -1);
+  const int limit = tolerance * (2 * reach + 1) * (2 * reach + 1);
+  std::vector<std::uint8_t> holds(w * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (std::size_t k = 0; k < r; ++k) {
+      for (std::size_t c = 0; c < N; ++c) {
+        padded[k * N + c] = column[c];
+        padded[(r + w + k) * N + c] = column[(w - 1) * N + c];
+      }
+    }
+    std::uint8_t* o = holds.data() + static_cast<std::size_t>(y) * w;
+    for (std::size_t c = 0; c < N; ++c) {
+      int sum = 0;
+      for (std::size_t k = 0; k < 2 * r + 1; ++k) sum += padded[k * N + c];
+      for (std::size_t x = 0; x < w; ++x) {
+        const auto near = static_cast<std::uint8_t>(std::abs(sum) <= limit);
+        o[x] = c == 0 ? near : static_cast<std::uint8_t>(o[x] & near);
+        sum += padded[(x + 2 * r + 1) * N + c] - padded[x * N + c];
+      }
+    }
+    if (row(y + reach + 1) != row(y - reach)) move(column, row(y + reach + 1), row(y - reach));
+  }
+  return holds;
+}
+
 template <int N>
 void DiffuseSteadily(const ChannelPlane& plane, const std::vector<Rgb>& palette,
-                     const Raster& reference, int band, Raster& out) {
-  SteadyQuantizer<N> quantizer(palette, band);
+                     const Raster& reference, const SteadyLimits& limits, Raster& out) {
+  SteadyQuantizer<N> quantizer(palette, limits.band);
+  const std::vector<std::uint8_t> holds =
+      ToneHolds<N>(plane, palette, reference, limits.reach, limits.tolerance);
+  // The reference is one byte a pixel without padding, as the holds are;
+  // plain pointers keep them in registers across the writes of the result.
+  const std::uint8_t* entries = reference.Data();
+  const std::uint8_t* near = holds.data();
+  const auto width = static_cast<std::size_t>(plane.Width());
   Diffuse<N, kBurkes, kBurkesDivisor>(
-      plane, out, [&quantizer, &reference](int y, std::size_t x, const int* v, int* error) {
-        return quantizer.Quantize(v, reference.Row(y)[x], error);
+      plane, out,
+      [&quantizer, entries, near, width](int y, std::size_t x, const int* v, int* error) {
+        const std::size_t at = static_cast<std::size_t>(y) * width + x;
+        return quantizer.Quantize(v, near[at] != 0 ? entries[at] : kNoEntry, error);
       });
 }
 
@@ -137,13 +211,13 @@ void ErrorDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Di
 }
 
 void SteadyDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette,
-                   const Raster& reference, int band, Raster& out) {
+                   const Raster& reference, const SteadyLimits& limits, Raster& out) {
   if (!FitsAsReference(reference, plane)) {
     ErrorDiffuse(plane, palette, Dither::Burkes, out);
   } else if (plane.Channels() == 1) {
-    DiffuseSteadily<1>(plane, palette, reference, band, out);
+    DiffuseSteadily<1>(plane, palette, reference, limits, out);
   } else {
-    DiffuseSteadily<3>(plane, palette, reference, band, out);
+    DiffuseSteadily<3>(plane, palette, reference, limits, out);
   }
 }
 

@@ -58,27 +58,6 @@ Raster OnEntries(int width, int height, const std::vector<Rgb>& palette, unsigne
   return test::RgbPicture(width, height, [&](int, int) { return palette[random() % 4]; });
 }
 
-// A 24-bit picture of one row.
-Raster Row(const std::vector<Rgb>& pixels) {
-  Raster row(static_cast<int>(pixels.size()), 1, 24);
-  for (std::size_t x = 0; x < pixels.size(); ++x) row.Set(static_cast<int>(x), 0, pixels[x]);
-  return row;
-}
-
-Raster Grey(int level) {
-  const auto v = static_cast<std::uint8_t>(level);
-  return Row({{v, v, v}});
-}
-
-// A reference of one row holding `indexes`, at `bits` per pixel.
-Raster Reference(const std::vector<std::uint8_t>& indexes, int bits = 2) {
-  Raster reference(static_cast<int>(indexes.size()), 1, bits);
-  for (std::size_t x = 0; x < indexes.size(); ++x) {
-    reference.SetIndex(static_cast<int>(x), 0, indexes[x]);
-  }
-  return reference;
-}
-
 TEST(SteadyDither, WithoutAFittingReferenceItIsBurkes) {
   for (const Palette& palette : kPalettes) {
     SCOPED_TRACE(palette.name);
@@ -141,50 +120,94 @@ TEST(SteadyDither, NoiseOnAStillSceneChangesFewDots) {
   }
 }
 
-// One pixel, so no error arrives: the kept entry against the nearest one at
-// both edges of the band. The greys are 85 apart with boundaries halfway
-// (127.5 between 1 and 2); the colours' red entry lies 170 from black with
-// the boundary at red 85.
+constexpr int kBand = SteadyLimits{}.band;
+
+// A 9 x 9 picture of `around` with `centre` in the middle, and a reference
+// of `aroundEntry` with `centreEntry` in the middle: the pixels before the
+// centre leave no error, and the reference shows the picture's tone around
+// it as long as the picture around lies on `aroundEntry`.
+struct Scene {
+  Raster picture;
+  Raster reference;
+};
+Scene Centred(Rgb around, Rgb centre, std::uint8_t aroundEntry, std::uint8_t centreEntry,
+              int bits = 2) {
+  Scene scene{test::PlainPicture(9, 9, around), Raster(9, 9, bits)};
+  scene.picture.Set(4, 4, centre);
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 9; ++x) scene.reference.SetIndex(x, y, aroundEntry);
+  }
+  scene.reference.SetIndex(4, 4, centreEntry);
+  return scene;
+}
+
+Rgb GreyOf(int level) {
+  const auto v = static_cast<std::uint8_t>(level);
+  return {v, v, v};
+}
+
+Rgb Red(int level) { return {static_cast<std::uint8_t>(level), 0, 0}; }
+
+// The centre's entry kept against the nearest one at both edges of the
+// band. The greys are 85 apart with boundaries halfway (127.5 between 1 and
+// 2); the colours' red entry lies 170 from black with the boundary at red
+// 85.
 TEST(SteadyDither, ADotKeepsItsEntryWithinTheBandOfTheBoundary) {
-  constexpr int kBand = kSteadyBand;
-  const auto red = [](int r) { return Row({{static_cast<std::uint8_t>(r), 0, 0}}); };
+  const Rgb grey1 = GreyOf(85);
+  const Rgb black{0, 0, 0};
   struct Case {
     const char* name;
-    Raster picture;
+    Scene scene;
     const std::vector<Rgb>* palette;
-    Raster reference;
     int entry;
   };
   const Case cases[] = {
-      {"up, inside the band", Grey(127 + kBand), &kFourGreys, Reference({1}), 1},
-      {"up, past the band", Grey(128 + kBand), &kFourGreys, Reference({1}), 2},
-      {"down, inside the band", Grey(128 - kBand), &kFourGreys, Reference({2}), 2},
-      {"down, past the band", Grey(127 - kBand), &kFourGreys, Reference({2}), 1},
-      {"two levels away", Grey(128), &kFourGreys, Reference({0}), 2},
-      {"index outside the palette", Grey(127 + kBand), &kFourGreys, Reference({9}, 4), 2},
-      {"colour inside the band", red(85 + kBand), &kColours, Reference({0}), 0},
-      {"colour past the band", red(86 + kBand), &kColours, Reference({0}), 1},
+      {"up, inside the band", Centred(grey1, GreyOf(127 + kBand), 1, 1), &kFourGreys, 1},
+      {"up, past the band", Centred(grey1, GreyOf(128 + kBand), 1, 1), &kFourGreys, 2},
+      {"down, inside the band", Centred(grey1, GreyOf(128 - kBand), 1, 2), &kFourGreys, 2},
+      {"down, past the band", Centred(grey1, GreyOf(127 - kBand), 1, 2), &kFourGreys, 1},
+      {"two levels away", Centred(grey1, GreyOf(128), 1, 0), &kFourGreys, 2},
+      {"index outside the palette", Centred(grey1, GreyOf(127 + kBand), 1, 9, 4), &kFourGreys, 2},
+      {"colour inside the band", Centred(black, Red(85 + kBand), 0, 0), &kColours, 0},
+      {"colour past the band", Centred(black, Red(86 + kBand), 0, 0), &kColours, 1},
   };
   for (const Case& c : cases) {
-    const Raster reduced = ColorRes(c.picture, 2, *c.palette, Dither::Steady, c.reference);
-    ASSERT_EQ(reduced.Width(), 1) << c.name;
-    EXPECT_EQ(reduced.IndexAt(0, 0), c.entry) << c.name;
+    const Raster reduced = Steady(c.scene.picture, *c.palette, c.scene.reference);
+    ASSERT_EQ(reduced.Width(), 9) << c.name;
+    EXPECT_EQ(reduced.IndexAt(4, 4), c.entry) << c.name;
   }
 }
 
-// The first grey is kept at 85, 42 + band below its value; that error,
-// passed on, lifts the second past the boundary, where Burkes' 170 for the
-// first would have pushed it down. The second's reference, 255, lies too
-// far to be kept.
+// Where the picture's tone has moved away from what the reference shows,
+// the dots follow the picture: the centre lies within the band of its
+// reference entry, but the picture around it is a level above the
+// reference's.
+TEST(SteadyDither, WhereThePictureMovedFromTheReferenceNothingIsKept) {
+  const Rgb centre = GreyOf(127 + kBand);
+  EXPECT_EQ(Steady(Centred(GreyOf(85), centre, 1, 1).picture, kFourGreys,
+                   Centred(GreyOf(85), centre, 1, 1).reference)
+                .IndexAt(4, 4),
+            1);
+  const Scene moved = Centred(GreyOf(170), centre, 1, 1);
+  const Raster reduced = Steady(moved.picture, kFourGreys, moved.reference);
+  EXPECT_EQ(reduced, Burkes(moved.picture, kFourGreys));
+  EXPECT_EQ(reduced.IndexAt(4, 4), 2);
+}
+
+// The centre is kept at 85, 42 + band below its value; that error, passed
+// on, lifts the next pixel past the boundary, where Burkes' 170 for the
+// centre would have pushed it down. The next pixel's reference, 255, lies
+// too far to be kept.
 TEST(SteadyDither, TheKeptEntrysErrorIsDiffused) {
-  const auto v = static_cast<std::uint8_t>(127 + kSteadyBand);
-  const Raster picture = Row({{v, v, v}, {120, 120, 120}});
-  const Raster reduced = Steady(picture, kFourGreys, Reference({1, 3}));
-  EXPECT_EQ(reduced.IndexAt(0, 0), 1);
-  EXPECT_EQ(reduced.IndexAt(1, 0), 2);
-  const Raster burkes = Burkes(picture, kFourGreys);
-  EXPECT_EQ(burkes.IndexAt(0, 0), 2);
-  EXPECT_EQ(burkes.IndexAt(1, 0), 1);
+  Scene scene = Centred(GreyOf(85), GreyOf(127 + kBand), 1, 1);
+  scene.picture.Set(5, 4, GreyOf(120));
+  scene.reference.SetIndex(5, 4, 3);
+  const Raster reduced = Steady(scene.picture, kFourGreys, scene.reference);
+  EXPECT_EQ(reduced.IndexAt(4, 4), 1);
+  EXPECT_EQ(reduced.IndexAt(5, 4), 2);
+  const Raster burkes = Burkes(scene.picture, kFourGreys);
+  EXPECT_EQ(burkes.IndexAt(4, 4), 2);
+  EXPECT_EQ(burkes.IndexAt(5, 4), 1);
 }
 
 }  // namespace
