@@ -71,9 +71,8 @@ void ConversionPool::Work() {
   }
 }
 
-OrderedConversions::OrderedConversions(std::int64_t pixels)
-    : pool_(ConversionPool::WorkersFor(pixels)),
-      inFlight_(static_cast<std::size_t>(ConversionPool::WorkersFor(pixels)) + 1) {}
+OrderedConversions::OrderedConversions(int workers)
+    : pool_(workers), inFlight_(static_cast<std::size_t>(std::max(workers, 1)) + 1) {}
 
 int OrderedConversions::Push(const AVFrame& frame, std::vector<Raster>& done) {
   pending_.push_back(pool_.Convert(frame));

@@ -57,7 +57,9 @@ class ConversionPool {
 // few frames in flight a worker, so memory stays bounded.
 class OrderedConversions {
  public:
-  explicit OrderedConversions(std::int64_t pixels);
+  // On `workers` threads (ConversionPool::WorkersFor gives the number for
+  // a frame size).
+  explicit OrderedConversions(int workers);
 
   // Queues the frame; returns kEngineOk, or the first failure of a
   // conversion that finished meanwhile.

@@ -6,18 +6,20 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "core/engine/Orient.h"
 #include "core/engine/Turn.h"
+#include "input/decode/ConversionPool.h"
 #include "input/decode/DisplayMatrix.h"
 #include "input/decode/EngineInput.h"
 #include "input/decode/EngineOrientation.h"
 #include "input/decode/FileRandomAccess.h"
 #include "input/decode/JpegReader.h"
 #include "input/decode/JpegScans.h"
-#include "input/decode/RgbConverter.h"
 
 namespace dw {
 namespace {
@@ -39,6 +41,8 @@ struct Block {
   std::int64_t retryTimestamp = 0;
   int skip = 0;
   int pages = 0;
+  // Decoding and conversion threads; kEngineAllCores for one a core.
+  int threads = kEngineAllCores;
 };
 
 enum class Outcome { kDone, kMissedStart };
@@ -158,13 +162,25 @@ int LocateBlock(EngineInput& input, int first0, Block& block) {
   return kEngineOk;
 }
 
-int OpenDecoder(const EngineInput& input, CodecContextHandle& codec) {
+// Decoding threads: one a core, up to where a 4K stream's frames in flight
+// still leave the memory to the window.
+int DecoderThreads(int threads) {
+  constexpr int kMostThreads = 8;
+  if (threads != kEngineAllCores) return std::max(threads, 1);
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+}
+
+int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec) {
   codec.reset(avcodec_alloc_context3(input.Decoder()));
   if (!codec || avcodec_parameters_to_context(codec.get(), input.Video()->codecpar) < 0) {
     return kEngineDamaged;
   }
   codec->max_pixels = Raster::kMaxPixels;
   codec->pkt_timebase = input.Video()->time_base;
+  // Frames and slices decoded on every core; the frames come out the same
+  // and in the same order, only later after their packets.
+  codec->thread_count = DecoderThreads(threads);
+  codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
   return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kEngineDamaged : kEngineOk;
 }
 
@@ -177,15 +193,31 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
   outcome = Outcome::kDone;
   timing = {};
   CodecContextHandle codec;
-  if (const int status = OpenDecoder(input, codec); status != kEngineOk) return status;
+  if (const int status = OpenDecoder(input, block.threads, codec); status != kEngineOk) {
+    return status;
+  }
   PacketHandle packet(av_packet_alloc());
   FrameHandle frame(av_frame_alloc());
   if (!packet || !frame) return kEngineDamaged;
-  RgbConverter converter;
   const PictureTurn turn = StreamTurn(*input.Video());
+  // Kept frames are turned into pictures beside the decoding, and land in
+  // the target in their order.
+  std::optional<OrderedConversions> conversions;
+  std::vector<Raster> converted;
+  std::vector<int> orientations;
+  const auto takeConverted = [&] {
+    for (Raster& picture : converted) {
+      // A still's own orientation first, then the stream's turn.
+      const int orientation = orientations[static_cast<std::size_t>(target.BitmapListCount())];
+      picture = Orient(std::move(picture), orientation);
+      target.InsertBitmapListItem(-1, turn.None() ? std::move(picture) : Turned(picture, turn));
+    }
+    converted.clear();
+  };
+  int kept = 0;
   int decoded = 0;
   bool draining = false;
-  while (target.BitmapListCount() < block.pages) {
+  while (kept < block.pages) {
     if (!draining) {
       if (input.ReadVideoPacket(packet.get()) == 0) {
         if (TooManyScans(input, *packet)) return kEngineTooLarge;
@@ -199,11 +231,10 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
         avcodec_send_packet(codec.get(), nullptr);
       }
     }
-    while (target.BitmapListCount() < block.pages &&
-           avcodec_receive_frame(codec.get(), frame.get()) == 0) {
+    while (kept < block.pages && avcodec_receive_frame(codec.get(), frame.get()) == 0) {
       const std::int64_t pts = frame->pts;
       const int index = decoded++;
-      bool keep = target.HasBitmap();
+      bool keep = kept > 0;
       if (!keep && block.timed) {
         if (pts == AV_NOPTS_VALUE || pts > block.firstTimestamp) {
           outcome = Outcome::kMissedStart;
@@ -214,18 +245,29 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
         keep = index >= block.skip;
       }
       if (keep) {
-        Raster picture;
-        const int status = converter.Convert(*frame, picture);
-        if (status != kEngineOk) return status;
-        // A still's own orientation first, then the stream's turn.
-        picture = Orient(std::move(picture), EngineFrameOrientation(*frame, input));
-        target.InsertBitmapListItem(-1, turn.None() ? std::move(picture) : Turned(picture, turn));
+        if (!conversions) {
+          const int workers =
+              block.threads == kEngineAllCores
+                  ? ConversionPool::WorkersFor(std::int64_t{frame->width} * frame->height)
+                  : block.threads;
+          conversions.emplace(workers);
+        }
+        orientations.push_back(EngineFrameOrientation(*frame, input));
+        ++kept;
+        if (const int status = conversions->Push(*frame, converted); status != kEngineOk) {
+          return status;
+        }
+        takeConverted();
         timing.starts.push_back(pts);
         timing.lastDuration = frame->pkt_duration > 0 ? frame->pkt_duration : AV_NOPTS_VALUE;
       }
       av_frame_unref(frame.get());
     }
     if (draining) break;
+  }
+  if (conversions) {
+    if (const int status = conversions->Finish(converted); status != kEngineOk) return status;
+    takeConverted();
   }
   if (target.HasBitmap()) return kEngineOk;
   return decoded > 0 ? kEngineNoFrame : kEngineDamaged;
@@ -241,10 +283,11 @@ int DecodeBlockFrom(EngineInput& input, const Block& block, TLead& target, Outco
 }
 
 int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages,
-              Clock::time_point deadline) {
+              Clock::time_point deadline, int threads) {
   Block block;
   block.skip = first0;
   block.pages = pages;
+  block.threads = threads;
   if (first0 > 0) {
     EngineInput scan;
     if (const int status = scan.Open(source, deadline); status != kEngineOk) return status;
@@ -274,19 +317,19 @@ int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages,
 }  // namespace
 
 int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
-               std::chrono::milliseconds allowed) {
+               std::chrono::milliseconds allowed, int threads) {
   target.ClearBitmapList();
   FileRandomAccess source;
   if (!source.Open(file)) return kEngineUnreadable;
-  return EngineLoad(target, source, firstPage, pages, allowed);
+  return EngineLoad(target, source, firstPage, pages, allowed, threads);
 }
 
 int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
-               std::chrono::milliseconds allowed) {
+               std::chrono::milliseconds allowed, int threads) {
   target.ClearBitmapList();
   if (pages <= 0) return kEngineNoFrame;
   const int status =
-      LoadBlock(target, source, std::max(firstPage, 1) - 1, pages, Clock::now() + allowed);
+      LoadBlock(target, source, std::max(firstPage, 1) - 1, pages, Clock::now() + allowed, threads);
   if (status != kEngineOk) target.ClearBitmapList();
   return status;
 }

@@ -20,6 +20,10 @@ namespace dw {
 // slower machine and a disk of 100 MB/s.
 inline constexpr std::chrono::milliseconds kEngineTimeLimit{20'000};
 
+// The threads a load decodes and converts frames on: one a core, as the
+// program loads; a test gives 1 to compare.
+inline constexpr int kEngineAllCores = 0;
+
 // Replaces the target's list with up to `pages` 24-bit frames starting at
 // frame `firstPage` (1-based; below 1 reads from the first), each the frame
 // that reading the file from its start gives at that position, as players
@@ -29,11 +33,12 @@ inline constexpr std::chrono::milliseconds kEngineTimeLimit{20'000};
 // BitmapDelays when the frames keep time of their own. Returns an
 // EngineStatus; on failure the list is empty, and a block past the last
 // frame is kEngineNoFrame. A file that ends early gives the frames before
-// the damage; a load that takes longer than `allowed` gives none.
+// the damage; a load that takes longer than `allowed` gives none. The
+// pictures are the same on any number of `threads`.
 int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
-               std::chrono::milliseconds allowed = kEngineTimeLimit);
+               std::chrono::milliseconds allowed = kEngineTimeLimit, int threads = kEngineAllCores);
 int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
-               std::chrono::milliseconds allowed = kEngineTimeLimit);
+               std::chrono::milliseconds allowed = kEngineTimeLimit, int threads = kEngineAllCores);
 
 // The number of frames players show: the index's when an edit list trims
 // it, else the container's own count when it keeps one, else the packets of

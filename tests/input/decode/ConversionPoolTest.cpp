@@ -52,7 +52,7 @@ TEST(ConversionPoolTest, PicturesComeOutInOrderAsOneConverterMakesThem) {
     constexpr int kFrames = 12;
     std::vector<Raster> expected;
     RgbConverter one;
-    OrderedConversions conversions(std::int64_t{c.width} * c.height);
+    OrderedConversions conversions(ConversionPool::WorkersFor(std::int64_t{c.width} * c.height));
     std::vector<Raster> done;
     for (int i = 0; i < kFrames; ++i) {
       FrameHandle frame = PatternFrame(c.format, c.width, c.height, i);
@@ -70,7 +70,7 @@ TEST(ConversionPoolTest, PicturesComeOutInOrderAsOneConverterMakesThem) {
 }
 
 TEST(ConversionPoolTest, AFailedConversionIsReportedInItsTurn) {
-  OrderedConversions conversions(1920 * 1080);
+  OrderedConversions conversions(ConversionPool::WorkersFor(1920 * 1080));
   std::vector<Raster> done;
   FrameHandle good = PatternFrame(AV_PIX_FMT_YUV420P, 1920, 1080, 1);
   FrameHandle tooLarge = PatternFrame(AV_PIX_FMT_GRAY8, Raster::kMaxSide + 1, 16, 2);
