@@ -31,7 +31,8 @@ PictureTurn TurnFor(int orientation) {
 
 Raster Orient(Raster picture, int orientation) {
   const PictureTurn turn = TurnFor(orientation);
-  return turn.None() ? picture : Turned(picture, turn);
+  if (turn.None()) return picture;
+  return Turned(picture, turn);
 }
 
 }  // namespace dw
