@@ -19,13 +19,64 @@ namespace {
 // its end. Rows padded to a multiple of this many pixels hold whole groups.
 constexpr int kRowPixels = 64;
 
+// The 8-bit planar format of a deeper YUV format without alpha, or none.
+// The scaler turns deep YUV into RGB only on its generic path, some ten
+// times slower than narrowing to 8 bits first and taking its own
+// converters, and the panel's four levels do not show the two bits.
+AVPixelFormat NarrowFormat(const AVPixFmtDescriptor& descriptor) {
+  const std::uint64_t kinds = AV_PIX_FMT_FLAG_RGB | AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL;
+  if ((descriptor.flags & kinds) != 0 || descriptor.nb_components != 3 ||
+      descriptor.comp[0].depth <= 8) {
+    return AV_PIX_FMT_NONE;
+  }
+  const int w = descriptor.log2_chroma_w;
+  const int h = descriptor.log2_chroma_h;
+  if (w == 1 && h == 1) return AV_PIX_FMT_YUV420P;
+  if (w == 1 && h == 0) return AV_PIX_FMT_YUV422P;
+  if (w == 0 && h == 0) return AV_PIX_FMT_YUV444P;
+  return AV_PIX_FMT_NONE;
+}
+
 }  // namespace
+
+int RgbConverter::Narrow(const AVFrame& frame, AVPixelFormat narrow) {
+  if (!narrow_) narrow_.reset(av_frame_alloc());
+  if (!narrow_) return kEngineDamaged;
+  if (narrow_->width != frame.width || narrow_->height != frame.height ||
+      narrow_->format != narrow) {
+    av_frame_unref(narrow_.get());
+    narrow_->width = frame.width;
+    narrow_->height = frame.height;
+    narrow_->format = narrow;
+    if (av_frame_get_buffer(narrow_.get(), 0) != 0) return kEngineDamaged;
+  }
+  narrower_.reset(sws_getCachedContext(narrower_.release(), frame.width, frame.height,
+                                       static_cast<AVPixelFormat>(frame.format), frame.width,
+                                       frame.height, narrow, SWS_POINT, nullptr, nullptr, nullptr));
+  if (!narrower_) return kEngineDamaged;
+  // The same matrix and range on both sides: only the depth changes.
+  const int* matrix = sws_getCoefficients(frame.colorspace);
+  const int fullRange = frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+  sws_setColorspaceDetails(narrower_.get(), matrix, fullRange, matrix, fullRange, 0, 1 << 16,
+                           1 << 16);
+  if (sws_scale(narrower_.get(), frame.data, frame.linesize, 0, frame.height, narrow_->data,
+                narrow_->linesize) != frame.height) {
+    return kEngineDamaged;
+  }
+  narrow_->colorspace = frame.colorspace;
+  narrow_->color_range = frame.color_range;
+  return kEngineOk;
+}
 
 int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
   if (!Raster::SizeAllowed(frame.width, frame.height)) return kEngineTooLarge;
   const auto format = static_cast<AVPixelFormat>(frame.format);
   const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
   if (descriptor == nullptr) return kEngineDamaged;
+  if (const AVPixelFormat narrow = NarrowFormat(*descriptor); narrow != AV_PIX_FMT_NONE) {
+    if (const int status = Narrow(frame, narrow); status != kEngineOk) return status;
+    return Convert(*narrow_, picture);
+  }
   const bool alpha = (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
   const int width = frame.width;
   const int height = frame.height;

@@ -16,7 +16,12 @@ class RgbConverter {
   int Convert(const AVFrame& frame, Raster& picture);
 
  private:
+  // Narrows a deep YUV frame into narrow_, in `narrow`, an 8-bit format.
+  int Narrow(const AVFrame& frame, AVPixelFormat narrow);
+
   ScalerHandle scaler_;
+  ScalerHandle narrower_;
+  FrameHandle narrow_;
   // The scaler's output, rows padded; RGBA for frames with alpha.
   std::vector<std::uint8_t> rows_;
 };

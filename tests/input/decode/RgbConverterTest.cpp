@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
@@ -90,6 +91,73 @@ INSTANTIATE_TEST_SUITE_P(
                     FrameCase{"Yuva420Width1000", AV_PIX_FMT_YUVA420P, 1000, 36},
                     FrameCase{"Yuva420Width721", AV_PIX_FMT_YUVA420P, 721, 36}),
     [](const testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace dw
+
+namespace dw {
+namespace {
+
+// A 10-bit frame of smooth gradients through the planes' range (at sharp
+// colour edges the 8-bit converters place chroma differently, as they do
+// for 8-bit video).
+FrameHandle DeepFrame(AVPixelFormat format, int width, int height) {
+  FrameHandle frame(av_frame_alloc());
+  frame->format = format;
+  frame->width = width;
+  frame->height = height;
+  if (av_frame_get_buffer(frame.get(), 0) != 0) return nullptr;
+  const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
+  for (int p = 0; p < 3; ++p) {
+    const int rows = p > 0 ? AV_CEIL_RSHIFT(height, descriptor->log2_chroma_h) : height;
+    const int columns = p > 0 ? AV_CEIL_RSHIFT(width, descriptor->log2_chroma_w) : width;
+    for (int y = 0; y < rows; ++y) {
+      auto* row = reinterpret_cast<std::uint16_t*>(frame->data[p] + static_cast<std::ptrdiff_t>(y) *
+                                                                        frame->linesize[p]);
+      for (int x = 0; x < columns; ++x) {
+        row[x] = static_cast<std::uint16_t>(64 + x + y * 2 + p * 100);
+      }
+    }
+  }
+  return frame;
+}
+
+// What the scaler's own generic path makes of the frame in full depth.
+Raster DirectRgb(const AVFrame& frame) {
+  ScalerHandle scaler(sws_getContext(
+      frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width,
+      frame.height, AV_PIX_FMT_RGB24, SWS_BICUBIC | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
+  Raster picture(frame.width, frame.height, 24);
+  std::uint8_t* planes[4] = {picture.Data(), nullptr, nullptr, nullptr};
+  int strides[4] = {frame.width * 3, 0, 0, 0};
+  sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
+  return picture;
+}
+
+// Deep video (10-bit HEVC from phones) is narrowed to 8 bits before it is
+// turned into RGB: within a level or two of the full-depth conversion.
+TEST(RgbConverterDeepTest, TenBitFramesComeOutAsInFullDepth) {
+  for (const AVPixelFormat format :
+       {AV_PIX_FMT_YUV420P10LE, AV_PIX_FMT_YUV422P10LE, AV_PIX_FMT_YUV444P10LE}) {
+    SCOPED_TRACE(av_get_pix_fmt_name(format));
+    const FrameHandle frame = DeepFrame(format, 256, 64);
+    ASSERT_NE(frame, nullptr);
+    RgbConverter converter;
+    Raster picture;
+    ASSERT_EQ(converter.Convert(*frame, picture), kEngineOk);
+    const Raster direct = DirectRgb(*frame);
+    ASSERT_EQ(picture.DataSize(), direct.DataSize());
+    double total = 0;
+    int worst = 0;
+    for (std::size_t i = 0; i < direct.DataSize(); ++i) {
+      const int difference = std::abs(picture.Data()[i] - direct.Data()[i]);
+      total += difference;
+      worst = std::max(worst, difference);
+    }
+    EXPECT_LT(total / static_cast<double>(direct.DataSize()), 1.0);
+    EXPECT_LE(worst, 6);
+  }
+}
 
 }  // namespace
 }  // namespace dw
