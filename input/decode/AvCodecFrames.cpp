@@ -119,7 +119,9 @@ int AvCodecFrames::Send(std::span<const std::uint8_t> chunk, std::deque<Raster>&
 
 int AvCodecFrames::Drain(std::deque<Raster>& pictures) {
   if (avcodec_send_packet(context_.get(), nullptr) != 0) return kFrameDamaged;
-  return Receive(pictures);
+  const int status = Receive(pictures);
+  if (status != kFrameOk || !conversions_) return status;
+  return Collected(conversions_->Finish(converted_), pictures);
 }
 
 int AvCodecFrames::Receive(std::deque<Raster>& pictures) {
@@ -127,13 +129,23 @@ int AvCodecFrames::Receive(std::deque<Raster>& pictures) {
     const int received = avcodec_receive_frame(context_.get(), frame_.get());
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return kFrameOk;
     if (received != 0) return kFrameDamaged;
-    Raster picture;
-    const int converted = converter_.Convert(*frame_, picture);
+    // Converted beside the decoding of the next chunks; the pictures come
+    // out in their order, a little later, as from a decoder that reorders.
+    if (!conversions_) {
+      conversions_.emplace(
+          ConversionPool::WorkersFor(std::int64_t{frame_->width} * frame_->height));
+    }
+    const int converted = conversions_->Push(*frame_, converted_);
     av_frame_unref(frame_.get());
-    if (converted == kEngineTooLarge) return kFrameBadSize;
-    if (converted != kEngineOk) return kFrameUnsupported;
-    pictures.push_back(std::move(picture));
+    if (const int status = Collected(converted, pictures); status != kFrameOk) return status;
   }
+}
+
+int AvCodecFrames::Collected(int converted, std::deque<Raster>& pictures) {
+  for (Raster& picture : converted_) pictures.push_back(std::move(picture));
+  converted_.clear();
+  if (converted == kEngineTooLarge) return kFrameBadSize;
+  return converted == kEngineOk ? kFrameOk : kFrameUnsupported;
 }
 
 }  // namespace dw

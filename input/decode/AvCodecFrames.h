@@ -6,11 +6,12 @@
 #include <deque>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "core/engine/Raster.h"
 #include "input/decode/AviRecords.h"
+#include "input/decode/ConversionPool.h"
 #include "input/decode/FfmpegHandles.h"
-#include "input/decode/RgbConverter.h"
 
 namespace dw {
 
@@ -33,7 +34,8 @@ std::optional<std::array<std::uint32_t, kAvCodecPaletteSize>> StreamPalette(
 // One video stream's coded chunks, fed in stream order, decoded by one
 // libavcodec decoder kept for the whole run (later frames depend on earlier
 // ones) and converted to 24-bit RGB. Decoders that reorder frames let a
-// picture out only after later chunks went in.
+// picture out only after later chunks went in; pictures are converted on
+// worker threads, so they too come out after later chunks.
 class AvCodecFrames {
  public:
   AvCodecFrames() = default;
@@ -56,11 +58,15 @@ class AvCodecFrames {
 
  private:
   int Receive(std::deque<Raster>& pictures);
+  // Appends the pictures converted so far; a FrameStatus for `converted`,
+  // an EngineStatus of the conversions.
+  int Collected(int converted, std::deque<Raster>& pictures);
 
   CodecContextHandle context_;
   PacketHandle packet_;
   FrameHandle frame_;
-  RgbConverter converter_;
+  std::optional<OrderedConversions> conversions_;
+  std::vector<Raster> converted_;
   // Goes with the first chunk.
   std::optional<std::array<std::uint32_t, kAvCodecPaletteSize>> palette_;
 };

@@ -11,7 +11,7 @@ namespace dw {
 namespace {
 
 // Below this a frame converts in about the time it takes to hand it to a
-// thread and back (a PAL frame takes half a millisecond).
+// thread and back (a PAL frame takes a few tenths of a millisecond).
 constexpr std::int64_t kParallelPixels = 1280 * 720;
 // Frames held while converted: one a worker and one waiting, so the workers
 // stay busy while a 4K frame of 25 MB a piece is held only a few times over.
@@ -48,7 +48,7 @@ std::future<ConvertedFrame> ConversionPool::Convert(const AVFrame& frame) {
 }
 
 int ConversionPool::WorkersFor(std::int64_t pixels) {
-  if (pixels < kParallelPixels) return 1;
+  if (pixels < kParallelPixels) return 0;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return std::clamp(cores, 1, kMostWorkers);
 }
@@ -72,10 +72,18 @@ void ConversionPool::Work() {
 }
 
 OrderedConversions::OrderedConversions(int workers)
-    : pool_(workers), inFlight_(static_cast<std::size_t>(std::max(workers, 1)) + 1) {}
+    : inFlight_(static_cast<std::size_t>(workers) + 1) {
+  if (workers > 0) pool_.emplace(workers);
+}
 
 int OrderedConversions::Push(const AVFrame& frame, std::vector<Raster>& done) {
-  pending_.push_back(pool_.Convert(frame));
+  if (!pool_) {
+    Raster picture;
+    if (const int status = converter_.Convert(frame, picture); status != kEngineOk) return status;
+    done.push_back(std::move(picture));
+    return kEngineOk;
+  }
+  pending_.push_back(pool_->Convert(frame));
   return Collect(inFlight_ - 1, done);
 }
 

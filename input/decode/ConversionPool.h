@@ -4,11 +4,13 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "core/engine/Raster.h"
 #include "input/decode/FfmpegHandles.h"
+#include "input/decode/RgbConverter.h"
 
 namespace dw {
 
@@ -35,8 +37,9 @@ class ConversionPool {
   // and reused as soon as this returns.
   std::future<ConvertedFrame> Convert(const AVFrame& frame);
 
-  // A pool for frames of this many pixels: workers for each core when
-  // conversion costs more than handing the frame over, otherwise one.
+  // Workers for frames of this many pixels: one a core where conversion
+  // costs more than handing the frame over, otherwise none (converted
+  // where they are decoded).
   static int WorkersFor(std::int64_t pixels);
 
  private:
@@ -58,7 +61,7 @@ class ConversionPool {
 class OrderedConversions {
  public:
   // On `workers` threads (ConversionPool::WorkersFor gives the number for
-  // a frame size).
+  // a frame size); with none, each frame is converted as it is pushed.
   explicit OrderedConversions(int workers);
 
   // Queues the frame; returns kEngineOk, or the first failure of a
@@ -70,7 +73,8 @@ class OrderedConversions {
  private:
   int Collect(std::size_t keep, std::vector<Raster>& done);
 
-  ConversionPool pool_;
+  std::optional<ConversionPool> pool_;
+  RgbConverter converter_;
   std::size_t inFlight_;
   std::deque<std::future<ConvertedFrame>> pending_;
 };

@@ -246,10 +246,11 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
       }
       if (keep) {
         if (!conversions) {
+          // Given threads: the decoder's, with this one converting.
           const int workers =
               block.threads == kEngineAllCores
                   ? ConversionPool::WorkersFor(std::int64_t{frame->width} * frame->height)
-                  : block.threads;
+                  : block.threads - 1;
           conversions.emplace(workers);
         }
         orientations.push_back(EngineFrameOrientation(*frame, input));

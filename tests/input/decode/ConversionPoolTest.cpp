@@ -42,7 +42,7 @@ TEST(ConversionPoolTest, PicturesComeOutInOrderAsOneConverterMakesThem) {
     int width;
     int height;
   } cases[] = {
-      {"PAL, converted beside the decoding", AV_PIX_FMT_YUV420P, 720, 576},
+      {"PAL, converted where it is decoded", AV_PIX_FMT_YUV420P, 720, 576},
       {"full HD, on every worker", AV_PIX_FMT_YUV420P, 1920, 1080},
       {"10-bit, with alpha lost over black", AV_PIX_FMT_YUVA420P10LE, 1280, 720},
       {"odd width", AV_PIX_FMT_YUV422P, 1283, 721},
