@@ -1,5 +1,6 @@
 #include "input/decode/RgbConverter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -16,7 +17,9 @@ namespace {
 // The scaler's own converters for common formats (4:2:0 video among them)
 // write rows in whole groups of pixels: a row with no room for its last
 // group loses its last pixels, and the picture's last row then runs past
-// its end. Rows padded to a multiple of this many pixels hold whole groups.
+// its end. Rows padded to a multiple of this many pixels hold whole groups;
+// for the widths the groups fill (every multiple of 16 in libswscale 6) a
+// test frame shows the rows can be written in place.
 constexpr int kRowPixels = 64;
 
 // The 8-bit planar format of a deeper YUV format without alpha, or none.
@@ -37,7 +40,59 @@ AVPixelFormat NarrowFormat(const AVPixFmtDescriptor& descriptor) {
   return AV_PIX_FMT_NONE;
 }
 
+// Rows of a test frame that show how the scaler writes a row.
+constexpr int kProbeRows = 4;
+
 }  // namespace
+
+bool RgbConverter::WritesExactRows(const AVFrame& frame) {
+  if (probedFormat_ == frame.format && probedWidth_ == frame.width) return exactRows_;
+  probedFormat_ = frame.format;
+  probedWidth_ = frame.width;
+  exactRows_ = false;
+  const auto format = static_cast<AVPixelFormat>(frame.format);
+  FrameHandle probe(av_frame_alloc());
+  if (!probe) return false;
+  probe->format = frame.format;
+  probe->width = frame.width;
+  probe->height = kProbeRows;
+  if (av_frame_get_buffer(probe.get(), 0) != 0) return false;
+  for (int p = 0; p < AV_NUM_DATA_POINTERS && probe->buf[p] != nullptr; ++p) {
+    for (std::size_t i = 0; i < probe->buf[p]->size; ++i) {
+      probe->buf[p]->data[i] = static_cast<std::uint8_t>(i * 131 + p * 17);
+    }
+  }
+  ScalerHandle scaler(sws_getContext(frame.width, kProbeRows, format, frame.width, kProbeRows,
+                                     AV_PIX_FMT_RGB24, SWS_BICUBIC | SWS_FULL_CHR_H_INT, nullptr,
+                                     nullptr, nullptr));
+  if (!scaler) return false;
+  const int exact = frame.width * 3;
+  const int padded = (frame.width + kRowPixels - 1) / kRowPixels * kRowPixels * 3;
+  // A whole padded row of slack past the exact rows shows a write past them.
+  constexpr std::uint8_t kUntouched = 0xA5;
+  std::vector<std::uint8_t> exactRows(static_cast<std::size_t>(exact) * kProbeRows + padded,
+                                      kUntouched);
+  std::vector<std::uint8_t> paddedRows(static_cast<std::size_t>(padded) * kProbeRows);
+  std::uint8_t* exactPlanes[4] = {exactRows.data(), nullptr, nullptr, nullptr};
+  std::uint8_t* paddedPlanes[4] = {paddedRows.data(), nullptr, nullptr, nullptr};
+  int exactStrides[4] = {exact, 0, 0, 0};
+  int paddedStrides[4] = {padded, 0, 0, 0};
+  if (sws_scale(scaler.get(), probe->data, probe->linesize, 0, kProbeRows, exactPlanes,
+                exactStrides) != kProbeRows ||
+      sws_scale(scaler.get(), probe->data, probe->linesize, 0, kProbeRows, paddedPlanes,
+                paddedStrides) != kProbeRows) {
+    return false;
+  }
+  for (int y = 0; y < kProbeRows; ++y) {
+    if (std::memcmp(exactRows.data() + static_cast<std::size_t>(y) * exact,
+                    paddedRows.data() + static_cast<std::size_t>(y) * padded, exact) != 0) {
+      return false;
+    }
+  }
+  const auto slack = exactRows.begin() + static_cast<std::ptrdiff_t>(exact) * kProbeRows;
+  exactRows_ = std::all_of(slack, exactRows.end(), [](std::uint8_t b) { return b == kUntouched; });
+  return exactRows_;
+}
 
 int RgbConverter::Narrow(const AVFrame& frame, AVPixelFormat narrow) {
   if (!narrow_) narrow_.reset(av_frame_alloc());
@@ -98,9 +153,9 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
 
   Raster rgb = Raster::Unset(width, height, 24);
   if (rgb.Empty()) return kEngineTooLarge;
-  // Rows of whole groups need no padding: the scaler writes straight into
+  // Where the scaler writes whole rows and no more, it writes straight into
   // the picture.
-  if (!alpha && width % kRowPixels == 0) {
+  if (!alpha && WritesExactRows(frame)) {
     std::uint8_t* planes[4] = {rgb.Data(), nullptr, nullptr, nullptr};
     int strides[4] = {width * 3, 0, 0, 0};
     if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, height, planes, strides) !=

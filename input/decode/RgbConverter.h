@@ -16,12 +16,18 @@ class RgbConverter {
   int Convert(const AVFrame& frame, Raster& picture);
 
  private:
+  // True when the scaler writes the frame's rows at their own width whole
+  // and no further, tried once on a small frame of its format and width.
+  bool WritesExactRows(const AVFrame& frame);
   // Narrows a deep YUV frame into narrow_, in `narrow`, an 8-bit format.
   int Narrow(const AVFrame& frame, AVPixelFormat narrow);
 
   ScalerHandle scaler_;
   ScalerHandle narrower_;
   FrameHandle narrow_;
+  int probedFormat_ = -1;
+  int probedWidth_ = 0;
+  bool exactRows_ = false;
   // The scaler's output, rows padded; RGBA for frames with alpha.
   std::vector<std::uint8_t> rows_;
 };
