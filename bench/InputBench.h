@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <span>
@@ -53,6 +54,26 @@ double Millis(F&& f) {
   const std::chrono::duration<double, std::milli> elapsed =
       std::chrono::steady_clock::now() - start;
   return elapsed.count();
+}
+
+// A kB figure of /proc/self/status, in bytes; -1 when it cannot be read.
+inline double StatusBytes(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  while (status >> name) {
+    double kb = 0;
+    if (name == key + ":" && status >> kb) return kb * 1024;
+    status.ignore(4096, '\n');
+  }
+  return -1;
+}
+
+// Sets the high-water mark of resident memory back to what is resident now.
+inline bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return static_cast<bool>(clear);
 }
 
 inline double Median(std::vector<double> values) {

@@ -70,26 +70,6 @@ constexpr int kRuns = 10;
 constexpr double kMjpegRunGoal = 0.4;
 constexpr double kCodecRunGoal = 1.15;
 
-// A kB figure of /proc/self/status, in bytes; -1 when it cannot be read.
-double StatusBytes(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string name;
-  while (status >> name) {
-    double kb = 0;
-    if (name == key + ":" && status >> kb) return kb * 1024;
-    status.ignore(4096, '\n');
-  }
-  return -1;
-}
-
-// Sets the high-water mark of resident memory back to what is resident now.
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return static_cast<bool>(clear);
-}
-
 void BM_PeakWhileVideoCurrent(benchmark::State& state, const char* name, const char* encoder,
                               int bFrames, int qscale) {
   if (encoder == nullptr) {
@@ -121,8 +101,8 @@ void BM_PeakWhileVideoCurrent(benchmark::State& state, const char* name, const c
   for (auto _ : state) {
     dw::TLead work;
     malloc_trim(0);
-    const double before = StatusBytes("VmRSS");
-    if (!ResetPeak() || before < 0) {
+    const double before = dw::bench::StatusBytes("VmRSS");
+    if (!dw::bench::ResetPeak() || before < 0) {
       state.SkipWithError("resident memory cannot be read or reset");
       return;
     }
@@ -142,7 +122,7 @@ void BM_PeakWhileVideoCurrent(benchmark::State& state, const char* name, const c
       for (int i = 0; i < window.BitmapListCount(); ++i) {
         held += static_cast<double>(window.BitmapListItem(i).DataSize());
       }
-      peak = StatusBytes("VmHWM") - before;
+      peak = dw::bench::StatusBytes("VmHWM") - before;
     }
     faultsPerWindow = static_cast<double>(dw::bench::PageFaults() - faults) / kWindowsDecoded;
   }

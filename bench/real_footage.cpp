@@ -116,23 +116,6 @@ bool DecodeWithFfmpeg(const fs::path& file, int frames) {
   return decoded >= frames;
 }
 
-double StatusBytes(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string name;
-  while (status >> name) {
-    double kb = 0;
-    if (name == key + ":" && status >> kb) return kb * 1024;
-    status.ignore(4096, '\n');
-  }
-  return -1;
-}
-
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  return static_cast<bool>(clear.flush());
-}
-
 void BM_AddClip(benchmark::State& state, const Clip& clip) {
   const fs::path* file = MadeClip(clip);
   if (file == nullptr) {
@@ -149,8 +132,8 @@ void BM_AddClip(benchmark::State& state, const Clip& clip) {
     for (int run = 0; run < kRuns; ++run) {
       dw::TLead work;
       malloc_trim(0);
-      const double before = StatusBytes("VmRSS");
-      ResetPeak();
+      const double before = dw::bench::StatusBytes("VmRSS");
+      dw::bench::ResetPeak();
       dw::TFrameControl store(decoders);
       bool added = false;
       ours.push_back(dw::bench::Millis([&] {
@@ -162,7 +145,7 @@ void BM_AddClip(benchmark::State& state, const Clip& clip) {
         state.SkipWithError("the clip was not added");
         return;
       }
-      peak = std::max(peak, StatusBytes("VmHWM") - before);
+      peak = std::max(peak, dw::bench::StatusBytes("VmHWM") - before);
       windowFrames = store.CurrentControl()->BitmapListCount();
       reference.push_back(dw::bench::Millis([&] { DecodeWithFfmpeg(*file, windowFrames); }));
     }
