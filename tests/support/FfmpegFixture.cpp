@@ -84,7 +84,11 @@ class Writer {
     if (format_ && (format_->oformat->flags & AVFMT_GLOBALHEADER) != 0) {
       codec_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
-    if (avcodec_open2(codec_.get(), codec, nullptr) < 0) return false;
+    AVDictionary* options = nullptr;
+    for (const auto& [name, value] : recipe.options) av_dict_set(&options, name, value, 0);
+    const int opened = avcodec_open2(codec_.get(), codec, &options);
+    av_dict_free(&options);
+    if (opened < 0) return false;
     if (format_) {
       if (avcodec_parameters_from_context(stream_->codecpar, codec_.get()) < 0) return false;
       stream_->time_base = codec_->time_base;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/engine/Raster.h"
@@ -32,6 +33,8 @@ struct MediaRecipe {
   // The encoder's 4:2:0 format, as cameras and encoders write it, instead of
   // the first of its formats that holds a grey without loss.
   bool yuv420 = false;
+  // The encoder's own options by name, as `ffmpeg -x264-params ...` gives them.
+  std::vector<std::pair<const char*, const char*>> options = {};
 };
 
 bool EncoderAvailable(const char* encoder);
