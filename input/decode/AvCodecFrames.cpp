@@ -90,13 +90,18 @@ int AvCodecFrames::Open(int codec, std::uint32_t fourCc, const BitmapInfoHeader&
 
 bool AvCodecFrames::Reorders() const { return context_ && context_->has_b_frames > 0; }
 
-int AvCodecFrames::Send(std::span<const std::uint8_t> chunk, std::deque<Raster>& pictures) {
+int AvCodecFrames::Send(std::span<const std::uint8_t> chunk, std::deque<Raster>& pictures,
+                        bool shown) {
   if (chunk.size() >
       static_cast<std::size_t>(std::numeric_limits<int>::max() - AV_INPUT_BUFFER_PADDING_SIZE)) {
     return kFrameDamaged;
   }
   if (av_new_packet(packet_.get(), static_cast<int>(chunk.size())) != 0) return kFrameDamaged;
   std::memcpy(packet_->data, chunk.data(), chunk.size());
+  // The number comes back on the chunk's picture, whatever order the
+  // decoder lets pictures out in.
+  packet_->pts = sent_++;
+  if (!shown) shownFrom_ = sent_;
   if (palette_) {
     std::uint8_t* side =
         av_packet_new_side_data(packet_.get(), AV_PKT_DATA_PALETTE, AVPALETTE_SIZE);
@@ -124,11 +129,22 @@ int AvCodecFrames::Drain(std::deque<Raster>& pictures) {
   return Collected(conversions_->Finish(converted_), pictures);
 }
 
+bool AvCodecFrames::LeadsIn(const AVFrame& frame) {
+  if (frame.pts == AV_NOPTS_VALUE || (anyShown_ && frame.pts < shownFrom_)) untold_ = true;
+  const bool leads = frame.pts != AV_NOPTS_VALUE && frame.pts < shownFrom_;
+  anyShown_ = anyShown_ || !leads;
+  return leads;
+}
+
 int AvCodecFrames::Receive(std::deque<Raster>& pictures) {
   for (;;) {
     const int received = avcodec_receive_frame(context_.get(), frame_.get());
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return kFrameOk;
     if (received != 0) return kFrameDamaged;
+    if (shownFrom_ > 0 && LeadsIn(*frame_)) {
+      av_frame_unref(frame_.get());
+      continue;
+    }
     // Converted beside the decoding of the next chunks; the pictures come
     // out in their order, a little later, as from a decoder that reorders.
     if (!conversions_) {

@@ -51,16 +51,25 @@ class AvCodecFrames {
   // depend on chunks before the key frame that comes ahead of it.
   bool Reorders() const;
 
-  // Feeds one chunk and appends the pictures the decoder lets out.
-  int Send(std::span<const std::uint8_t> chunk, std::deque<Raster>& pictures);
+  // Feeds one chunk and appends the pictures the decoder lets out. A chunk
+  // not `shown` only leads the decoder in: its picture, and those of every
+  // chunk fed before it, are left out.
+  int Send(std::span<const std::uint8_t> chunk, std::deque<Raster>& pictures, bool shown = true);
   // Tells the decoder no more chunks come and appends what it still holds.
   int Drain(std::deque<Raster>& pictures);
+  // True when the decoder let out a picture that cannot be told to be a
+  // lead-in chunk's or not (it lost the chunk's number, or came after one
+  // shown): the pictures handed out may stand under the wrong chunks.
+  bool LeadInUntold() const { return untold_; }
 
  private:
   int Receive(std::deque<Raster>& pictures);
   // Appends the pictures converted so far; a FrameStatus for `converted`,
   // an EngineStatus of the conversions.
   int Collected(int converted, std::deque<Raster>& pictures);
+  // True for a picture of a lead-in chunk, left out; notes one it cannot
+  // tell.
+  bool LeadsIn(const AVFrame& frame);
 
   CodecContextHandle context_;
   PacketHandle packet_;
@@ -69,6 +78,11 @@ class AvCodecFrames {
   std::vector<Raster> converted_;
   // Goes with the first chunk.
   std::optional<std::array<std::uint32_t, kAvCodecPaletteSize>> palette_;
+  // Chunks are numbered as fed; pictures of those below shownFrom_ lead in.
+  std::int64_t sent_ = 0;
+  std::int64_t shownFrom_ = 0;
+  bool anyShown_ = false;
+  bool untold_ = false;
 };
 
 }  // namespace dw

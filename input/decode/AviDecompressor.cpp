@@ -131,6 +131,13 @@ int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
   return kFrameOk;
 }
 
+int AviDecompressor::SendLeadIn(std::span<const std::uint8_t> chunk) {
+  if (kind_ != Kind::kAvCodec || chunk.empty()) return kFrameOk;
+  const int status = codec_.Send(chunk, pictures_, false);
+  // One that does not decode counts as dropped there too, for no frame.
+  return status == kFrameDamaged ? kFrameOk : status;
+}
+
 int AviDecompressor::Drain() {
   drained_ = true;
   return kind_ == Kind::kAvCodec ? codec_.Drain(pictures_) : kFrameOk;

@@ -47,6 +47,16 @@ class AviDecompressor {
   // Feeds the next chunk in stream order; one that does not decode counts as
   // dropped. A status for what stops decoding (a picture size, a codec).
   int Send(std::span<const std::uint8_t> chunk);
+  // Feeds a chunk before the first frame wanted, only so that the chunks
+  // after it decode: it stands for no frame, and its picture, like that of
+  // every chunk fed before it, is left out. Started one key frame early, a
+  // decoder that reorders frames then gives the pictures from the next key
+  // frame's chunk on, an open GOP's leading pictures included, in the order
+  // a decode from the stream's start gives them.
+  int SendLeadIn(std::span<const std::uint8_t> chunk);
+  // True when the decoder let out a picture that could not be told to be of
+  // a lead-in chunk or not: the pictures may stand under the wrong frames.
+  bool LeadInUntold() const { return kind_ == Kind::kAvCodec && codec_.LeadInUntold(); }
   // True when chunks taken did not decode and none did: nothing here decodes
   // the stream, and black frames would stand for all of it.
   bool OnlyDamage() const { return damaged_ && !decoded_; }

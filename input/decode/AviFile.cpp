@@ -291,6 +291,12 @@ std::uint64_t AviFile::DecodeStart(std::size_t stream, std::uint64_t position,
   return start;
 }
 
+bool AviFile::MarksKeyFrames(std::size_t stream) const {
+  if (stream >= chunks_.size()) return false;
+  return std::any_of(chunks_[stream].begin(), chunks_[stream].end(),
+                     [](const AviChunk& chunk) { return chunk.size > 0 && !chunk.keyFrame; });
+}
+
 std::optional<int> AviFile::FrameDelay() const {
   if (info_.dwRate == 0) return std::nullopt;
   const std::uint64_t delay = std::uint64_t{info_.dwScale} * 1000 / info_.dwRate;

@@ -53,6 +53,9 @@ class AviFile {
   // frame needs the picture before it; a frame that depends on others needs
   // its key frame.
   std::uint64_t DecodeStart(std::size_t stream, std::uint64_t position, bool intraOnly) const;
+  // True when the index tells the stream's key frames from its other
+  // frames: some coded chunk is not marked key. A scan marks every chunk.
+  bool MarksKeyFrames(std::size_t stream) const;
 
   // Milliseconds a frame is shown, scale x 1000 / rate of the file's time
   // base; none when the rate is 0.

@@ -17,8 +17,15 @@ namespace dw {
 namespace {
 
 // Read's frames when it started between key frames of a decoder that
-// turns out to reorder frames.
+// turns out to reorder frames, or when a lead-in's pictures could not be
+// told from the others.
 constexpr int kReorders = -1;
+
+// Where a reader starts decoding for a wanted frame: at the chunk before it
+// that decodes on its own; one key frame before that, for a decoder that
+// reorders frames, leaving out the pictures before the first; or at the
+// stream's start.
+enum class DecodeFrom { kKeyFrame, kKeyFrameBefore, kStreamStart };
 
 DecodedBlock AviFailed(int status) { return {0, kBlockAviFailed, status}; }
 DecodedBlock FrameFailed(int status) { return {0, kBlockFrameFailed, status}; }
@@ -31,20 +38,32 @@ class StreamReader {
   StreamReader(const AviFile& avi, std::size_t stream)
       : avi_(&avi), stream_(stream), start_(avi.Start(stream)), end_(start_ + avi.Length(stream)) {}
 
-  // Opens the decoder at the nearest chunk before `wanted` it can start
-  // from, or at the stream's start.
-  DecodedBlock Open(std::uint64_t wanted, bool fromStart) {
+  // Opens the decoder where `from` says, for the pictures from `wanted` on.
+  DecodedBlock Open(std::uint64_t wanted, DecodeFrom from) {
     if (const int status = decompressor_.Open(avi_->Streams()[stream_]); status != kFrameOk) {
       return FrameFailed(status);
     }
     leadIn_ = start_;
-    if (!fromStart) {
+    if (from != DecodeFrom::kStreamStart) {
       if (const int read = decompressor_.LeadIn(*avi_, stream_, wanted, leadIn_); read != kAviOk) {
         return AviFailed(read);
       }
     }
     next_ = leadIn_;
     position_ = leadIn_;
+    if (from == DecodeFrom::kKeyFrameBefore && leadIn_ > start_) {
+      ledIn_ = true;
+      // An open GOP's leading pictures refer to the key frame before.
+      for (std::uint64_t chunk = avi_->DecodeStart(stream_, leadIn_ - 1, false); chunk < leadIn_;
+           ++chunk) {
+        if (const int read = avi_->ReadFrame(stream_, chunk, bytes_); read != kAviOk) {
+          return AviFailed(read);
+        }
+        if (const int status = decompressor_.SendLeadIn(bytes_); status != kFrameOk) {
+          return FrameFailed(status);
+        }
+      }
+    }
     return {};
   }
 
@@ -57,7 +76,9 @@ class StreamReader {
     while (n < count && position_ < end_) {
       Raster picture;
       int status = decompressor_.Take(picture);
-      if (leadIn_ > start_ && decompressor_.Reorders()) return {kReorders};
+      if (ledIn_ ? decompressor_.LeadInUntold() : leadIn_ > start_ && decompressor_.Reorders()) {
+        return {kReorders};
+      }
       if (status == kFrameLater) {
         if (next_ < end_) {
           if (const int read = avi_->ReadFrame(stream_, next_++, bytes_); read != kAviOk) {
@@ -108,6 +129,8 @@ class StreamReader {
   std::uint64_t end_;
   AviDecompressor decompressor_;
   std::uint64_t leadIn_ = 0;
+  // Chunks from the key frame before leadIn_ went in as a lead-in.
+  bool ledIn_ = false;
   // The next chunk to send and the position of the next picture.
   std::uint64_t next_ = 0;
   std::uint64_t position_ = 0;
@@ -133,13 +156,15 @@ DecodedBlock ReadFrom(TLead& target, const AviFile& avi, int first, int count,
       avi.Start(stream) + static_cast<std::uint64_t>(std::max(first - 1, 0));
   if (wanted >= avi.Start(stream) + avi.Length(stream)) return AviFailed(kAviNoFrame);
 
+  // A reordering decoder, found out only while decoding, starts a key frame
+  // earlier, where the index tells key frames, else at the stream's start.
   DecodedBlock block;
-  // A reordering decoder, found out only while decoding, reads from the
-  // start.
-  for (const bool fromStart : {false, true}) {
+  for (const DecodeFrom from :
+       {DecodeFrom::kKeyFrame, DecodeFrom::kKeyFrameBefore, DecodeFrom::kStreamStart}) {
+    if (from == DecodeFrom::kKeyFrameBefore && !avi.MarksKeyFrames(stream)) continue;
     target.ClearBitmapList();
     reader = std::make_unique<StreamReader>(avi, stream);
-    block = reader->Open(wanted, fromStart);
+    block = reader->Open(wanted, from);
     if (block.status == kBlockOk) block = reader->Read(target, wanted, count);
     if (block.frames != kReorders) break;
   }

@@ -14,6 +14,7 @@ extern "C" {
 }
 
 #include "core/engine/TLead.h"
+#include "input/decode/FileRandomAccess.h"
 #include "input/decode/ReadAviFrames.h"
 #include "input/decode/RiffChunk.h"
 #include "tests/support/AviFixture.h"
@@ -94,6 +95,59 @@ TEST_P(AviCodecTest, FramesAreFfmpegsFrames) {
       EXPECT_GE(psnr, 40) << "frame " << i;
     } else {
       EXPECT_EQ(psnr, 99) << "frame " << i;
+    }
+  }
+}
+
+// A cold jump into a longer clip, B-frames where the encoder writes them,
+// gives each frame of the window as the decode from the start does: the
+// decoder starts at a key frame before it, not at the stream's start.
+TEST_P(AviCodecTest, JumpsGiveTheFramesFromTheStart) {
+  const Encoder& encoder = GetParam();
+  test::TempDir dir;
+  const auto file = dir / "clip.avi";
+  constexpr int kFrames = 30;
+  constexpr int kGop = 8;
+  bool written = false;
+  for (const int bFrames : {2, 0}) {
+    for (const Size size : kSizes) {
+      test::MediaRecipe recipe{.muxer = "avi",
+                               .encoder = encoder.name.c_str(),
+                               .frames = kFrames,
+                               .width = size.width,
+                               .height = size.height,
+                               .gop = kGop,
+                               .bFrames = bFrames};
+      written = test::WriteMedia(file, recipe, [&](int i) {
+        return test::ScenePicture(size.width, size.height, 3 * i, i);
+      });
+      if (written) break;
+    }
+    if (written) break;
+  }
+  if (!written) GTEST_SKIP() << encoder.name << " writes no AVI of our pictures";
+  const auto reference = test::FfmpegPictures(file);
+  if (!reference || reference->empty()) GTEST_SKIP() << "FFmpeg decodes no " << encoder.name;
+
+  TLead whole;
+  ASSERT_EQ(ReadAviFrames(whole, file, 1, 100).frames, static_cast<int>(reference->size()));
+  for (int i = 0; i < whole.BitmapListCount(); ++i) {
+    const double psnr =
+        test::Psnr(whole.BitmapListItem(i), (*reference)[static_cast<std::size_t>(i)]);
+    EXPECT_GE(psnr, encoder.ownDecoder ? 40 : 99) << "frame " << i;
+  }
+  constexpr int kWindow = 6;
+  // Just after the start, on and around key frames, and near the end.
+  for (const int first : {2, kGop, kGop + 1, kGop + 2, 2 * kGop + 3, whole.BitmapListCount() - 2}) {
+    SCOPED_TRACE(testing::Message() << "jump to " << first);
+    FileRandomAccess source;
+    ASSERT_TRUE(source.Open(file));
+    TLead window;
+    const int expected = std::min(kWindow, whole.BitmapListCount() - first + 1);
+    ASSERT_EQ(ReadAviFrames(window, source, first, kWindow).frames, expected);
+    for (int i = 0; i < expected; ++i) {
+      EXPECT_EQ(test::Psnr(window.BitmapListItem(i), whole.BitmapListItem(first - 1 + i)), 99)
+          << "frame " << first + i;
     }
   }
 }

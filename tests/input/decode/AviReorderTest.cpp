@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "core/engine/TLead.h"
@@ -25,6 +27,7 @@ struct WriterCase {
   const char* encoder;
   int bFrames;
   int gop;
+  std::vector<std::pair<const char*, const char*>> options = {};
 };
 
 void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
@@ -47,7 +50,8 @@ TEST_P(AviReorderTest, FramesKeepTheirNumbers) {
                                 .width = kWidth,
                                 .height = kHeight,
                                 .gop = c.gop,
-                                .bFrames = c.bFrames},
+                                .bFrames = c.bFrames,
+                                .options = c.options},
                                Source));
   const auto reference = test::FfmpegPictures(file);
   ASSERT_TRUE(reference);
@@ -70,27 +74,34 @@ TEST_P(AviReorderTest, FramesKeepTheirNumbers) {
     }
     EXPECT_GT(own, test::Psnr(picture, Source(i + 1)));
   }
-  // A block of its own from the middle gives the same pictures.
-  TLead middle;
-  ASSERT_EQ(ReadAviFrames(middle, file, 11, 5).frames, 5);
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(test::Psnr(middle.BitmapListItem(i), ours.BitmapListItem(10 + i)), 99) << i;
+  // A block of its own from anywhere gives the same pictures: a jump to
+  // either side of a key frame, or onto it.
+  for (const int first : {2, c.gop - 1, c.gop, c.gop + 1, c.gop + 2, frames - 3}) {
+    TLead middle;
+    const int expected = std::min(5, frames - first + 1);
+    ASSERT_EQ(ReadAviFrames(middle, file, first, 5).frames, expected) << "jump to " << first;
+    for (int i = 0; i < expected; ++i) {
+      EXPECT_EQ(test::Psnr(middle.BitmapListItem(i), ours.BitmapListItem(first - 1 + i)), 99)
+          << "jump to " << first << ", frame " << first + i;
+    }
   }
 }
 
 // Xvid packs each B-frame behind the frame it follows in stored order, as
 // DivX and Xvid cameras and rippers write them; libavcodec's own MPEG-4
 // and H.264 store them apart.
-INSTANTIATE_TEST_SUITE_P(Writers, AviReorderTest,
-                         testing::Values(WriterCase{"XvidPackedTwoBFrames", "libxvid", 2, 12},
-                                         WriterCase{"XvidPackedOneBFrame", "libxvid", 1, 12},
-                                         WriterCase{"XvidPackedShortGops", "libxvid", 2, 5},
-                                         WriterCase{"XvidNoBFrames", "libxvid", 0, 12},
-                                         WriterCase{"Mpeg4TwoBFrames", "mpeg4", 2, 12},
-                                         WriterCase{"H264TwoBFrames", "libx264", 2, 12}),
-                         [](const testing::TestParamInfo<WriterCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Writers, AviReorderTest,
+    testing::Values(WriterCase{"XvidPackedTwoBFrames", "libxvid", 2, 12},
+                    WriterCase{"XvidPackedOneBFrame", "libxvid", 1, 12},
+                    WriterCase{"XvidPackedShortGops", "libxvid", 2, 5},
+                    WriterCase{"XvidNoBFrames", "libxvid", 0, 12},
+                    WriterCase{"Mpeg4TwoBFrames", "mpeg4", 2, 12},
+                    WriterCase{"H264TwoBFrames", "libx264", 2, 12},
+                    WriterCase{
+                        "H264OpenGops", "libx264", 3, 8, {{"x264-params", "open-gop=1:b-adapt=0"}}},
+                    WriterCase{"Mpeg4ShortGops", "mpeg4", 2, 6}),
+    [](const testing::TestParamInfo<WriterCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace dw
