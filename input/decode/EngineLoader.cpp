@@ -162,6 +162,82 @@ int LocateBlock(EngineInput& input, int first0, Block& block) {
   return kEngineOk;
 }
 
+// The shown frames the index lists before its entry `end`.
+int ShownBefore(AVStream* stream, int end) {
+  int shown = 0;
+  for (int i = 0; i < end; ++i) {
+    if ((avformat_index_get_entry(stream, i)->flags & AVINDEX_DISCARD_FRAME) == 0) ++shown;
+  }
+  return shown;
+}
+
+// The last key frame of the index that comes kReorderMargin shown frames or
+// more before frame `first0`; decoders hold a frame back for fewer packets,
+// so every frame stored before it is shown before the wanted one. -1 when
+// there is none after the first entry.
+int IndexStart(AVStream* stream, int first0) {
+  const int entries = avformat_index_get_entries_count(stream);
+  int start = -1;
+  int shown = 0;
+  for (int i = 0; i < entries && shown <= first0 - kReorderMargin; ++i) {
+    const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
+    if (i > 0 && (entry->flags & AVINDEX_KEYFRAME) != 0) start = i;
+    if ((entry->flags & AVINDEX_DISCARD_FRAME) == 0) ++shown;
+  }
+  return start;
+}
+
+// LocateBlock through the demuxer's index, when it lists every packet of the
+// stream in stored order (an MP4's samples): only the packets from a key
+// frame at or before IndexStart's are read. `located` stays false when the
+// index cannot serve, as the packets read tell: each must be the next entry,
+// shown where the entry is.
+int LocateByIndex(EngineInput& input, int first0, Block& block, bool& located) {
+  located = false;
+  AVStream* stream = input.Video();
+  const int start = IndexStart(stream, first0);
+  // Demuxers may land a key frame earlier than asked.
+  if (start < 0 || !input.SeekBackward(avformat_index_get_entry(stream, start)->timestamp)) {
+    return kEngineOk;
+  }
+  PacketHandle packet(av_packet_alloc());
+  if (!packet) return kEngineDamaged;
+  const int entries = avformat_index_get_entries_count(stream);
+  int next = -1;
+  std::size_t wanted = 0;
+  std::vector<std::int64_t> timestamps;
+  while (next < entries && timestamps.size() < wanted + 1 + kReorderMargin) {
+    if (input.ReadVideoPacket(packet.get()) != 0) {
+      return input.TimedOut() ? kEngineTimedOut : kEngineOk;
+    }
+    if (next < 0) {
+      next = av_index_search_timestamp(stream, packet->dts, AVSEEK_FLAG_ANY | AVSEEK_FLAG_BACKWARD);
+      if (next < 0 || next > start) {
+        av_packet_unref(packet.get());
+        return kEngineOk;
+      }
+      wanted = static_cast<std::size_t>(first0 - ShownBefore(stream, next));
+    }
+    const AVIndexEntry* entry = avformat_index_get_entry(stream, next++);
+    const bool shown = (entry->flags & AVINDEX_DISCARD_FRAME) == 0;
+    const std::int64_t pts = packet->pts;
+    const bool matches = packet->dts == entry->timestamp && Shown(*packet) == shown;
+    av_packet_unref(packet.get());
+    if (!matches || pts == AV_NOPTS_VALUE) return kEngineOk;
+    if (shown) timestamps.push_back(pts);
+  }
+  if (timestamps.size() <= wanted) return kEngineOk;
+  std::sort(timestamps.begin(), timestamps.end());
+  if (std::adjacent_find(timestamps.begin(), timestamps.end()) != timestamps.end()) {
+    return kEngineOk;
+  }
+  located = true;
+  block.timed = true;
+  block.firstTimestamp = timestamps[wanted];
+  block.retryTimestamp = timestamps[wanted - kSeekRetryFrames];
+  return kEngineOk;
+}
+
 // Decoding threads: one a core, up to where a 4K stream's frames in flight
 // still leave the memory to the window.
 int DecoderThreads(int threads) {
@@ -290,9 +366,17 @@ int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages,
   block.pages = pages;
   block.threads = threads;
   if (first0 > 0) {
-    EngineInput scan;
-    if (const int status = scan.Open(source, deadline); status != kEngineOk) return status;
-    if (const int status = LocateBlock(scan, first0, block); status != kEngineOk) return status;
+    EngineInput indexed;
+    if (const int status = indexed.Open(source, deadline); status != kEngineOk) return status;
+    bool located = false;
+    if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
+      return status;
+    }
+    if (!located) {
+      EngineInput scan;
+      if (const int status = scan.Open(source, deadline); status != kEngineOk) return status;
+      if (const int status = LocateBlock(scan, first0, block); status != kEngineOk) return status;
+    }
   }
   Outcome outcome = Outcome::kDone;
   if (block.timed) {
