@@ -28,6 +28,7 @@ class EngineInput {
   int Open(RandomAccess& source, std::chrono::steady_clock::time_point deadline);
 
   AVStream* Video() const { return format_->streams[videoIndex_]; }
+  const AVInputFormat& Demuxer() const { return *format_->iformat; }
   const AVCodec* Decoder() const { return decoder_; }
   RandomAccess& Source() const { return *source_; }
 

@@ -171,6 +171,17 @@ int ShownBefore(AVStream* stream, int end) {
   return shown;
 }
 
+// True when the demuxer's index holds every packet it hands out, from the
+// first: the MP4 and MOV demuxer reads by its index, built from the sample
+// tables with the edit list applied; others build theirs while reading, or
+// from key frames alone, unless it holds as many entries as the container
+// counts frames.
+bool IndexListsEveryPacket(const EngineInput& input) {
+  if (std::strcmp(input.Demuxer().name, "mov,mp4,m4a,3gp,3g2,mj2") == 0) return true;
+  const std::int64_t frames = input.Video()->nb_frames;
+  return frames > 0 && avformat_index_get_entries_count(input.Video()) == frames;
+}
+
 // The last key frame of the index that comes kReorderMargin shown frames or
 // more before frame `first0`; decoders hold a frame back for fewer packets,
 // so every frame stored before it is shown before the wanted one. -1 when
@@ -188,13 +199,14 @@ int IndexStart(AVStream* stream, int first0) {
 }
 
 // LocateBlock through the demuxer's index, when it lists every packet of the
-// stream in stored order (an MP4's samples): only the packets from a key
+// stream in stored order: only the packets from a key
 // frame at or before IndexStart's are read. `located` stays false when the
 // index cannot serve, as the packets read tell: each must be the next entry,
 // shown where the entry is.
 int LocateByIndex(EngineInput& input, int first0, Block& block, bool& located) {
   located = false;
   AVStream* stream = input.Video();
+  if (!IndexListsEveryPacket(input)) return kEngineOk;
   const int start = IndexStart(stream, first0);
   // Demuxers may land a key frame earlier than asked.
   if (start < 0 || !input.SeekBackward(avformat_index_get_entry(stream, start)->timestamp)) {
