@@ -10,8 +10,10 @@
 namespace dw {
 
 int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::path& file) {
-  // A picture left from an earlier file must not pass for this one's.
+  // A picture or delay left from an earlier file must not pass for this
+  // one's.
   work.ClearBitmapList();
+  work.BitmapDelay = 0;
   int status = kInputOk;
   try {
     const DecodedBlock own = decoder.DecodeBlock(work, file, 0, 1);

@@ -7,7 +7,8 @@
 
 namespace dw {
 
-// Decodes the first frame of `file` into `work`, whose pictures go first:
+// Decodes the first frame of `file` into `work`, whose pictures and delay
+// go first:
 // with the program's own decoders, else with the engine's loader. Returns
 // kInputOk, or the InputStatus naming why neither decoded it (see
 // InputStatusOf): kInputTooLarge when the own decoder refused the file for a

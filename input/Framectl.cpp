@@ -7,6 +7,7 @@
 #include <new>
 #include <utility>
 
+#include "input/FileStamp.h"
 #include "input/decode/InputKind.h"
 #include "input/decode/LimitRefusal.h"
 
@@ -27,8 +28,10 @@ Raster To24Bits(const Raster& page) {
 
 }  // namespace
 
-TFrameData::TFrameData(FrameSource& decoder, std::filesystem::path file, std::int64_t windowBytes)
+TFrameData::TFrameData(FrameSource& decoder, std::filesystem::path file, std::int64_t windowBytes,
+                       const TestedFrame* tested)
     : fileName(std::move(file)), decoder_(&decoder), windowBytes_(windowBytes) {
+  if (tested) tested_ = *tested;
   const InputKind kind = InputKindOf(fileName);
   isPng = kind == InputKind::kPng;
   frameCount =
@@ -68,10 +71,22 @@ void TFrameData::DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded
   // The frames of the last window must not stand in for this one when it
   // fails to decode.
   ReleaseFrames();
-  int frames = WindowFrames();
+  const std::optional<TestedFrame> tested = TakeTested(local);
+  if (tested) {
+    frameBytes_ = std::max(frameBytes_, static_cast<std::int64_t>(tested->picture->DataSize()));
+  }
+  // A single frame is a window of its own: a wider one would only be cut
+  // down to the budget and decoded again.
+  int frames = frameCount == 1 ? 1 : WindowFrames();
   windowBase = local / frames * frames;
   windowFrames_ = frames;
+  if (tested && frameCount == 1) {
+    HoldTested(*tested);
+    Show(0);
+    return;
+  }
   frameByFrame_ = decoder_->OpenFrameWindow(control, fileName, windowBase + 1, frames);
+  if (!decoded && tested) decoded = tested->picture;
   if (frameByFrame_ && decoded && local - windowBase < control.BitmapListCount()) {
     control.SetBitmapListItem(local - windowBase, std::move(decoded));
   }
@@ -103,6 +118,30 @@ void TFrameData::DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded
   }
   if (!frameByFrame_) DecodeInto(control, windowBase + 1, frames);
   Show(local - windowBase);
+}
+
+std::optional<TestedFrame> TFrameData::TakeTested(int local) {
+  std::optional<TestedFrame> tested = std::exchange(tested_, std::nullopt);
+  // A file changed since the test could give other pictures or another size.
+  if (!tested || !tested->picture || local != 0 || StampOf(fileName) != tested->stamp) {
+    return std::nullopt;
+  }
+  return tested;
+}
+
+void TFrameData::HoldTested(const TestedFrame& tested) {
+  if (!isPng) {
+    control.InsertBitmapListItem(-1, tested.picture);
+    control.BitmapDelay = tested.delay;
+    control.BitmapDelays = tested.delays;
+    return;
+  }
+  // As EngineFallback leaves a PNG: a 24-bit picture without delays.
+  if (tested.picture->Indexed()) {
+    control.InsertBitmapListItem(-1, To24Bits(*tested.picture));
+  } else {
+    control.InsertBitmapListItem(-1, tested.picture);
+  }
 }
 
 void TFrameData::ReleaseFrames() {
@@ -163,8 +202,9 @@ void TFrameData::EngineFallback(TLead& target, int first, int count) {
   }
 }
 
-int TFrameControl::InsertBefore(const std::filesystem::path& file, int zoom) {
-  TFrameData source(*decoder_, file, windowBytes_);
+int TFrameControl::InsertBefore(const std::filesystem::path& file, int zoom,
+                                const TestedFrame* tested) {
+  TFrameData source(*decoder_, file, windowBytes_, tested);
   if (source.frameCount <= 0) return kInputNoPicture;
   if (std::int64_t{totalFrames_} + source.frameCount > std::numeric_limits<int>::max()) {
     return kInputTooManyFrames;
@@ -177,8 +217,9 @@ int TFrameControl::InsertBefore(const std::filesystem::path& file, int zoom) {
   return Link(current_, std::move(source), zoom);
 }
 
-int TFrameControl::InsertAfter(const std::filesystem::path& file, int zoom) {
-  TFrameData source(*decoder_, file, windowBytes_);
+int TFrameControl::InsertAfter(const std::filesystem::path& file, int zoom,
+                               const TestedFrame* tested) {
+  TFrameData source(*decoder_, file, windowBytes_, tested);
   if (source.frameCount <= 0) return kInputNoPicture;
   if (std::int64_t{totalFrames_} + source.frameCount > std::numeric_limits<int>::max()) {
     return kInputTooManyFrames;

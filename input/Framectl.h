@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "core/engine/TLead.h"
 #include "input/FrameSource.h"
 #include "input/FrameWindow.h"
 #include "input/InputStatus.h"
+#include "input/TestedFrame.h"
 
 namespace dw {
 
@@ -25,9 +27,10 @@ class TFrameData {
   // 1080p, the full window for anything up to 1024 x 873.
   static constexpr std::int64_t kWindowBytes = std::int64_t{256} << 20;
 
-  // Counts the file's frames; the control starts without pictures.
+  // Counts the file's frames; the control starts without pictures. The
+  // first window takes over `tested` while the file keeps its stamp.
   TFrameData(FrameSource& decoder, std::filesystem::path file,
-             std::int64_t windowBytes = kWindowBytes);
+             std::int64_t windowBytes = kWindowBytes, const TestedFrame* tested = nullptr);
 
   // Makes global frame `index` the control's current picture, decoding its
   // window first when it lies outside the decoded one or `force` is set.
@@ -67,6 +70,11 @@ class TFrameData {
   // Decodes the window of local frame `local` and makes it current;
   // `decoded`, when given, is that frame's picture.
   void DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded = nullptr);
+  // The decode test's frame when this is the first window, frame 1 is
+  // wanted and the file is as the test found it.
+  std::optional<TestedFrame> TakeTested(int local);
+  // Makes the tested frame the window of a single-frame source.
+  void HoldTested(const TestedFrame& tested);
   // Decodes `count` frames from 1-based `first` into `target`, with the
   // engine's loader where the decoders leave them undecoded.
   void DecodeInto(TLead& target, int first, int count);
@@ -89,6 +97,8 @@ class TFrameData {
   bool outOfMemory_ = false;
   // Decodes the window frame by frame; null when it was decoded whole.
   std::unique_ptr<FrameWindow> frameByFrame_;
+  // The decode test's frame until the first window is decoded.
+  std::optional<TestedFrame> tested_;
 };
 
 // The input picture store: the sources in order, their frames numbered
@@ -107,9 +117,11 @@ class TFrameControl {
   // would make the store look empty and the next insert would drop every
   // source), with kInputTooManyFrames when the frames of all sources would
   // number more than an int holds, and with kInputOutOfMemory when its first
-  // window does not fit in memory.
-  int InsertBefore(const std::filesystem::path& file, int zoom);
-  int InsertAfter(const std::filesystem::path& file, int zoom);
+  // window does not fit in memory. `tested`, the file's decode test, spares
+  // the first window decoding what the test decoded.
+  int InsertBefore(const std::filesystem::path& file, int zoom,
+                   const TestedFrame* tested = nullptr);
+  int InsertAfter(const std::filesystem::path& file, int zoom, const TestedFrame* tested = nullptr);
   // Removes the current source; the one after it, else the one before it,
   // becomes current. Nothing happens on an empty store.
   void RemoveCurrent();

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "input/FileStamp.h"
 #include "input/FirstFrame.h"
+#include "input/TestedFrame.h"
 
 namespace dw {
 
@@ -68,10 +71,15 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
   for (auto& file : AddOrder(std::move(files), position)) {
     AddStep step;
     step.file = file;
+    // Stamped before the test decodes it: a file written meanwhile is not
+    // taken for the one tested.
+    const std::optional<FileStamp> stamp = StampOf(file);
     step.status = DecodeFirstFrame(decoder, work, file);
     if (step.status == kInputOk) {
-      step.status = position == InsertPosition::kAfter ? store.InsertAfter(file, zoom)
-                                                       : store.InsertBefore(file, zoom);
+      const std::optional<TestedFrame> tested = TestedFrameOf(work, stamp);
+      const TestedFrame* first = tested ? &*tested : nullptr;
+      step.status = position == InsertPosition::kAfter ? store.InsertAfter(file, zoom, first)
+                                                       : store.InsertBefore(file, zoom, first);
     }
     if (step.status == kInputOk) {
       step.inputFolder = file.parent_path();

@@ -41,7 +41,8 @@ struct AddStep {
 
 // Adds the files to the store one after the other (abbIPClick once the
 // dialogs are answered): DecodeFirstFrame in `work`, then an insert at the
-// current source. A file without frames is refused with kInputNoPicture. The
+// current source, whose first window takes over the tested frame while the
+// file is unchanged. A file without frames is refused with kInputNoPicture. The
 // steps come in the order the files were taken; `shown` sees each one as
 // soon as it is done, while its source is still the current one.
 std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, TLead& work,
