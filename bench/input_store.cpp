@@ -11,10 +11,10 @@
 // AVI index, the decode test's picture, memory the heap keeps after a free.
 //
 // Time: adding a 24-megapixel JPEG the way the add command does (the decode
-// test, then the store decoding its window), against one libjpeg-turbo
-// decode of the same bytes from memory into a buffer kept between runs.
-// Goal: at most 2.3 times. held_ref_ms decodes into fresh memory, as every
-// new picture lands.
+// test, whose picture the store's window takes over), against one
+// libjpeg-turbo decode of the same bytes from memory into a buffer kept
+// between runs. Goal: at most 1.2 times. held_ref_ms decodes into fresh
+// memory, as every new picture lands.
 //
 // Time: the run of input frames frame generation reads, 90 frames spread
 // evenly over frames 1..300 of a 720 x 576 AVI, through the store from the
@@ -65,7 +65,7 @@ constexpr int kWindowsDecoded = 5;
 constexpr int kPhotoWidth = 6000;
 constexpr int kPhotoHeight = 4000;
 constexpr int kPhotoQuality = 90;
-constexpr double kAddGoal = 2.3;
+constexpr double kAddGoal = 1.2;
 constexpr int kRuns = 10;
 constexpr double kMjpegRunGoal = 0.4;
 constexpr double kCodecRunGoal = 1.15;
