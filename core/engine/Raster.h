@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/engine/HugePages.h"
+
 namespace dw {
 
 struct Rgb {
@@ -16,7 +18,8 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// Leaves bytes a vector grows by unset, for pixels written right after.
+// Leaves bytes a vector grows by unset, for pixels written right after; a
+// large picture's block is backed by huge pages.
 template <typename T>
 struct UninitialisedAllocator : std::allocator<T> {
   template <typename U>
@@ -24,6 +27,11 @@ struct UninitialisedAllocator : std::allocator<T> {
     using other = UninitialisedAllocator<U>;
   };
   using std::allocator<T>::allocator;
+  T* allocate(std::size_t n) {
+    T* block = std::allocator<T>::allocate(n);
+    AdviseHugePages(block, n * sizeof(T));
+    return block;
+  }
   template <typename U>
   void construct(U* p) noexcept {
     ::new (static_cast<void*>(p)) U;
