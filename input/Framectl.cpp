@@ -92,26 +92,14 @@ void TFrameData::DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded
   }
   if (!frameByFrame_ && frameBytes_ == 0 && frames > 1 && frameCount > 1) {
     // How many frames the budget takes is known once a picture is: the
-    // frame comes first, alone, then the rest of its window.
+    // frame comes first, alone, then its window whole, so that the
+    // window's frames keep the delays a read of them together gives.
     windowBase = local;
     windowFrames_ = 1;
     DecodeInto(control, local + 1, 1);
     KeepToBudget(0);
     frames = WindowFrames();
     if (frameBytes_ == 0 || frames == 1) return;
-    if (local % frames == 0) {
-      windowFrames_ = frames;
-      if (local + 1 < frameCount) {
-        TLead rest;
-        DecodeInto(rest, local + 2, frames - 1);
-        for (int i = 0; i < rest.BitmapListCount(); ++i) {
-          control.InsertBitmapListItem(-1, rest.SharedBitmapListItem(i));
-        }
-        if (rest.BitmapDelay != 0) control.BitmapDelay = rest.BitmapDelay;
-      }
-      Show(0);
-      return;
-    }
     ReleaseFrames();
     windowBase = local / frames * frames;
     windowFrames_ = frames;

@@ -261,7 +261,7 @@ TEST_P(VideoFirstWindowTest, IsTheWindowDecodedOnItsOwn) {
   TFrameControl own(plain, budget);
   ASSERT_EQ(own.InsertAfter(file, 100), kInputOk);
   const Window first = WindowOf(once, 0, c.windowFrames);
-  ExpectSamePictures(first, WindowOf(own, 0, c.windowFrames));
+  ExpectSameWindow(first, WindowOf(own, 0, c.windowFrames));
   // Each frame keeps its own delay, as in the window read in one go.
   TLead whole;
   if (decoders.engineLoads > 0) {

@@ -432,12 +432,12 @@ TEST_F(FrameControlTest, UndecodedWindowsComeFromTheEngine) {
   decoder.Add("clip.mp4", {.frames = 180, .decodes = false});
   store.InsertAfter("clip.mp4", 100);
   // The first frame comes alone, which tells how large the pictures are,
-  // then the rest of its window.
+  // then its window whole.
   ASSERT_EQ(decoder.engineLoads.size(), 2U);
   EXPECT_EQ(decoder.engineLoads[0].first, 1);
   EXPECT_EQ(decoder.engineLoads[0].count, 1);
-  EXPECT_EQ(decoder.engineLoads[1].first, 2);
-  EXPECT_EQ(decoder.engineLoads[1].count, 99);
+  EXPECT_EQ(decoder.engineLoads[1].first, 1);
+  EXPECT_EQ(decoder.engineLoads[1].count, 100);
   EXPECT_EQ(store.CurrentControl()->BitmapListCount(), 100);
 
   store.Select(130);
