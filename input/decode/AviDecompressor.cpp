@@ -1,6 +1,7 @@
 #include "input/decode/AviDecompressor.h"
 
 #include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/codec_id.h>
@@ -29,6 +30,12 @@ int CodecOf(const AviStream& stream, std::uint32_t& fourCc) {
 // tags give to the same codec and only libavcodec decodes.
 bool IsOwnMjpeg(int codec, std::uint32_t fourCc) {
   return codec == AV_CODEC_ID_MJPEG && fourCc != FourCc("LJPG");
+}
+
+PooledPicture MjpegPicture(std::span<const std::uint8_t> chunk) {
+  DecodedPicture frame = DecodeMjpegFrame(chunk);
+  if (frame.status != kPictureOk) return {kFrameDamaged, {}};
+  return {kFrameOk, std::move(frame.picture)};
 }
 
 }  // namespace
@@ -91,10 +98,9 @@ int AviDecompressor::Picture(std::span<const std::uint8_t> chunk, Raster& pictur
   }
   if (kind_ == Kind::kDib) return DecodeDibFrame(header_, format_, chunk, picture);
   if (kind_ == Kind::kMjpeg) {
-    DecodedPicture frame = DecodeMjpegFrame(chunk);
-    if (frame.status != kPictureOk) return kFrameDamaged;
-    picture = std::move(frame.picture);
-    return kFrameOk;
+    PooledPicture frame = MjpegPicture(chunk);
+    if (frame.status == kFrameOk) picture = std::move(frame.picture);
+    return frame.status;
   }
   return kFrameUnsupported;
 }
@@ -107,10 +113,22 @@ int AviDecompressor::Check(std::span<const std::uint8_t> chunk) const {
   return kFrameUnsupported;
 }
 
+int AviDecompressor::Ahead() const {
+  const int workers = PicturePool::Workers();
+  return kind_ == Kind::kMjpeg && workers > 1 ? workers : 0;
+}
+
 int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
   if (drained_) return kFrameDamaged;
   Chunk fed = chunk.empty() ? Chunk::kDropped : Chunk::kCoded;
-  if (fed == Chunk::kCoded) {
+  if (fed == Chunk::kCoded && Ahead() > 0) {
+    if (!pool_) pool_ = std::make_unique<PicturePool>(Ahead());
+    pending_.push_back(
+        pool_->Decode([bytes = std::vector<std::uint8_t>(chunk.begin(), chunk.end())] {
+          return MjpegPicture(bytes);
+        }));
+    fed = Chunk::kPending;
+  } else if (fed == Chunk::kCoded) {
     int status = kFrameOk;
     if (kind_ == Kind::kAvCodec) {
       status = codec_.Send(chunk, pictures_);
@@ -146,6 +164,12 @@ int AviDecompressor::Drain() {
 int AviDecompressor::Take(Raster& picture) {
   if (chunks_.empty()) return kFrameLater;
   Chunk& chunk = chunks_.front();
+  if (chunk == Chunk::kPending) {
+    PooledPicture done = pending_.front().get();
+    pending_.pop_front();
+    chunk = done.status == kFrameOk ? Chunk::kCoded : Chunk::kDamaged;
+    if (chunk == Chunk::kCoded) pictures_.push_front(std::move(done.picture));
+  }
   // A drained decoder that gave nothing for a chunk never will: the chunk
   // did not decode.
   if (chunk == Chunk::kCoded && pictures_.empty()) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <future>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "input/decode/AvCodecFrames.h"
 #include "input/decode/AviFile.h"
 #include "input/decode/FrameStatus.h"
+#include "input/decode/PicturePool.h"
 
 namespace dw {
 
@@ -44,6 +47,10 @@ class AviDecompressor {
   // The status Picture gives for the chunk, for less work than decoding it.
   int Check(std::span<const std::uint8_t> chunk) const;
 
+  // Chunks worth sending before the next picture is taken: Motion JPEG
+  // decodes the chunks sent on worker threads, one a worker, while earlier
+  // pictures are taken; the others decode as they are sent (0).
+  int Ahead() const;
   // Feeds the next chunk in stream order; one that does not decode counts as
   // dropped. A status for what stops decoding (a picture size, a codec).
   int Send(std::span<const std::uint8_t> chunk);
@@ -70,8 +77,9 @@ class AviDecompressor {
 
  private:
   enum class Kind { kDib, kMjpeg, kAvCodec };
-  // What a chunk fed gives: a picture, or the one before it.
-  enum class Chunk { kCoded, kDropped, kDamaged };
+  // What a chunk fed gives: a picture, or the one before it; a pending one
+  // is still decoding on a worker.
+  enum class Chunk { kCoded, kDropped, kDamaged, kPending };
 
   // The picture height the bitmap header gives, whichever way its rows run.
   std::int64_t Height() const;
@@ -85,11 +93,15 @@ class AviDecompressor {
   std::deque<Chunk> chunks_;
   // The pictures of the coded chunks among them, in order.
   std::deque<Raster> pictures_;
+  // The pictures of the pending chunks among them, in order.
+  std::deque<std::future<PooledPicture>> pending_;
   // A picture was handed out, so a dropped frame repeats it.
   bool given_ = false;
   // A chunk taken decoded, or did not.
   bool decoded_ = false;
   bool damaged_ = false;
+  // Last, so that its workers stop before what their jobs read goes.
+  std::unique_ptr<PicturePool> pool_;
 };
 
 // True for a stream whose frames each decode on their own, as IntraOnly

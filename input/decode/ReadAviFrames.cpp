@@ -73,7 +73,21 @@ class StreamReader {
   // did), or a picture size stops it; or kReorders.
   DecodedBlock Read(TLead& target, std::uint64_t wanted, int count) {
     int n = 0;
+    // Chunks sent ahead decode on worker threads while the pictures before
+    // them are taken; none past the block, which may be the last one read.
+    // A chunk that does not read is left for its turn, so the frames
+    // before it stay.
+    const std::uint64_t blockEnd = std::min(end_, std::max(wanted, position_) + count);
+    const auto ahead = static_cast<std::uint64_t>(decompressor_.Ahead());
+    bool readable = true;
     while (n < count && position_ < end_) {
+      for (; readable && next_ < blockEnd && next_ < position_ + ahead; ++next_) {
+        readable = avi_->ReadFrame(stream_, next_, bytes_) == kAviOk;
+        if (!readable) break;
+        if (const int status = decompressor_.Send(bytes_); status != kFrameOk) {
+          return FrameFailed(status);
+        }
+      }
       Raster picture;
       int status = decompressor_.Take(picture);
       if (ledIn_ ? decompressor_.LeadInUntold() : leadIn_ > start_ && decompressor_.Reorders()) {

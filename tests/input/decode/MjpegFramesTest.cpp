@@ -17,6 +17,7 @@
 #include "input/decode/RiffChunk.h"
 #include "tests/support/AviFixture.h"
 #include "tests/support/JpegFixture.h"
+#include "tests/support/PictureWorkers.h"
 #include "tests/support/Pictures.h"
 
 namespace dw {
@@ -121,13 +122,17 @@ TEST_P(MjpegFramesTest, DecodeLikeTheJpegTheyAre) {
     stream.frames.push_back(c.withTables ? jpeg : WithoutHuffmanTables(jpeg));
   written.streams.push_back(stream);
   const Bytes bytes = test::MakeAvi(written).bytes;
-  MemoryRandomAccess source(bytes);
-  TLead target;
-  ASSERT_EQ(ReadAviFrames(target, source, 1, 100).frames, 2);
-  EXPECT_EQ(target.BitmapListItem(0), DecodeJpeg(jpegs[0]).picture);
-  EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(jpegs[1]).picture);
-  EXPECT_LE(MaxDifference(target.BitmapListItem(0), first), 24);
-  EXPECT_LE(MaxDifference(target.BitmapListItem(1), second), 6);
+  for (const int workers : {1, test::kSeveralWorkers}) {
+    SCOPED_TRACE(workers);
+    const test::PictureWorkers threads(workers);
+    MemoryRandomAccess source(bytes);
+    TLead target;
+    ASSERT_EQ(ReadAviFrames(target, source, 1, 100).frames, 2);
+    EXPECT_EQ(target.BitmapListItem(0), DecodeJpeg(jpegs[0]).picture);
+    EXPECT_EQ(target.BitmapListItem(1), DecodeJpeg(jpegs[1]).picture);
+    EXPECT_LE(MaxDifference(target.BitmapListItem(0), first), 24);
+    EXPECT_LE(MaxDifference(target.BitmapListItem(1), second), 6);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +158,11 @@ TEST(MjpegDamageTest, AFrameThatDoesNotDecodeShowsThePictureBefore) {
     garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
   garbage[0] = 0xFF;
   garbage[1] = 0xD8;
-  for (const Bytes& bad : {garbage, cut}) {
+  for (const auto& [bad, workers] :
+       {std::pair{garbage, 1}, std::pair{garbage, test::kSeveralWorkers}, std::pair{cut, 1},
+        std::pair{cut, test::kSeveralWorkers}}) {
+    SCOPED_TRACE(workers);
+    const test::PictureWorkers threads(workers);
     test::AviLayout written;
     written.width = 16;
     written.height = 16;
@@ -188,12 +197,16 @@ TEST(MjpegDamageTest, AStreamOfFramesThatDoNotDecodeFails) {
   stream.frames = {cut, {}, cut};
   written.streams.push_back(stream);
   const Bytes bytes = test::MakeAvi(written).bytes;
-  MemoryRandomAccess source(bytes);
-  TLead target;
-  const DecodedBlock block = ReadAviFrames(target, source, 1, 100);
-  EXPECT_EQ(block.frames, 0);
-  EXPECT_EQ(block.status, kBlockFrameFailed);
-  EXPECT_EQ(block.cause, kFrameDamaged);
+  for (const int workers : {1, test::kSeveralWorkers}) {
+    SCOPED_TRACE(workers);
+    const test::PictureWorkers threads(workers);
+    MemoryRandomAccess source(bytes);
+    TLead target;
+    const DecodedBlock block = ReadAviFrames(target, source, 1, 100);
+    EXPECT_EQ(block.frames, 0);
+    EXPECT_EQ(block.status, kBlockFrameFailed);
+    EXPECT_EQ(block.cause, kFrameDamaged);
+  }
 }
 
 }  // namespace
