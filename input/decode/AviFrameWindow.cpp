@@ -1,6 +1,7 @@
 #include "input/decode/AviFrameWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -20,6 +21,9 @@ DecodedBlock FrameFailed(int status) { return {0, kBlockFrameFailed, status}; }
 DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& file, int first,
                                   int count) {
   if (count <= 0) return {0, kBlockNoCount};
+  pool_.reset();
+  ahead_.clear();
+  last_.reset();
   if (!source_.Open(file)) return AviFailed(kAviUnreadable);
   if (const int status = avi_.Open(source_); status != kAviOk) return AviFailed(status);
   const int chosen = ChooseVideoStream(avi_.Streams());
@@ -79,27 +83,85 @@ DecodedBlock AviFrameWindow::Decode(TLead& target, int item) {
       static_cast<std::size_t>(item) >= shown_.size()) {
     return AviFailed(kAviNoFrame);
   }
+  const std::optional<int> last = std::exchange(last_, item);
+  const DecodedBlock given = Give(target, item);
+  // A jump, or frame generation reading every few frames, would not use
+  // what is decoded ahead.
+  if (given.frames > 0 && last && std::abs(item - *last) == 1) {
+    DecodeAhead(target, item, item - *last);
+  }
+  return given;
+}
+
+std::optional<int> AviFrameWindow::HeldItemOf(const TLead& target, std::uint64_t chunk) const {
+  if (chunk < first_ || chunk - first_ >= shown_.size()) return std::nullopt;
+  const auto item = static_cast<int>(chunk - first_);
+  if (target.BitmapListItem(item).Empty()) return std::nullopt;
+  return item;
+}
+
+DecodedBlock AviFrameWindow::Give(TLead& target, int item) {
   // Read through the const list: the changing one copies a shared picture.
   const TLead& held = target;
   if (!held.BitmapListItem(item).Empty()) return {1};
   const std::optional<std::uint64_t> from = shown_[static_cast<std::size_t>(item)];
-  if (from && *from >= first_ && !held.BitmapListItem(static_cast<int>(*from - first_)).Empty()) {
+  if (const std::optional<int> sharing = from ? HeldItemOf(held, *from) : std::nullopt) {
     // A frame repeating a picture the block holds shares it.
-    target.SetBitmapListItem(item, held.SharedBitmapListItem(static_cast<int>(*from - first_)));
+    target.SetBitmapListItem(item, held.SharedBitmapListItem(*sharing));
     return {1};
   }
-  bytes_.clear();
-  if (from) {
-    if (const int read = avi_.ReadFrame(stream_, *from, bytes_); read != kAviOk) {
-      return AviFailed(read);
-    }
-  }
   Raster picture;
-  if (const int status = decompressor_.Picture(bytes_, picture); status != kFrameOk) {
-    return FrameFailed(status);
+  if (const auto decoding = from ? ahead_.find(*from) : ahead_.end(); decoding != ahead_.end()) {
+    PooledPicture decoded = decoding->second.get();
+    ahead_.erase(decoding);
+    if (decoded.status != kFrameOk) return FrameFailed(decoded.status);
+    picture = std::move(decoded.picture);
+  } else {
+    bytes_.clear();
+    if (from) {
+      if (const int read = avi_.ReadFrame(stream_, *from, bytes_); read != kAviOk) {
+        return AviFailed(read);
+      }
+    }
+    if (const int status = decompressor_.Picture(bytes_, picture); status != kFrameOk) {
+      return FrameFailed(status);
+    }
   }
   target.SetBitmapListItem(item, std::make_shared<Raster>(std::move(picture)));
   return {1};
+}
+
+void AviFrameWindow::DecodeAhead(const TLead& target, int item, int step) {
+  const int workers = PicturePool::Workers();
+  if (workers <= 1) return;
+  std::vector<std::uint64_t> chunks;
+  for (int k = 1; k <= workers; ++k) {
+    const int next = item + k * step;
+    if (next < 0 || next >= target.BitmapListCount() ||
+        static_cast<std::size_t>(next) >= shown_.size()) {
+      break;
+    }
+    // Black, and a picture the block holds, cost nothing to give.
+    const std::optional<std::uint64_t> from = shown_[static_cast<std::size_t>(next)];
+    if (!target.BitmapListItem(next).Empty() || !from || HeldItemOf(target, *from)) continue;
+    if (std::find(chunks.begin(), chunks.end(), *from) == chunks.end()) chunks.push_back(*from);
+  }
+  std::erase_if(ahead_, [&chunks](const auto& decoding) {
+    return std::find(chunks.begin(), chunks.end(), decoding.first) == chunks.end();
+  });
+  for (const std::uint64_t chunk : chunks) {
+    if (ahead_.contains(chunk)) continue;
+    // A chunk that does not read is for Give to report when its frame is
+    // asked for.
+    std::vector<std::uint8_t> bytes;
+    if (avi_.ReadFrame(stream_, chunk, bytes) != kAviOk) break;
+    if (!pool_) pool_ = std::make_unique<PicturePool>(workers);
+    ahead_.emplace(chunk, pool_->Decode([this, bytes = std::move(bytes)] {
+      PooledPicture decoded;
+      decoded.status = decompressor_.Picture(bytes, decoded.picture);
+      return decoded;
+    }));
+  }
 }
 
 }  // namespace dw

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "input/decode/AviFile.h"
 #include "input/decode/DecodedBlock.h"
 #include "input/decode/FileRandomAccess.h"
+#include "input/decode/PicturePool.h"
 
 namespace dw {
 
@@ -18,7 +22,10 @@ namespace dw {
 // (DecodesFrameByFrame), each frame decoded only when it is asked for, into
 // the picture ReadAviFrames gives for it: a dropped frame, or one whose chunk
 // does not decode, shows the picture before it, decoded for it when it is not
-// held, also from before the block.
+// held, also from before the block. Stepping from a frame to the next or
+// the one before, as playback and browsing do, starts decoding the frames
+// after it in that direction on worker threads; the pictures go to the
+// control only when their frames are asked for.
 // The file stays open while the object lives.
 class AviFrameWindow {
  public:
@@ -41,6 +48,17 @@ class AviFrameWindow {
   DecodedBlock Decode(TLead& target, int item);
 
  private:
+  // The item of the block that shows the chunk itself, when the target
+  // holds its picture.
+  std::optional<int> HeldItemOf(const TLead& target, std::uint64_t chunk) const;
+  // Gives the item its picture: shared with the item showing the same
+  // chunk, taken from the pictures decoded ahead, or decoded here.
+  DecodedBlock Give(TLead& target, int item);
+  // Starts decoding the pictures the frames after `item` in the direction
+  // `step` show, as many frames as there are workers, and drops those
+  // decoded ahead for other frames.
+  void DecodeAhead(const TLead& target, int item, int step);
+
   FileRandomAccess source_;
   AviFile avi_;
   std::size_t stream_ = 0;
@@ -51,6 +69,12 @@ class AviFrameWindow {
   // shows; none for black.
   std::vector<std::optional<std::uint64_t>> shown_;
   std::vector<std::uint8_t> bytes_;
+  // The item asked for last.
+  std::optional<int> last_;
+  // Pictures decoding ahead, by the position of their chunk.
+  std::map<std::uint64_t, std::future<PooledPicture>> ahead_;
+  // Last, so that its workers stop before the decompressor they use goes.
+  std::unique_ptr<PicturePool> pool_;
 };
 
 }  // namespace dw

@@ -12,6 +12,7 @@
 #include "input/Framectl.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/FrameByFrameAvi.h"
+#include "tests/support/PictureWorkers.h"
 #include "tests/support/TempDir.h"
 
 namespace dw {
@@ -81,6 +82,10 @@ const Pattern kPatterns[] = {
     {"LastFramesOfWindows", {99, 199, 249, 98, 200}},
     {"AroundDroppedFrames", {101, 100, 51, 50, 0, 1, 200, 199, 160, 161}},
     {"PastWhatTheLastWindowHolds", {252, 254, 249, 250, 10, 253}},
+    // Playback and stepping, which decode the next frames ahead.
+    {"EveryFrameForwards", Steps(0, 249, 1)},
+    {"EveryFrameBackwards", Steps(249, 0, -1)},
+    {"ForwardsThenBack", {20, 21, 22, 23, 22, 21, 20, 19, 98, 99, 100, 101, 100, 99, 98}},
 };
 
 struct Clip {
@@ -114,15 +119,20 @@ class FrameByFrameWindowsTest : public testing::TestWithParam<Clip> {
 
 // Every access pattern shows at every step what the store shows when it
 // decodes every window whole, and every frame held is the picture that
-// decoding all frames from the start gives it. Windows decoded frame by
-// frame hold exactly the frames made current since they opened.
+// decoding all frames from the start on one thread gives it, though the
+// store decodes on several. Windows decoded frame by frame hold exactly the
+// frames made current since they opened.
 TEST_P(FrameByFrameWindowsTest, ShowWhatWholeWindowsShow) {
   WholeWindows whole;
-  TFrameControl fromStart(whole);
-  ASSERT_EQ(fromStart.InsertAfter(file_, 100), kInputOk);
-  const int total = fromStart.TotalFrames();
   std::vector<Seen> everyFrame;
-  for (int i = 0; i < total; ++i) everyFrame.push_back(Select(fromStart, i));
+  {
+    const test::PictureWorkers one(1);
+    TFrameControl fromStart(whole);
+    ASSERT_EQ(fromStart.InsertAfter(file_, 100), kInputOk);
+    for (int i = 0; i < fromStart.TotalFrames(); ++i) everyFrame.push_back(Select(fromStart, i));
+  }
+  const auto total = static_cast<int>(everyFrame.size());
+  const test::PictureWorkers several(test::kSeveralWorkers);
 
   for (const Pattern& pattern : kPatterns) {
     SCOPED_TRACE(pattern.name);

@@ -13,6 +13,7 @@
 #include "tests/support/AviFixture.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/FrameByFrameAvi.h"
+#include "tests/support/PictureWorkers.h"
 #include "tests/support/TempDir.h"
 
 namespace dw {
@@ -70,6 +71,47 @@ TEST_P(AviFrameWindowTest, GivesTheFramesReadingTheBlockWholeGives) {
     EXPECT_TRUE(target.BitmapListItem(item).Empty()) << "decoded before it was asked for";
     EXPECT_EQ(window.Decode(target, item).frames, 1);
     EXPECT_EQ(target.BitmapListItem(item), whole.BitmapListItem(item));
+  }
+}
+
+// On several threads, the block read whole and the window played through
+// forwards and backwards, its next frames decoding ahead, give the pictures
+// one thread gives; the control holds only the frames asked for.
+TEST_P(AviFrameWindowTest, ThreadsGiveWhatOneThreadGives) {
+  const WindowCase& c = GetParam();
+  TLead oneThread;
+  DecodedBlock read;
+  {
+    const test::PictureWorkers one(1);
+    read = ReadAviFrames(oneThread, file_, c.first, c.count);
+  }
+  const test::PictureWorkers several(test::kSeveralWorkers);
+  TLead whole;
+  const DecodedBlock threaded = ReadAviFrames(whole, file_, c.first, c.count);
+  EXPECT_EQ(threaded.frames, read.frames);
+  EXPECT_EQ(threaded.status, read.status);
+  EXPECT_EQ(threaded.cause, read.cause);
+  if (read.frames == 0) return;
+  ASSERT_EQ(whole.BitmapListCount(), oneThread.BitmapListCount());
+  for (int item = 0; item < whole.BitmapListCount(); ++item) {
+    EXPECT_EQ(whole.BitmapListItem(item), oneThread.BitmapListItem(item)) << "item " << item;
+  }
+  for (const bool forwards : {true, false}) {
+    SCOPED_TRACE(forwards ? "forwards" : "backwards");
+    TLead target;
+    AviFrameWindow window;
+    ASSERT_EQ(window.Open(target, file_, c.first, c.count).frames, read.frames);
+    const int frames = target.BitmapListCount();
+    for (int k = 0; k < frames; ++k) {
+      const int item = forwards ? k : frames - 1 - k;
+      SCOPED_TRACE(item);
+      ASSERT_EQ(window.Decode(target, item).frames, 1);
+      EXPECT_EQ(target.BitmapListItem(item), oneThread.BitmapListItem(item));
+      const int next = forwards ? item + 1 : item - 1;
+      if (next >= 0 && next < frames) {
+        EXPECT_TRUE(target.BitmapListItem(next).Empty()) << "handed over before it was asked for";
+      }
+    }
   }
 }
 
