@@ -113,6 +113,32 @@ int AviDecompressor::Check(std::span<const std::uint8_t> chunk) const {
   return kFrameUnsupported;
 }
 
+std::function<PooledPicture()> AviDecompressor::PictureJob(std::vector<std::uint8_t> chunk) const {
+  if (chunk.empty()) {
+    PooledPicture black;
+    black.status = Picture({}, black.picture);
+    return [black = std::move(black)] { return black; };
+  }
+  if (kind_ == Kind::kMjpeg) return [chunk = std::move(chunk)] { return MjpegPicture(chunk); };
+  if (kind_ == Kind::kDib) {
+    return [header = header_, format = format_, chunk = std::move(chunk)] {
+      PooledPicture decoded;
+      decoded.status = DecodeDibFrame(header, format, chunk, decoded.picture);
+      return decoded;
+    };
+  }
+  return [] { return PooledPicture{kFrameUnsupported, {}}; };
+}
+
+std::function<PooledPicture()> AviDecompressor::CheckJob(std::vector<std::uint8_t> chunk) const {
+  if (kind_ == Kind::kMjpeg && !chunk.empty()) {
+    return [chunk = std::move(chunk)] {
+      return PooledPicture{CheckMjpegFrame(chunk) == kPictureOk ? kFrameOk : kFrameDamaged, {}};
+    };
+  }
+  return [status = Check(chunk)] { return PooledPicture{status, {}}; };
+}
+
 int AviDecompressor::Ahead() const {
   const int workers = PicturePool::Workers();
   return kind_ == Kind::kMjpeg && workers > 1 ? workers : 0;
@@ -122,11 +148,8 @@ int AviDecompressor::Send(std::span<const std::uint8_t> chunk) {
   if (drained_) return kFrameDamaged;
   Chunk fed = chunk.empty() ? Chunk::kDropped : Chunk::kCoded;
   if (fed == Chunk::kCoded && Ahead() > 0) {
-    if (!pool_) pool_ = std::make_unique<PicturePool>(Ahead());
     pending_.push_back(
-        pool_->Decode([bytes = std::vector<std::uint8_t>(chunk.begin(), chunk.end())] {
-          return MjpegPicture(bytes);
-        }));
+        PicturePool::Shared().Decode(PictureJob(std::vector(chunk.begin(), chunk.end()))));
     fed = Chunk::kPending;
   } else if (fed == Chunk::kCoded) {
     int status = kFrameOk;

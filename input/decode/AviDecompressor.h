@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <future>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -46,6 +46,10 @@ class AviDecompressor {
   int Picture(std::span<const std::uint8_t> chunk, Raster& picture) const;
   // The status Picture gives for the chunk, for less work than decoding it.
   int Check(std::span<const std::uint8_t> chunk) const;
+  // Picture of the chunk as a job for a worker thread, holding all it reads.
+  std::function<PooledPicture()> PictureJob(std::vector<std::uint8_t> chunk) const;
+  // Check of the chunk as a job for a worker thread: the status alone.
+  std::function<PooledPicture()> CheckJob(std::vector<std::uint8_t> chunk) const;
 
   // Chunks worth sending before the next picture is taken: Motion JPEG
   // decodes the chunks sent on worker threads, one a worker, while earlier
@@ -100,8 +104,6 @@ class AviDecompressor {
   // A chunk taken decoded, or did not.
   bool decoded_ = false;
   bool damaged_ = false;
-  // Last, so that its workers stop before what their jobs read goes.
-  std::unique_ptr<PicturePool> pool_;
 };
 
 // True for a stream whose frames each decode on their own, as IntraOnly

@@ -21,7 +21,6 @@ DecodedBlock FrameFailed(int status) { return {0, kBlockFrameFailed, status}; }
 DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& file, int first,
                                   int count) {
   if (count <= 0) return {0, kBlockNoCount};
-  pool_.reset();
   ahead_.clear();
   last_.reset();
   if (!source_.Open(file)) return AviFailed(kAviUnreadable);
@@ -47,12 +46,25 @@ DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& fi
     return AviFailed(read);
   }
   shown_.assign(static_cast<std::size_t>(frames), std::nullopt);
+  const std::uint64_t leadIn = p;
+  const std::vector<Checked> checked = CheckAhead(leadIn, first_ + frames);
   std::optional<std::uint64_t> shown;
   bool damaged = false;
   for (; p < first_ + frames; ++p) {
-    if (const int read = avi_.ReadFrame(stream_, p, bytes_); read != kAviOk) return AviFailed(read);
-    if (!bytes_.empty()) {
-      const int status = decompressor_.Check(bytes_);
+    bool empty = false;
+    int status = kFrameOk;
+    if (p - leadIn < checked.size()) {
+      const Checked& chunk = checked[static_cast<std::size_t>(p - leadIn)];
+      empty = !chunk.status.valid();
+      if (!empty) status = chunk.status.get().status;
+    } else {
+      if (const int read = avi_.ReadFrame(stream_, p, bytes_); read != kAviOk) {
+        return AviFailed(read);
+      }
+      empty = bytes_.empty();
+      if (!empty) status = decompressor_.Check(bytes_);
+    }
+    if (!empty) {
       if (status == kFrameOk) {
         shown = p;
       } else if (status == kFrameDamaged) {
@@ -84,13 +96,24 @@ DecodedBlock AviFrameWindow::Decode(TLead& target, int item) {
     return AviFailed(kAviNoFrame);
   }
   const std::optional<int> last = std::exchange(last_, item);
-  const DecodedBlock given = Give(target, item);
   // A jump, or frame generation reading every few frames, would not use
-  // what is decoded ahead.
-  if (given.frames > 0 && last && std::abs(item - *last) == 1) {
-    DecodeAhead(target, item, item - *last);
+  // what is decoded ahead. The next frames start before this one is
+  // decoded, so that they are ready by their turn.
+  if (last && std::abs(item - *last) == 1) DecodeAhead(target, item, item - *last);
+  return Give(target, item);
+}
+
+std::vector<AviFrameWindow::Checked> AviFrameWindow::CheckAhead(std::uint64_t from,
+                                                                std::uint64_t end) {
+  std::vector<Checked> checked;
+  if (decompressor_.Ahead() == 0) return checked;
+  for (std::uint64_t p = from; p < end; ++p) {
+    if (avi_.ReadFrame(stream_, p, bytes_) != kAviOk) break;
+    Checked& chunk = checked.emplace_back();
+    if (!bytes_.empty())
+      chunk.status = PicturePool::Shared().Decode(decompressor_.CheckJob(bytes_));
   }
-  return given;
+  return checked;
 }
 
 std::optional<int> AviFrameWindow::HeldItemOf(const TLead& target, std::uint64_t chunk) const {
@@ -146,8 +169,11 @@ void AviFrameWindow::DecodeAhead(const TLead& target, int item, int step) {
     if (!target.BitmapListItem(next).Empty() || !from || HeldItemOf(target, *from)) continue;
     if (std::find(chunks.begin(), chunks.end(), *from) == chunks.end()) chunks.push_back(*from);
   }
-  std::erase_if(ahead_, [&chunks](const auto& decoding) {
-    return std::find(chunks.begin(), chunks.end(), decoding.first) == chunks.end();
+  // What the item itself shows is about to be taken.
+  const std::optional<std::uint64_t> taken = shown_[static_cast<std::size_t>(item)];
+  std::erase_if(ahead_, [&chunks, taken](const auto& decoding) {
+    return decoding.first != taken &&
+           std::find(chunks.begin(), chunks.end(), decoding.first) == chunks.end();
   });
   for (const std::uint64_t chunk : chunks) {
     if (ahead_.contains(chunk)) continue;
@@ -155,12 +181,7 @@ void AviFrameWindow::DecodeAhead(const TLead& target, int item, int step) {
     // asked for.
     std::vector<std::uint8_t> bytes;
     if (avi_.ReadFrame(stream_, chunk, bytes) != kAviOk) break;
-    if (!pool_) pool_ = std::make_unique<PicturePool>(workers);
-    ahead_.emplace(chunk, pool_->Decode([this, bytes = std::move(bytes)] {
-      PooledPicture decoded;
-      decoded.status = decompressor_.Picture(bytes, decoded.picture);
-      return decoded;
-    }));
+    ahead_.emplace(chunk, PicturePool::Shared().Decode(decompressor_.PictureJob(std::move(bytes))));
   }
 }
 

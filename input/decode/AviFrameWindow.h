@@ -46,8 +46,19 @@ class AviFrameWindow {
   // one: 1 frame, or none and why when the chunk no longer reads or decodes
   // (the file was changed) or the item is not one of the block's.
   DecodedBlock Decode(TLead& target, int item);
+  // The item asked for before the block opened, counted from its first (-1
+  // for the frame just before it), so that playing across the edge of two
+  // blocks decodes ahead from the first frame of the second.
+  void ShownBefore(int item) { last_ = item; }
 
  private:
+  // A chunk of the block being checked: no status for an empty chunk.
+  struct Checked {
+    std::shared_future<PooledPicture> status;
+  };
+  // For Motion JPEG: the chunks from `from` to `end` checked on worker
+  // threads, up to the first that does not read; none for the others.
+  std::vector<Checked> CheckAhead(std::uint64_t from, std::uint64_t end);
   // The item of the block that shows the chunk itself, when the target
   // holds its picture.
   std::optional<int> HeldItemOf(const TLead& target, std::uint64_t chunk) const;
@@ -73,8 +84,6 @@ class AviFrameWindow {
   std::optional<int> last_;
   // Pictures decoding ahead, by the position of their chunk.
   std::map<std::uint64_t, std::future<PooledPicture>> ahead_;
-  // Last, so that its workers stop before the decompressor they use goes.
-  std::unique_ptr<PicturePool> pool_;
 };
 
 }  // namespace dw

@@ -42,6 +42,13 @@ std::future<PooledPicture> PicturePool::Decode(std::function<PooledPicture()> jo
   return result;
 }
 
+PicturePool& PicturePool::Shared() {
+  // Two at least, so that tests asking for several threads get them.
+  static PicturePool pool(
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 2, kMostWorkers));
+  return pool;
+}
+
 int PicturePool::Workers() {
   if (const int set = setWorkers.load(); set > 0) return set;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());

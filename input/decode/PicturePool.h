@@ -34,6 +34,11 @@ class PicturePool {
   // Queues the job; what it reads must outlive the pool.
   std::future<PooledPicture> Decode(std::function<PooledPicture()> job);
 
+  // The program's pool, its threads started when first used, so that no
+  // window of frames waits for threads to start or stop. Its jobs hold
+  // what they read: a job may outlive whoever queued it.
+  static PicturePool& Shared();
+
   // The workers a pool of frames that each decode on their own is worth:
   // one a core, at most kMostWorkers, or what SetPictureWorkers set. 1
   // means decoding on the caller's thread.

@@ -81,9 +81,12 @@ TEST_P(AviFrameWindowTest, ThreadsGiveWhatOneThreadGives) {
   const WindowCase& c = GetParam();
   TLead oneThread;
   DecodedBlock read;
+  DecodedBlock opened;
   {
     const test::PictureWorkers one(1);
     read = ReadAviFrames(oneThread, file_, c.first, c.count);
+    TLead target;
+    opened = AviFrameWindow().Open(target, file_, c.first, c.count);
   }
   const test::PictureWorkers several(test::kSeveralWorkers);
   TLead whole;
@@ -91,6 +94,11 @@ TEST_P(AviFrameWindowTest, ThreadsGiveWhatOneThreadGives) {
   EXPECT_EQ(threaded.frames, read.frames);
   EXPECT_EQ(threaded.status, read.status);
   EXPECT_EQ(threaded.cause, read.cause);
+  TLead target;
+  const DecodedBlock threadedOpen = AviFrameWindow().Open(target, file_, c.first, c.count);
+  EXPECT_EQ(threadedOpen.frames, opened.frames);
+  EXPECT_EQ(threadedOpen.status, opened.status);
+  EXPECT_EQ(threadedOpen.cause, opened.cause);
   if (read.frames == 0) return;
   ASSERT_EQ(whole.BitmapListCount(), oneThread.BitmapListCount());
   for (int item = 0; item < whole.BitmapListCount(); ++item) {
