@@ -13,6 +13,7 @@ namespace {
 class AviWindow : public FrameWindow {
  public:
   bool Decode(TLead& control, int item) override { return frames.Decode(control, item).frames > 0; }
+  void ShownBefore(int item) override { frames.ShownBefore(item); }
 
   AviFrameWindow frames;
 };

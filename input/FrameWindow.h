@@ -14,6 +14,10 @@ class FrameWindow {
   // Gives item `item` of the control its picture unless it holds one; false
   // when the frame does not decode.
   virtual bool Decode(TLead& control, int item) = 0;
+  // The item shown before the window opened, counted from its first (-1
+  // for the frame just before it): stepping on from there goes on as from
+  // a frame of the window.
+  virtual void ShownBefore(int /*item*/) {}
 };
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "input/FileStamp.h"
@@ -68,6 +69,9 @@ bool TFrameData::SeekFrame(int index, bool force) {
 }
 
 void TFrameData::DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded) {
+  // Stepping across the edge of two windows decodes ahead in the next.
+  std::optional<int> shown;
+  if (control.BitmapListCount() > 0) shown = windowBase + control.BitmapListIndex();
   // The frames of the last window must not stand in for this one when it
   // fails to decode.
   ReleaseFrames();
@@ -87,6 +91,7 @@ void TFrameData::DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded
   }
   frameByFrame_ = decoder_->OpenFrameWindow(control, fileName, windowBase + 1, frames);
   if (!decoded && tested) decoded = tested->picture;
+  if (frameByFrame_ && shown) frameByFrame_->ShownBefore(*shown - windowBase);
   if (frameByFrame_ && decoded && local - windowBase < control.BitmapListCount()) {
     control.SetBitmapListItem(local - windowBase, std::move(decoded));
   }
