@@ -1,8 +1,9 @@
 // A 100-frame block of a 720 x 576 AVI read into a control the way the
 // input store reads it (DecodeBlock), against the decoding libraries alone on
 // the same coded frames held in memory:
-// - Motion JPEG against libjpeg-turbo decoding the frames to RGB; goal at
-//   most 1.2 times.
+// - Motion JPEG against libjpeg-turbo decoding the frames to RGB on one
+//   thread; goal at most 1.2 times. Ours decodes on one thread a core, and
+//   in the one_thread case on one thread, as the reference does.
 // - MPEG-4 Visual and H.264 against libavcodec decoding the frames and
 //   libswscale turning each into RGB with FFmpeg's default scaler settings,
 //   the least a caller that wants RGB pictures does; goal at most 1.15
@@ -21,6 +22,7 @@
 #include "bench/InputBench.h"
 #include "core/engine/TLead.h"
 #include "input/decode/DecodeBlock.h"
+#include "tests/support/PictureWorkers.h"
 
 namespace {
 
@@ -41,12 +43,15 @@ bool SamePictures(const dw::TLead& lead, const dw::bench::RgbBuffer& reference) 
          dw::bench::SamePicture(lead.BitmapListItem(kBlock - 1), reference);
 }
 
-void BM_MjpegBlock(benchmark::State& state, int first0) {
+// `workers`: the threads our frames decode on, 0 for one a core as the
+// program runs; the reference decodes on one.
+void BM_MjpegBlock(benchmark::State& state, int first0, int workers) {
   const Video* video = dw::bench::MadeVideo(dw::bench::kMjpeg, kFrames);
   if (video == nullptr) {
     state.SkipWithError("the Motion JPEG video could not be made");
     return;
   }
+  const dw::test::PictureWorkers threads(workers);
   dw::TLead lead;
   dw::bench::JpegReference jpeg;
   const auto ours = [&] {
@@ -115,11 +120,15 @@ void BM_CodecBlock(benchmark::State& state, const dw::bench::Codec& codec, int f
   state.counters["kB_per_frame"] = dw::bench::KilobytesPerFrame(*video);
 }
 
-BENCHMARK_CAPTURE(BM_MjpegBlock, first, 0)
+BENCHMARK_CAPTURE(BM_MjpegBlock, first, 0, 0)
     ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MjpegBlock, second, kBlock)
+BENCHMARK_CAPTURE(BM_MjpegBlock, second, kBlock, 0)
+    ->Iterations(kRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MjpegBlock, first_one_thread, 0, 1)
     ->Iterations(kRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
