@@ -130,15 +130,6 @@ std::function<PooledPicture()> AviDecompressor::PictureJob(std::vector<std::uint
   return [] { return PooledPicture{kFrameUnsupported, {}}; };
 }
 
-std::function<PooledPicture()> AviDecompressor::CheckJob(std::vector<std::uint8_t> chunk) const {
-  if (kind_ == Kind::kMjpeg && !chunk.empty()) {
-    return [chunk = std::move(chunk)] {
-      return PooledPicture{CheckMjpegFrame(chunk) == kPictureOk ? kFrameOk : kFrameDamaged, {}};
-    };
-  }
-  return [status = Check(chunk)] { return PooledPicture{status, {}}; };
-}
-
 int AviDecompressor::Ahead() const {
   const int workers = PicturePool::Workers();
   return kind_ == Kind::kMjpeg && workers > 1 ? workers : 0;

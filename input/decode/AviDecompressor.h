@@ -48,8 +48,6 @@ class AviDecompressor {
   int Check(std::span<const std::uint8_t> chunk) const;
   // Picture of the chunk as a job for a worker thread, holding all it reads.
   std::function<PooledPicture()> PictureJob(std::vector<std::uint8_t> chunk) const;
-  // Check of the chunk as a job for a worker thread: the status alone.
-  std::function<PooledPicture()> CheckJob(std::vector<std::uint8_t> chunk) const;
 
   // Chunks worth sending before the next picture is taken: Motion JPEG
   // decodes the chunks sent on worker threads, one a worker, while earlier

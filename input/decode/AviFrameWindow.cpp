@@ -46,25 +46,12 @@ DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& fi
     return AviFailed(read);
   }
   shown_.assign(static_cast<std::size_t>(frames), std::nullopt);
-  const std::uint64_t leadIn = p;
-  const std::vector<Checked> checked = CheckAhead(leadIn, first_ + frames);
   std::optional<std::uint64_t> shown;
   bool damaged = false;
   for (; p < first_ + frames; ++p) {
-    bool empty = false;
-    int status = kFrameOk;
-    if (p - leadIn < checked.size()) {
-      const Checked& chunk = checked[static_cast<std::size_t>(p - leadIn)];
-      empty = !chunk.status.valid();
-      if (!empty) status = chunk.status.get().status;
-    } else {
-      if (const int read = avi_.ReadFrame(stream_, p, bytes_); read != kAviOk) {
-        return AviFailed(read);
-      }
-      empty = bytes_.empty();
-      if (!empty) status = decompressor_.Check(bytes_);
-    }
-    if (!empty) {
+    if (const int read = avi_.ReadFrame(stream_, p, bytes_); read != kAviOk) return AviFailed(read);
+    if (!bytes_.empty()) {
+      const int status = decompressor_.Check(bytes_);
       if (status == kFrameOk) {
         shown = p;
       } else if (status == kFrameDamaged) {
@@ -101,19 +88,6 @@ DecodedBlock AviFrameWindow::Decode(TLead& target, int item) {
   // decoded, so that they are ready by their turn.
   if (last && std::abs(item - *last) == 1) DecodeAhead(target, item, item - *last);
   return Give(target, item);
-}
-
-std::vector<AviFrameWindow::Checked> AviFrameWindow::CheckAhead(std::uint64_t from,
-                                                                std::uint64_t end) {
-  std::vector<Checked> checked;
-  if (decompressor_.Ahead() == 0) return checked;
-  for (std::uint64_t p = from; p < end; ++p) {
-    if (avi_.ReadFrame(stream_, p, bytes_) != kAviOk) break;
-    Checked& chunk = checked.emplace_back();
-    if (!bytes_.empty())
-      chunk.status = PicturePool::Shared().Decode(decompressor_.CheckJob(bytes_));
-  }
-  return checked;
 }
 
 std::optional<int> AviFrameWindow::HeldItemOf(const TLead& target, std::uint64_t chunk) const {

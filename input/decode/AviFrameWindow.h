@@ -52,13 +52,6 @@ class AviFrameWindow {
   void ShownBefore(int item) { last_ = item; }
 
  private:
-  // A chunk of the block being checked: no status for an empty chunk.
-  struct Checked {
-    std::shared_future<PooledPicture> status;
-  };
-  // For Motion JPEG: the chunks from `from` to `end` checked on worker
-  // threads, up to the first that does not read; none for the others.
-  std::vector<Checked> CheckAhead(std::uint64_t from, std::uint64_t end);
   // The item of the block that shows the chunk itself, when the target
   // holds its picture.
   std::optional<int> HeldItemOf(const TLead& target, std::uint64_t chunk) const;
