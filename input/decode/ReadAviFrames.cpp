@@ -242,19 +242,26 @@ DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int
     }
     openAvi = std::move(opened);
   }
-  if (StreamReader* reader = openAvi->reader.get()) {
-    const std::uint64_t wanted =
-        reader->Start() + static_cast<std::uint64_t>(std::max(first - 1, 0));
-    if (first > 0 && wanted == reader->Position()) {
-      const DecodedBlock block = reader->Read(target, wanted, count);
-      if (block.frames > 0) {
-        SetFrameDelay(target, openAvi->avi);
-        return block;
+  try {
+    if (StreamReader* reader = openAvi->reader.get()) {
+      const std::uint64_t wanted =
+          reader->Start() + static_cast<std::uint64_t>(std::max(first - 1, 0));
+      if (first > 0 && wanted == reader->Position()) {
+        const DecodedBlock block = reader->Read(target, wanted, count);
+        if (block.frames > 0) {
+          SetFrameDelay(target, openAvi->avi);
+          return block;
+        }
+        target.ClearBitmapList();
       }
-      target.ClearBitmapList();
     }
+    return ReadFrom(target, openAvi->avi, first, count, openAvi->reader);
+  } catch (...) {
+    // A reader stopped halfway through a chunk, by memory running out,
+    // cannot go on with the next block.
+    openAvi.reset();
+    throw;
   }
-  return ReadFrom(target, openAvi->avi, first, count, openAvi->reader);
 }
 
 DecodedBlock ReadAviFrames(TLead& target, RandomAccess& source, int first, int count) {
