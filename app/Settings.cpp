@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/PanelRectKeys.h"
+
 namespace dw {
 
 namespace {
@@ -43,14 +45,6 @@ std::string FileUrl(const std::filesystem::path& path) {
   return url;
 }
 
-PanelProfile::Rect ReadRect(const IniFile& file, const std::array<std::string_view, 4>& keys,
-                            const PanelProfile::Rect& fallback) {
-  return {file.ReadInteger("Panel", keys[0], fallback.left),
-          file.ReadInteger("Panel", keys[1], fallback.top),
-          file.ReadInteger("Panel", keys[2], fallback.right),
-          file.ReadInteger("Panel", keys[3], fallback.bottom)};
-}
-
 bool WriteRect(IniFile& file, const std::array<std::string_view, 4>& keys,
                const PanelProfile::Rect& rect) {
   bool stored = file.WriteInteger("Panel", keys[0], rect.left);
@@ -86,8 +80,8 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
 
   const PanelProfile& panel = defaults.Panel;
   settings.Panel.PanelFile = file.ReadString("Panel", "PanelFile", panel.PanelFile);
-  settings.Panel.Info = ReadRect(file, kInfoKeys, panel.Info);
-  settings.Panel.SetView(ReadRect(file, kViewKeys, panel.View()));
+  settings.Panel.Info = ReadPanelRect(file, kInfoKeys, panel.Info);
+  settings.Panel.SetView(ReadPanelRect(file, kViewKeys, panel.View()));
   settings.Panel.Width = file.ReadInteger("Panel", "Width", panel.Width);
   settings.Panel.Height = file.ReadInteger("Panel", "Height", panel.Height);
   settings.Panel.PixelWidth = file.ReadInteger("Panel", "PixelWidth", panel.PixelWidth);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/IniFile.h"
+#include "core/PanelRectKeys.h"
 
 namespace dw {
 namespace {
@@ -41,14 +42,6 @@ bool TypeLinesAccepted(std::string_view text) {
   return found == 2 && lines[1] == kTypeLine;
 }
 
-PanelProfile::Rect ReadRect(const IniFile& file, const std::array<std::string_view, 4>& keys,
-                            const PanelProfile::Rect& fallback) {
-  return {file.ReadInteger("Panel", keys[0], fallback.left),
-          file.ReadInteger("Panel", keys[1], fallback.top),
-          file.ReadInteger("Panel", keys[2], fallback.right),
-          file.ReadInteger("Panel", keys[3], fallback.bottom)};
-}
-
 }  // namespace
 
 std::string_view PanelDefinitionStatusText(int status) {
@@ -79,9 +72,10 @@ PanelDefinitionStatus ApplyPanelDefinition(std::string_view text, PanelProfile& 
   // A missing key gives the built-in value, never the previous panel's.
   const PanelProfile defaults;
   profile.PanelFile = file.ReadString("Panel", "PanelFile", defaults.PanelFile);
-  profile.Info = ReadRect(file, {"InfoLeft", "InfoTop", "InfoRight", "InfoBottm"}, defaults.Info);
+  profile.Info =
+      ReadPanelRect(file, {"InfoLeft", "InfoTop", "InfoRight", "InfoBottm"}, defaults.Info);
   profile.SetView(
-      ReadRect(file, {"ViewLeft", "ViewTop", "ViewRight", "ViewBottom"}, defaults.View()));
+      ReadPanelRect(file, {"ViewLeft", "ViewTop", "ViewRight", "ViewBottom"}, defaults.View()));
   profile.Width = kPanelWidth;
   profile.Height = kPanelHeight;
   profile.PixelWidth = file.ReadInteger("Panel", "PixelWidth", defaults.PixelWidth);

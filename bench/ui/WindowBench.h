@@ -8,11 +8,26 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "app/ui/Application.h"
+#include "core/engine/Raster.h"
 
 namespace dw::bench {
+
+// A frame of the panel's size with detail enough to make the compression
+// preview and the encoder work; `tag` makes each frame its own.
+inline Raster BusyPanelFrame(int tag) {
+  Raster frame(160, 54, 24);
+  for (int y = 0; y < frame.Height(); ++y) {
+    for (int x = 0; x < frame.Width(); ++x) {
+      const auto v = static_cast<std::uint8_t>((x * 7 + y * 13 + tag * 29) ^ (x * y));
+      frame.Set(x, y, {v, static_cast<std::uint8_t>(v / 2), static_cast<std::uint8_t>(255 - v)});
+    }
+  }
+  return frame;
+}
 
 inline void ReportMedian(benchmark::State& state, std::vector<double> seconds, double goalSeconds) {
   if (seconds.empty()) return;

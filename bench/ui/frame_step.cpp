@@ -21,25 +21,13 @@ constexpr int kFrames = 90;
 
 using Clock = std::chrono::steady_clock;
 
-// A frame of the panel's size with detail enough to make the encoder work.
-dw::Raster Frame(int tag) {
-  dw::Raster frame(160, 54, 24);
-  for (int y = 0; y < frame.Height(); ++y) {
-    for (int x = 0; x < frame.Width(); ++x) {
-      const auto v = static_cast<std::uint8_t>((x * 7 + y * 13 + tag * 29) ^ (x * y));
-      frame.Set(x, y, {v, static_cast<std::uint8_t>(v / 2), static_cast<std::uint8_t>(255 - v)});
-    }
-  }
-  return frame;
-}
-
 void BM_FrameStep(benchmark::State& state) {
   dw::QtPrompter prompter;
   dw::TForm1 window(prompter);
   window.show();
   QCoreApplication::processEvents();
   for (int i = 0; i < kFrames; ++i) {
-    const dw::Raster colour = Frame(i);
+    const dw::Raster colour = dw::bench::BusyPanelFrame(i);
     window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
   dw::FrameStrip& strip = *window.Panel11;

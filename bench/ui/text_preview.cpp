@@ -23,17 +23,6 @@ constexpr int kFrames = 90;
 
 using Clock = std::chrono::steady_clock;
 
-dw::Raster Frame(int tag) {
-  dw::Raster frame(160, 54, 24);
-  for (int y = 0; y < frame.Height(); ++y) {
-    for (int x = 0; x < frame.Width(); ++x) {
-      const auto v = static_cast<std::uint8_t>((x * 7 + y * 13 + tag * 29) ^ (x * y));
-      frame.Set(x, y, {v, static_cast<std::uint8_t>(v / 2), static_cast<std::uint8_t>(255 - v)});
-    }
-  }
-  return frame;
-}
-
 // Times `step` on the text page of a window set up as above.
 void RunOnTextPage(benchmark::State& state, double goalSeconds,
                    const std::function<void(dw::TForm1&)>& step) {
@@ -42,7 +31,7 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
   window.show();
   QCoreApplication::processEvents();
   for (int i = 0; i < kFrames; ++i) {
-    const dw::Raster colour = Frame(i);
+    const dw::Raster colour = dw::bench::BusyPanelFrame(i);
     window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
   window.Panel11->UpdateFrameCount();
