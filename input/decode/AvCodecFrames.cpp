@@ -151,7 +151,7 @@ int AvCodecFrames::Receive(std::deque<Raster>& pictures) {
       conversions_.emplace(
           ConversionPool::WorkersFor(std::int64_t{frame_->width} * frame_->height));
     }
-    const int converted = conversions_->Push(*frame_, converted_);
+    const int converted = conversions_->Push(*frame_, {}, converted_);
     av_frame_unref(frame_.get());
     if (const int status = Collected(converted, pictures); status != kFrameOk) return status;
   }

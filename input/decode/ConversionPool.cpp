@@ -32,8 +32,13 @@ ConversionPool::~ConversionPool() {
   for (std::thread& worker : workers_) worker.join();
 }
 
-std::future<ConvertedFrame> ConversionPool::Convert(const AVFrame& frame) {
-  Job job{FrameHandle(av_frame_clone(&frame)), {}};
+Raster LaidAsShown(Raster picture, const ShownAs& shown) {
+  picture = Orient(std::move(picture), shown.orientation);
+  return shown.turn.None() ? std::move(picture) : Turned(picture, shown.turn);
+}
+
+std::future<ConvertedFrame> ConversionPool::Convert(const AVFrame& frame, const ShownAs& shown) {
+  Job job{FrameHandle(av_frame_clone(&frame)), shown, {}};
   std::future<ConvertedFrame> result = job.result.get_future();
   if (!job.frame) {
     job.result.set_value({kEngineDamaged, {}});
@@ -67,6 +72,9 @@ void ConversionPool::Work() {
     ConvertedFrame converted;
     converted.status = converter.Convert(*job.frame, converted.picture);
     job.frame.reset();
+    if (converted.status == kEngineOk) {
+      converted.picture = LaidAsShown(std::move(converted.picture), job.shown);
+    }
     job.result.set_value(std::move(converted));
   }
 }
@@ -76,14 +84,15 @@ OrderedConversions::OrderedConversions(int workers)
   if (workers > 0) pool_.emplace(workers);
 }
 
-int OrderedConversions::Push(const AVFrame& frame, std::vector<Raster>& done) {
+int OrderedConversions::Push(const AVFrame& frame, const ShownAs& shown,
+                             std::vector<Raster>& done) {
   if (!pool_) {
     Raster picture;
     if (const int status = converter_.Convert(frame, picture); status != kEngineOk) return status;
-    done.push_back(std::move(picture));
+    done.push_back(LaidAsShown(std::move(picture), shown));
     return kEngineOk;
   }
-  pending_.push_back(pool_->Convert(frame));
+  pending_.push_back(pool_->Convert(frame, shown));
   return Collect(inFlight_ - 1, done);
 }
 

@@ -8,11 +8,24 @@
 #include <thread>
 #include <vector>
 
+#include "core/engine/Orient.h"
 #include "core/engine/Raster.h"
+#include "core/engine/Turn.h"
 #include "input/decode/FfmpegHandles.h"
 #include "input/decode/RgbConverter.h"
 
 namespace dw {
+
+// How a frame's picture is laid to be shown: a still's own orientation
+// (Orient) first, then the stream's turn. Turning a large frame costs as
+// much as converting it, so it is done beside the decoding too.
+struct ShownAs {
+  int orientation = kOrientationNormal;
+  PictureTurn turn;
+};
+
+// The picture laid as `shown` says.
+Raster LaidAsShown(Raster picture, const ShownAs& shown);
 
 // A decoded frame turned into a picture: an EngineStatus, and the picture
 // on success.
@@ -34,8 +47,9 @@ class ConversionPool {
   ConversionPool& operator=(const ConversionPool&) = delete;
 
   // Queues a reference to the frame; the frame itself may be unreferenced
-  // and reused as soon as this returns.
-  std::future<ConvertedFrame> Convert(const AVFrame& frame);
+  // and reused as soon as this returns. The picture is laid as `shown`
+  // says.
+  std::future<ConvertedFrame> Convert(const AVFrame& frame, const ShownAs& shown);
 
   // Workers for frames of this many pixels: one a core where conversion
   // costs more than handing the frame over, otherwise none (converted
@@ -45,6 +59,7 @@ class ConversionPool {
  private:
   struct Job {
     FrameHandle frame;
+    ShownAs shown;
     std::promise<ConvertedFrame> result;
   };
   void Work();
@@ -64,9 +79,9 @@ class OrderedConversions {
   // a frame size); with none, each frame is converted as it is pushed.
   explicit OrderedConversions(int workers);
 
-  // Queues the frame; returns kEngineOk, or the first failure of a
-  // conversion that finished meanwhile.
-  int Push(const AVFrame& frame, std::vector<Raster>& done);
+  // Queues the frame, its picture to be laid as `shown` says; returns
+  // kEngineOk, or the first failure of a conversion that finished meanwhile.
+  int Push(const AVFrame& frame, const ShownAs& shown, std::vector<Raster>& done);
   // Waits for every queued frame.
   int Finish(std::vector<Raster>& done);
 

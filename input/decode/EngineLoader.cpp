@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/engine/Orient.h"
 #include "core/engine/Turn.h"
 #include "input/decode/ConversionPool.h"
 #include "input/decode/DisplayMatrix.h"
@@ -292,14 +291,8 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
   // the target in their order.
   std::optional<OrderedConversions> conversions;
   std::vector<Raster> converted;
-  std::vector<int> orientations;
   const auto takeConverted = [&] {
-    for (Raster& picture : converted) {
-      // A still's own orientation first, then the stream's turn.
-      const int orientation = orientations[static_cast<std::size_t>(target.BitmapListCount())];
-      picture = Orient(std::move(picture), orientation);
-      target.InsertBitmapListItem(-1, turn.None() ? std::move(picture) : Turned(picture, turn));
-    }
+    for (Raster& picture : converted) target.InsertBitmapListItem(-1, std::move(picture));
     converted.clear();
   };
   int kept = 0;
@@ -341,9 +334,9 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
                   : block.threads - 1;
           conversions.emplace(workers);
         }
-        orientations.push_back(EngineFrameOrientation(*frame, input));
         ++kept;
-        if (const int status = conversions->Push(*frame, converted); status != kEngineOk) {
+        const ShownAs shown{EngineFrameOrientation(*frame, input), turn};
+        if (const int status = conversions->Push(*frame, shown, converted); status != kEngineOk) {
           return status;
         }
         takeConverted();

@@ -41,11 +41,22 @@ TEST(ConversionPoolTest, PicturesComeOutInOrderAsOneConverterMakesThem) {
     AVPixelFormat format;
     int width;
     int height;
+    ShownAs shown;
   } cases[] = {
-      {"PAL, converted where it is decoded", AV_PIX_FMT_YUV420P, 720, 576},
-      {"full HD, on every worker", AV_PIX_FMT_YUV420P, 1920, 1080},
-      {"10-bit, with alpha lost over black", AV_PIX_FMT_YUVA420P10LE, 1280, 720},
-      {"odd width", AV_PIX_FMT_YUV422P, 1283, 721},
+      {"PAL, converted where it is decoded", AV_PIX_FMT_YUV420P, 720, 576, {}},
+      {"full HD, on every worker", AV_PIX_FMT_YUV420P, 1920, 1080, {}},
+      {"10-bit, with alpha lost over black", AV_PIX_FMT_YUVA420P10LE, 1280, 720, {}},
+      {"odd width", AV_PIX_FMT_YUV422P, 1283, 721, {}},
+      {"a portrait phone video, turned on the workers",
+       AV_PIX_FMT_YUV420P,
+       1920,
+       1080,
+       {kOrientationNormal, {.transpose = true, .mirror = true}}},
+      {"a mirrored PAL still, turned where it is decoded",
+       AV_PIX_FMT_YUV420P,
+       720,
+       576,
+       {kOrientationMirror, {}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,9 +68,10 @@ TEST(ConversionPoolTest, PicturesComeOutInOrderAsOneConverterMakesThem) {
     for (int i = 0; i < kFrames; ++i) {
       FrameHandle frame = PatternFrame(c.format, c.width, c.height, i);
       ASSERT_NE(frame, nullptr);
-      expected.emplace_back();
-      ASSERT_EQ(one.Convert(*frame, expected.back()), kEngineOk);
-      ASSERT_EQ(conversions.Push(*frame, done), kEngineOk);
+      Raster picture;
+      ASSERT_EQ(one.Convert(*frame, picture), kEngineOk);
+      expected.push_back(LaidAsShown(std::move(picture), c.shown));
+      ASSERT_EQ(conversions.Push(*frame, c.shown, done), kEngineOk);
       // The pool holds its own reference: the decoder may reuse the frame.
       av_frame_unref(frame.get());
     }
@@ -76,8 +88,8 @@ TEST(ConversionPoolTest, AFailedConversionIsReportedInItsTurn) {
   FrameHandle tooLarge = PatternFrame(AV_PIX_FMT_GRAY8, Raster::kMaxSide + 1, 16, 2);
   ASSERT_NE(good, nullptr);
   ASSERT_NE(tooLarge, nullptr);
-  int status = conversions.Push(*good, done);
-  if (status == kEngineOk) status = conversions.Push(*tooLarge, done);
+  int status = conversions.Push(*good, {}, done);
+  if (status == kEngineOk) status = conversions.Push(*tooLarge, {}, done);
   if (status == kEngineOk) status = conversions.Finish(done);
   EXPECT_EQ(status, kEngineTooLarge);
   ASSERT_EQ(done.size(), 1u);
