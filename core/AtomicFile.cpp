@@ -29,22 +29,30 @@ std::filesystem::path TempName(const std::filesystem::path& target) {
 
 AtomicFile::~AtomicFile() { Discard(); }
 
-bool AtomicFile::Open(const std::filesystem::path& target) {
+bool AtomicFile::Open(const std::filesystem::path& target, Link link) {
   Discard();
   target_ = target;
   struct stat info {};
-  const bool exists = stat(target.c_str(), &info) == 0;
+  bool exists = lstat(target.c_str(), &info) == 0;
   if (!exists && errno != ENOENT) return false;
-  if (exists) {
-    // Renaming over the target would succeed even where writing to it may
-    // not, so the target's own permission decides.
-    if (!S_ISREG(info.st_mode) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-      return false;
+  if (exists && S_ISLNK(info.st_mode)) {
+    if (link == Link::kReplace) {
+      exists = false;
+    } else {
+      // The file the link points at is the one replaced; a link to nothing
+      // is replaced itself.
+      exists = stat(target.c_str(), &info) == 0;
+      if (!exists && errno != ENOENT) return false;
+      std::error_code error;
+      if (exists) target_ = std::filesystem::canonical(target, error);
+      if (error) return false;
     }
-    // A link is followed, so the file it points at is the one replaced.
-    std::error_code error;
-    target_ = std::filesystem::canonical(target, error);
-    if (error) return false;
+  }
+  // Renaming over the target would succeed even where writing to it may
+  // not, so the target's own permission decides.
+  if (exists &&
+      (!S_ISREG(info.st_mode) || faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
+    return false;
   }
   for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
     temp_ = TempName(target_);
