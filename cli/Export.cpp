@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -9,7 +8,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
-#include "core/PngWriter.h"
+#include "core/PngFolder.h"
 
 namespace dw::cli {
 
@@ -37,6 +36,7 @@ int Export(std::span<const std::string_view> args) {
     return ApplyBackgroundColor(loaded.frames.BitmapListItem(i), levels,
                                 loaded.codes[static_cast<std::size_t>(i)]);
   };
+  if (const int refused = RefuseInputAsOutput(folder, {file}); refused != 0) return refused;
   // The frames as one animated GIF instead of a folder of pictures.
   if (OutputKindOf(folder) == OutputKind::kGif) {
     std::vector<Raster> frames;
@@ -44,17 +44,16 @@ int Export(std::span<const std::string_view> args) {
     return WriteFrames(frames, OutputKind::kGif, folder);
   }
 
-  constexpr int kCannotWrite = 1;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return Fail(kCannotWrite, folder.string(), error.message());
-
-  for (int i = 0; i < loaded.frames.BitmapListCount(); ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%03d.png", i + 1);
-    if (!WritePng(tinted(i), folder / name)) {
-      return Fail(kCannotWrite, (folder / name).string(), "cannot be written");
-    }
+  const auto name = [](int i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "frame_%03d.png", i + 1);
+    return std::string(text);
+  };
+  const PngFolderResult written =
+      WritePngFolder(folder, loaded.frames.BitmapListCount(), tinted, name);
+  if (written.status != kPngFolderOk) {
+    constexpr int kCannotWrite = 1;
+    return Fail(kCannotWrite, written.failed.string(), PngFolderStatusText(written.status));
   }
   std::printf("%d frames written to %s\n", loaded.frames.BitmapListCount(), folder.c_str());
   return 0;

@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
+#include "cli/OutputFile.h"
 #include "core/PngWriter.h"
 
 namespace dw::cli {
@@ -32,6 +33,8 @@ int Frame(std::span<const std::string_view> args) {
 
   const std::filesystem::path file(args[0]);
   const std::filesystem::path out(args[2]);
+  if (OutputKindOf(out) != OutputKind::kPng) return Fail(kUsage, out.string(), "is no .png file");
+  if (const int status = RefuseInputAsOutput(out, {file}); status != 0) return status;
   InputFile input;
   if (const int status = input.Open(file); status != 0) {
     return Fail(status, file.string(), InputStatusText(status));

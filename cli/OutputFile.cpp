@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 #include "cli/Commands.h"
 #include "core/PngWriter.h"
@@ -26,6 +27,17 @@ OutputKind OutputKindOf(const std::filesystem::path& file) {
   if (extension == ".apng") return OutputKind::kApng;
   if (extension == ".png") return OutputKind::kPng;
   return OutputKind::kNone;
+}
+
+int RefuseInputAsOutput(const std::filesystem::path& out,
+                        std::initializer_list<std::filesystem::path> inputs) {
+  for (const std::filesystem::path& input : inputs) {
+    std::error_code error;
+    if (std::filesystem::equivalent(out, input, error) && !error) {
+      return Fail(kUsage, out.string(), "is the input " + input.string() + ": it would be replaced");
+    }
+  }
+  return 0;
 }
 
 int WriteFrames(const std::vector<Raster>& frames, OutputKind kind,

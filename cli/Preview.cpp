@@ -63,6 +63,9 @@ int Preview(std::span<const std::string_view> args) {
     folder = pnl.parent_path();
   }
   const std::filesystem::path pictureFile = folder / profile.PanelFile;
+  if (const int status = RefuseInputAsOutput(out, {file, definition, pictureFile}); status != 0) {
+    return status;
+  }
   DefaultFrameSource decoders;
   TLead work;
   if (DecodeFirstFrame(decoders, work, pictureFile) != kInputOk || !work.HasBitmap()) {
