@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/DeviceFileName.h"
 #include "cli/InputFile.h"
 #include "cli/MakeOptions.h"
 #include "core/AreaGeometry.h"
@@ -74,6 +75,7 @@ int Make(std::span<const std::string_view> args) {
   if (kind == CustumFileControl::kNoDeviceFile) {
     return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
   }
+  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
   if (kind == CustumFileControl::kPictureFile && options.frames != 1) {
     return Fail(kUsage, "make", "a .qml file holds one frame: give --frames 1 or write a .qma");
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/DeviceFileName.h"
 #include "cli/InputFile.h"
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
@@ -67,6 +68,7 @@ int Pack(std::span<const std::string_view> args) {
   if (kind == CustumFileControl::kNoDeviceFile) {
     return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
   }
+  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
   if (kind == CustumFileControl::kPictureFile) options.pictures.resize(1);
   if (options.pictures.size() > static_cast<std::size_t>(OutputFrames::kMaxFrames)) {
     return Fail(

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/DeviceFileName.h"
 #include "cli/TextOptions.h"
 #include "core/Cfilectl.h"
 #include "core/ColorLevels.h"
@@ -76,6 +77,7 @@ int Text(std::span<const std::string_view> args) {
   if (kind == CustumFileControl::kNoDeviceFile) {
     return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
   }
+  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
   FontGlyphs glyphs;
   const std::vector<std::string> families = glyphs.Families();
   if (std::find(families.begin(), families.end(), options.settings.font.family) == families.end()) {

@@ -125,5 +125,33 @@ TEST_F(Outputs, AnExportOntoAFullDiskLeavesNoPartOfTheSet) {
   EXPECT_NE(test::ReadText(dir_ / "old" / "frame_001.png"), "old frame");
 }
 
+// The device files take 122 bytes of a name before its extension; the
+// 122nd of this one lies inside its last character.
+TEST_F(Outputs, ANameTheDeviceFilesWouldCutIsRefusedAndTheCutNameKept) {
+  const std::string picture = Picture("in.png", 32, 16, {200, 40, 40});
+  const std::string base(121, 'a');
+  const std::string longName = Path(base + "\xC3\xA9.qma");
+  const std::string cutName = Path(base + ".qma");
+  test::WriteText(cutName, "previous");
+  const std::string cases[] = {
+      "pack " + longName + " " + picture,
+      "make " + longName + " " + picture + " --frames 2",
+      "text " + longName + " --text A --frames 2",
+  };
+  for (const std::string& args : cases) {
+    SCOPED_TRACE(args.substr(0, 4));
+    const CliRun run = Cmd(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("longer than 122 bytes"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(fs::path(cutName).filename().string()), std::string::npos);
+    EXPECT_EQ(test::ReadText(cutName), "previous");
+    EXPECT_FALSE(fs::exists(longName));
+  }
+  // A name of exactly 122 bytes is taken as it is.
+  const std::string exact = Path(std::string(122, 'b') + ".qma");
+  EXPECT_EQ(Cmd("pack " + exact + " " + picture).status, 0);
+  EXPECT_TRUE(fs::exists(exact));
+}
+
 }  // namespace
 }  // namespace dw
