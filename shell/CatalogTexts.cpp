@@ -38,6 +38,7 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   texts.DeletePictureHint = catalog.Hint("abbDelPic");
   texts.EndConfirmCaption = catalog.Caption("EndConfirm");
   texts.EndConfirmText = catalog.Text("DialogMessage", "EndConfirm");
+  texts.CutNameQuestion = catalog.Text("DialogMessage", "CutName");
   texts.StartMoveQuestion = catalog.Caption("StartPos");
   texts.EndMoveQuestion = catalog.Caption("EndPos");
   return texts;

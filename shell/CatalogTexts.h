@@ -48,6 +48,9 @@ struct CatalogTexts {
   // [Caption] EndConfirm and [DialogMessage] EndConfirm: the exit question.
   std::string EndConfirmCaption;
   std::string EndConfirmText;
+  // [DialogMessage] CutName: asked before a save under a name the device
+  // files cut, "%f" standing for the file actually written.
+  std::string CutNameQuestion;
   // [Caption] StartPos and EndPos: asked before an area moves to another
   // input frame.
   std::string StartMoveQuestion;

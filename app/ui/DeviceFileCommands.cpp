@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/ui/Picmunit1.h"
+#include "core/Cfilectl.h"
 #include "core/ControlStateCodes.h"
 #include "core/DeviceFileCheck.h"
+#include "shell/FileHint.h"
 
 namespace dw {
 namespace {
@@ -72,6 +74,15 @@ void TForm1::abbFSaveClick() {
       {SaveFilter(Texts, oneFrame), oneFrame ? kPictureExtension : kAnimationExtension, DirImg});
   if (!file) return;
   DirImg = file->parent_path();
+  // The dialog asked about the name typed; a name the device files cut is
+  // another file, which the user names by agreeing to it.
+  CustumFileControl names;
+  if (names.SetFileName(*file) != CustumFileControl::kNoDeviceFile && names.FileName() != *file &&
+      prompter_.Confirm(this, ConfirmCaptions,
+                        FileHint(Texts.CutNameQuestion, names.FileName().string())) !=
+          Answer::Ok) {
+    return;
+  }
   if (const DeviceFileStatus status = Output.Save(*file); status != kDeviceFileOk) {
     ShowStatusError(status);
   }

@@ -91,6 +91,7 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
     EXPECT_NE(catalog_.Hint(key), "");
   }
   EXPECT_TRUE(Has("DialogMessage", "EndConfirm"));
+  EXPECT_NE(catalog_.Text("DialogMessage", "CutName").find("%f"), std::string::npos);
   EXPECT_EQ(catalog_.Text("Application", "DefaultFont"), "DotGothic16");
 
   const CatalogTexts texts = ReadCatalogTexts(catalog_);
