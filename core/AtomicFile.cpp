@@ -15,13 +15,16 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 constexpr std::size_t kBlockSize = 64 * 1024;
+// Of the target's name, so much is kept in the temporary file's that a name
+// near the file system's limit of 255 bytes still leaves room for the rest.
+constexpr std::size_t kNameKept = 200;
 
 // A name for the temporary file beside `target`, hidden and unique within
 // this process; other processes are kept apart by the exclusive creation.
 std::filesystem::path TempName(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) + "." +
-                     std::to_string(counter++) + ".tmp";
+  std::string name = "." + target.filename().string().substr(0, kNameKept) + "." +
+                     std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
   return target.parent_path() / name;
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <system_error>
+#include <vector>
 
 #include "core/PngWriter.h"
 
@@ -14,19 +15,35 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kNameAttempts = 100;
+// Of the folder's name, so much is kept in the working folder's that a name
+// near the file system's limit of 255 bytes still leaves room for the rest.
+constexpr std::size_t kNameKept = 200;
 
 // Creates a hidden folder of its own in `where`, unique within this
 // process; other processes are kept apart by creating it only where none is.
-fs::path MakeWorkingFolder(const fs::path& where, const fs::path& name) {
+fs::path MakeWorkingFolder(const fs::path& where, const std::string& name) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const fs::path candidate = where / ("." + name.string() + "." + std::to_string(getpid()) +
-                                        "." + std::to_string(counter++) + ".part");
+    const fs::path candidate =
+        where / ("." + name.substr(0, kNameKept) + "." + std::to_string(getpid()) + "." +
+                 std::to_string(counter++) + ".part");
     std::error_code error;
     if (fs::create_directory(candidate, error)) return candidate;
     if (error) break;
   }
   return {};
+}
+
+// The folders from `folder` up that do not exist yet, deepest first.
+std::vector<fs::path> MissingFolders(const fs::path& folder) {
+  std::vector<fs::path> missing;
+  std::error_code error;
+  for (fs::path at = folder; !at.empty() && !fs::exists(at, error) && !error;
+       at = at.parent_path()) {
+    missing.push_back(at);
+    if (at == at.parent_path()) break;
+  }
+  return missing;
 }
 
 }  // namespace
@@ -64,16 +81,30 @@ PngFolderResult WritePngFolder(const fs::path& folder, int count,
   // existing one gets its pictures one by one, each renamed from a working
   // folder inside it, so that no rename crosses file systems.
   const fs::path parent = target.parent_path();
-  if (!existed && !parent.empty()) {
+  // Folders made for a new folder go again after a failure; remove() takes
+  // only empty ones, so nothing another process put there is lost.
+  const std::vector<fs::path> made = existed ? std::vector<fs::path>{} : MissingFolders(parent);
+  const auto unmake = [&] {
+    std::error_code ignored;
+    for (const fs::path& level : made) fs::remove(level, ignored);
+  };
+  if (!made.empty()) {
     fs::create_directories(parent, error);
-    if (error) return {kPngFolderCannotMake, target};
+    if (error) {
+      unmake();
+      return {kPngFolderCannotMake, target};
+    }
   }
   const fs::path working =
       MakeWorkingFolder(existed ? target : parent, target.filename().string());
-  if (working.empty()) return {kPngFolderCannotMake, target};
+  if (working.empty()) {
+    unmake();
+    return {kPngFolderCannotMake, target};
+  }
   const auto finish = [&](PngFolderStatus status, const fs::path& failed) {
     std::error_code ignored;
     fs::remove_all(working, ignored);
+    if (status != kPngFolderOk) unmake();
     return PngFolderResult{status, failed};
   };
 

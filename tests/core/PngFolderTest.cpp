@@ -57,10 +57,13 @@ TEST(PngFolderTest, ASetOfPicturesIsWrittenWholeOrLeavesTheFolderAsItWas) {
       const test::FileSizeLimit limit(c.full ? 4096 : RLIM_INFINITY);
       result = WritePngFolder(folder, kCount, Picture, Name);
     }
-    // No working folder is left beside the folder, nor a folder half full.
-    const bool made = c.existing || !c.full;
-    EXPECT_EQ(test::FilesIn(dir.Path() / "deeper"),
-              made ? std::set<std::string>{"frames"} : std::set<std::string>{});
+    // No working folder is left beside the folder, nor a folder half full,
+    // nor the folder made to hold it.
+    if (c.existing || !c.full) {
+      EXPECT_EQ(test::FilesIn(dir.Path() / "deeper"), std::set<std::string>{"frames"});
+    } else {
+      EXPECT_EQ(test::FilesIn(dir.Path()), std::set<std::string>{});
+    }
     if (c.full) {
       EXPECT_EQ(result.status, kPngFolderCannotWrite);
       EXPECT_EQ(result.failed, folder / Name(3));
@@ -80,6 +83,16 @@ TEST(PngFolderTest, ASetOfPicturesIsWrittenWholeOrLeavesTheFolderAsItWas) {
       EXPECT_EQ(test::ReadText(folder / "notes.txt"), "kept");
     }
   }
+}
+
+TEST(PngFolderTest, AFolderNameNearTheFileSystemsLimitIsWritten) {
+  test::TempDir dir;
+  const fs::path folder = dir.Path() / std::string(255, 'f');
+  ASSERT_EQ(WritePngFolder(folder, kCount, [](int) { return test::BusyPicture(2, 2); }, Name)
+                .status,
+            kPngFolderOk);
+  EXPECT_EQ(test::FilesIn(folder), AllNames());
+  EXPECT_EQ(test::FilesIn(dir.Path()), std::set<std::string>{folder.filename().string()});
 }
 
 TEST(PngFolderTest, ANameTakenByAnythingButAFolderIsRefusedUntouched) {

@@ -50,6 +50,16 @@ TEST(PngWriterTest, PicturesComeBackAsWritten) {
   }
 }
 
+// The temporary file's name is longer than the target's: a name near the
+// file system's limit of 255 bytes must leave it room.
+TEST(PngWriterTest, ANameNearTheFileSystemsLimitIsWritten) {
+  test::TempDir dir;
+  const std::filesystem::path file = dir.Path() / (std::string(251, 'n') + ".png");
+  ASSERT_TRUE(WritePng(test::BusyPicture(3, 3), file));
+  EXPECT_EQ(ReadBack(file), test::BusyPicture(3, 3));
+  EXPECT_EQ(test::FilesIn(dir.Path()), std::set<std::string>{file.filename().string()});
+}
+
 TEST(PngWriterTest, FailureLeavesNoFileBehind) {
   test::TempDir dir;
   EXPECT_FALSE(WritePng(Raster(), dir.Path() / "empty.png"));
