@@ -34,7 +34,7 @@ int RefuseInputAsOutput(const std::filesystem::path& out,
   for (const std::filesystem::path& input : inputs) {
     std::error_code error;
     if (std::filesystem::equivalent(out, input, error) && !error) {
-      return Fail(kUsage, out.string(), "is the input " + input.string() + ": it would be replaced");
+      return Fail(kUsage, out.string(), "would replace the input " + input.string());
     }
   }
   return 0;

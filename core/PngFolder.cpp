@@ -95,8 +95,7 @@ PngFolderResult WritePngFolder(const fs::path& folder, int count,
       return {kPngFolderCannotMake, target};
     }
   }
-  const fs::path working =
-      MakeWorkingFolder(existed ? target : parent, target.filename().string());
+  const fs::path working = MakeWorkingFolder(existed ? target : parent, target.filename().string());
   if (working.empty()) {
     unmake();
     return {kPngFolderCannotMake, target};

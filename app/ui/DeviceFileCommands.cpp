@@ -79,8 +79,7 @@ void TForm1::abbFSaveClick() {
   CustumFileControl names;
   if (names.SetFileName(*file) != CustumFileControl::kNoDeviceFile && names.FileName() != *file &&
       prompter_.Confirm(this, ConfirmCaptions,
-                        FileHint(Texts.CutNameQuestion, names.FileName().string())) !=
-          Answer::Ok) {
+                        FileHint(Texts.CutNameQuestion, names.FileName().string())) != Answer::Ok) {
     return;
   }
   if (const DeviceFileStatus status = Output.Save(*file); status != kDeviceFileOk) {

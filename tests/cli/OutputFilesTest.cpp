@@ -49,11 +49,14 @@ TEST_F(Outputs, AnOutputThatIsAnInputOrNoPngIsRefusedAndTheInputKept) {
   } cases[] = {
       {"frame " + video + " 1 " + video, video, "is no .png file"},
       {"frame " + picture + " 1 " + Path("out.jpg"), picture, "is no .png file"},
-      {"frame " + picture + " 1 " + picture, picture, "is the input"},
-      {"frame " + picture + " 1 " + Path("to-input.png"), picture, "is the input"},
-      {"preview " + Path("a.qma") + " " + panel + " --pnl " + pnl, panel, "is the input"},
-      {"preview " + Path("a.qma") + " " + Path("to-input.gif"), Path("a.qma"), "is the input"},
-      {"export " + Path("a.qma") + " " + Path("to-input.gif"), Path("a.qma"), "is the input"},
+      {"frame " + picture + " 1 " + picture, picture, "would replace the input"},
+      {"frame " + picture + " 1 " + Path("to-input.png"), picture, "would replace the input"},
+      {"preview " + Path("a.qma") + " " + panel + " --pnl " + pnl, panel,
+       "would replace the input"},
+      {"preview " + Path("a.qma") + " " + Path("to-input.gif"), Path("a.qma"),
+       "would replace the input"},
+      {"export " + Path("a.qma") + " " + Path("to-input.gif"), Path("a.qma"),
+       "would replace the input"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
@@ -86,7 +89,8 @@ TEST_F(Outputs, ALinkAsTheOutputIsReplacedAndTheFileItPointsAtKept) {
     const CliRun run = Cmd(args);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(test::ReadText(dir_ / "elsewhere.txt"), "someone's file");
-    const fs::path written = dir_ / (args.find(".gif") != std::string::npos ? "link.gif" : "link.png");
+    const fs::path written =
+        dir_ / (args.find(".gif") != std::string::npos ? "link.gif" : "link.png");
     EXPECT_FALSE(fs::is_symlink(written));
     EXPECT_GT(fs::file_size(written), 0U);
   }
@@ -97,8 +101,8 @@ TEST_F(Outputs, ALinkAsTheOutputIsReplacedAndTheFileItPointsAtKept) {
 TEST_F(Outputs, AnExportOntoAFullDiskLeavesNoPartOfTheSet) {
   const std::string flat = Picture("flat.png", 32, 16, {255, 255, 255});
   const std::string busy = Busy("busy.png");
-  ASSERT_EQ(
-      Cmd("pack " + Path("a.qma") + " " + flat + " " + flat + " " + flat + " " + busy).status, 0);
+  ASSERT_EQ(Cmd("pack " + Path("a.qma") + " " + flat + " " + flat + " " + flat + " " + busy).status,
+            0);
   fs::create_directory(dir_ / "old");
   test::WriteText(dir_ / "old" / "frame_001.png", "old frame");
   for (const char* folder : {"new", "old"}) {
@@ -114,9 +118,8 @@ TEST_F(Outputs, AnExportOntoAFullDiskLeavesNoPartOfTheSet) {
   EXPECT_FALSE(fs::exists(dir_ / "new"));
   EXPECT_EQ(test::FilesIn(dir_ / "old"), std::set<std::string>{"frame_001.png"});
   EXPECT_EQ(test::ReadText(dir_ / "old" / "frame_001.png"), "old frame");
-  EXPECT_EQ(test::FilesIn(dir_.Path()),
-            (std::set<std::string>{"a.qma", "busy.png", "flat.png", "old", "stderr.txt",
-                                   "stdout.txt"}));
+  EXPECT_EQ(test::FilesIn(dir_.Path()), (std::set<std::string>{"a.qma", "busy.png", "flat.png",
+                                                               "old", "stderr.txt", "stdout.txt"}));
   // With room, the same export fills both.
   for (const char* folder : {"new", "old"}) {
     ASSERT_EQ(Cmd("export " + Path("a.qma") + " " + Path(folder)).status, 0) << folder;

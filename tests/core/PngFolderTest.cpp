@@ -88,7 +88,8 @@ TEST(PngFolderTest, ASetOfPicturesIsWrittenWholeOrLeavesTheFolderAsItWas) {
 TEST(PngFolderTest, AFolderNameNearTheFileSystemsLimitIsWritten) {
   test::TempDir dir;
   const fs::path folder = dir.Path() / std::string(255, 'f');
-  ASSERT_EQ(WritePngFolder(folder, kCount, [](int) { return test::BusyPicture(2, 2); }, Name)
+  ASSERT_EQ(WritePngFolder(
+                folder, kCount, [](int) { return test::BusyPicture(2, 2); }, Name)
                 .status,
             kPngFolderOk);
   EXPECT_EQ(test::FilesIn(folder), AllNames());
