@@ -39,6 +39,11 @@ class AtomicFile : public ByteSink {
   // false, with the target untouched, when either fails.
   bool Commit();
 
+  // The temporary file, for a writer that opens files by name (FFmpeg's
+  // muxers): what it writes there before Commit takes the target's place as
+  // if written here. Empty while no file is open.
+  const std::filesystem::path& TemporaryPath() const { return temp_; }
+
  private:
   // Writes the gathered bytes to the file.
   bool Flush();
