@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -136,6 +137,23 @@ TEST(ShippedHelpPages, LinkAndShowOnlyFilesThatShip) {
     }
   }
   EXPECT_EQ(pages, 3);
+}
+
+// The pages take their style sheet: the viewer reads only one linked as
+// text/css, and knows no <nav>.
+TEST(ShippedHelpPages, TakeTheirStyleSheet) {
+  for (const char* name : {"index.html", "animations.html", "panels.html"}) {
+    SCOPED_TRACE(name);
+    HelpViewer viewer(nullptr, fs::path(DOTWRIGHT_BUILD_DATA_DIR) / "help" / name);
+    int headings = 0;
+    for (QTextBlock block = viewer.Browser->document()->begin(); block.isValid();
+         block = block.next()) {
+      if (block.blockFormat().headingLevel() != 2) continue;
+      ++headings;
+      EXPECT_EQ(block.blockFormat().background().color(), QColor(0x5c, 0x79, 0xa5));
+    }
+    EXPECT_GT(headings, 0);
+  }
 }
 
 // The panel pictures' page shows the sample panel picture as it is.
