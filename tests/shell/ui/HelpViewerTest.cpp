@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QDesktopServices>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -180,8 +181,13 @@ TEST(ShippedHelpPages, ThePanelPageShowsTheSamplePanelPicture) {
   EXPECT_TRUE(found);
 }
 
-TEST_F(HelpViewerTest, QtPrompterShowsTheViewerModallyOverTheWindow) {
+// The running program's viewer is modal over the window, and its web links
+// reach the desktop's handler for web addresses, here one standing in for
+// the browser.
+TEST_F(HelpViewerTest, QtPrompterShowsTheViewerModallyAndHandsWebLinksToTheDesktop) {
   QWidget window;
+  QTextBrowser browser;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "setSource");
   QtPrompter prompter;
   QString title;
   bool modal = false;
@@ -189,12 +195,15 @@ TEST_F(HelpViewerTest, QtPrompterShowsTheViewerModallyOverTheWindow) {
     if (auto* viewer = As<HelpViewer>(shown)) {
       title = viewer->windowTitle();
       modal = viewer->isModal() && viewer->parentWidget() == &window;
+      ActivateLink(*viewer, 2);
       viewer->close();
     }
   });
   prompter.ShowHelp(&window, index, {"missing %f", "no browser %f"});
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
   EXPECT_EQ(title, QStringLiteral("Contents"));
   EXPECT_TRUE(modal);
+  EXPECT_EQ(browser.source(), QUrl(QStringLiteral("https://web.example/page")));
 }
 
 }  // namespace
