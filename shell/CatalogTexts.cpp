@@ -31,6 +31,11 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   input.NoDecoder = catalog.Text("InputErrors", "NoDecoder");
   input.TimedOut = catalog.Text("InputErrors", "TimedOut");
   input.NoPicture = catalog.Text("InputErrors", "NoPicture");
+  input.TooManyFrames = catalog.Text("InputErrors", "TooManyFrames");
+  input.OutOfMemory = catalog.Text("InputErrors", "OutOfMemory");
+  input.NotAdded = catalog.Text("InputErrors", "NotAdded");
+  texts.ShellErrors.HelpMissing = catalog.Text("ShellErrors", "HelpMissing");
+  texts.ShellErrors.NoBrowser = catalog.Text("ShellErrors", "NoBrowser");
   FillNumbered(texts.MessageTexts, catalog, "Messages");
   FillNumbered(texts.FileTexts, catalog, "File");
   texts.PictureDialogTitle = catalog.Caption("LEADDlg1");

@@ -138,7 +138,7 @@ void TForm1::RefreshFrameStrip() { Panel11->tbOutPreOnChange(); }
 
 int TForm1::StripPosition() const { return Panel11->tbOutPre->value(); }
 
-void TForm1::OpenPanelWebPage() { prompter_.OpenWebPage(PanelURL); }
+void TForm1::OpenPanelWebPage() { OpenWebPage(prompter_, this, Texts.ShellErrors, PanelURL); }
 
 void TForm1::SetPanel(const PanelProfile& profile, const ColorLevels& levels) {
   Profile = profile;

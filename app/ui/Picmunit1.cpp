@@ -48,7 +48,7 @@ TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* paren
   // construction failed.
   if (Application* app = Application::Instance()) {
     app->SetExceptionHandler([this] { return AppException(); });
-    app->SetMemoryHandler([this] { ShowStatusError(kInputOutOfMemory); });
+    app->SetMemoryHandler([this] { ShowInputError({}, kInputOutOfMemory); });
   }
 }
 

@@ -63,8 +63,9 @@ class TForm1 : public QMainWindow,
   void ShowAreaStatus(const CropArea& area) override;
   // The status-error box for a failed operation's status.
   void ShowStatusError(int status) override;
-  // The same box for an input file that was not added, naming why.
-  void ShowInputError(int status) override;
+  // The same box for an input file that was not added, naming it and why;
+  // with no file, only why.
+  void ShowInputError(const std::filesystem::path& file, int status) override;
   // Opens the files named on the command line, as the open and the add
   // button would: device files at the end of the output frames, the others
   // as input pictures.

@@ -36,8 +36,8 @@ void TForm1::ShowStatusError(int status) {
   prompter_.ShowStatusError(this, Texts.ErrorTexts, status);
 }
 
-void TForm1::ShowInputError(int status) {
-  prompter_.ShowInputError(this, Texts.InputErrors, status);
+void TForm1::ShowInputError(const std::filesystem::path& file, int status) {
+  prompter_.ShowInputError(this, Texts.InputErrors, file, status);
 }
 
 void TForm1::abbEndClick() { close(); }
@@ -83,10 +83,12 @@ void TForm1::Form1Close() {
 
 void TForm1::abbHelpClick() { PopupMenu1->PopUp(*this, *abbHelp); }
 
-void TForm1::Help1Click() { OpenHelpFile(prompter_, this, HelpFilePath(DataFolder(program_))); }
+void TForm1::Help1Click() {
+  OpenHelpFile(prompter_, this, HelpFilePath(DataFolder(program_)), Texts.ShellErrors);
+}
 
 void TForm1::About1Click() { ShowAbout(prompter_, this, CatalogPath(program_)); }
 
-void TForm1::abbHPAccessClick() { prompter_.OpenWebPage(AnimeURL); }
+void TForm1::abbHPAccessClick() { OpenWebPage(prompter_, this, Texts.ShellErrors, AnimeURL); }
 
 }  // namespace dw

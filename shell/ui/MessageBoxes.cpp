@@ -28,9 +28,9 @@ std::unique_ptr<QMessageBox> StatusErrorBox(QWidget* window, const ErrorTextTabl
 }
 
 std::unique_ptr<QMessageBox> InputErrorBox(QWidget* window, const InputErrorTexts& texts,
-                                           int status) {
-  return Box(window, QMessageBox::Warning, QStringLiteral("Error"), InputErrorText(texts, status),
-             QMessageBox::Ok);
+                                           const std::filesystem::path& file, int status) {
+  return Box(window, QMessageBox::Warning, QStringLiteral("Error"),
+             InputErrorText(texts, file, status), QMessageBox::Ok);
 }
 
 std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts) {
@@ -38,9 +38,8 @@ std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorText
              UnexpectedErrorText(errorTexts), QMessageBox::Ok | QMessageBox::Cancel);
 }
 
-std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, int result) {
-  return Box(window, QMessageBox::NoIcon, QStringLiteral("Error"),
-             "Error:" + std::to_string(result), QMessageBox::Ok);
+std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& text) {
+  return Box(window, QMessageBox::NoIcon, QStringLiteral("Error"), text, QMessageBox::Ok);
 }
 
 std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,

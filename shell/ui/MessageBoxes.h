@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,14 +19,14 @@ std::unique_ptr<QMessageBox> StatusErrorBox(QWidget* window, const ErrorTextTabl
 
 // The same box with the text InputErrorText gives.
 std::unique_ptr<QMessageBox> InputErrorBox(QWidget* window, const InputErrorTexts& texts,
-                                           int status);
+                                           const std::filesystem::path& file, int status);
 
 // Title "エラー", error icon, OK and Cancel; the text UnexpectedErrorText
 // gives.
 std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts);
 
-// Title "Error", no icon, OK; "Error:" followed by `result`.
-std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, int result);
+// Title "Error", no icon, OK.
+std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& text);
 
 // The exit question: no icon, OK and Cancel.
 std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,

@@ -57,16 +57,18 @@ class Prompter {
   // StatusErrorText), titled "Error", with the exclamation icon and OK.
   virtual void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) = 0;
   // The same box for an input file that was not added, its text naming the
-  // cause (InputErrorText of an InputStatus).
-  virtual void ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) = 0;
+  // file, when there is one, and the cause (InputErrorText of an
+  // InputStatus).
+  virtual void ShowInputError(QWidget* window, const InputErrorTexts& texts,
+                              const std::filesystem::path& file, int status) = 0;
 
   // The unexpected-error box: error texts 10 to 12 on three lines, with the
   // error icon, OK and Cancel. OK means the program ends.
   virtual Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) = 0;
 
-  // The box of a failed help command: "Error:" and `result`, titled "Error",
-  // no icon, OK.
-  virtual void ShowShellError(QWidget* window, int result) = 0;
+  // The box of a help or web page that could not be shown: `text`, titled
+  // "Error", no icon, OK.
+  virtual void ShowShellError(QWidget* window, const std::string& text) = 0;
 
   // The exit question: `text` under the title `caption`, no icon, OK and
   // Cancel.
@@ -100,10 +102,14 @@ class Prompter {
   virtual FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
                                          int last) = 0;
 
-  // Hands the help file or a web address to the user's browser. Opening the
-  // help file reports whether the desktop took it.
-  virtual bool OpenHelpFile(const std::filesystem::path& file) = 0;
-  virtual void OpenWebPage(const std::string& address) = 0;
+  // The help viewer showing `file`, a page of the shipped help; links
+  // between its pages are followed inside it, and others go to the user's
+  // browser, a box with `texts.NoBrowser` saying when none can be started.
+  virtual void ShowHelp(QWidget* window, const std::filesystem::path& file,
+                        const ShellErrorTexts& texts) = 0;
+  // Hands a web address to the user's browser; false when none could be
+  // started.
+  virtual bool OpenWebPage(const std::string& address) = 0;
 
   // The about window TAbout, titled `title`.
   virtual void ShowAbout(QWidget* window, const std::string& title) = 0;

@@ -102,8 +102,14 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
   const InputErrorTexts& input = texts.InputErrors;
   for (const std::string* text :
        {&input.Unreadable, &input.NotPicture, &input.Damaged, &input.TooLarge, &input.NoDecoder,
-        &input.TimedOut, &input.NoPicture}) {
+        &input.TimedOut, &input.NoPicture, &input.TooManyFrames, &input.OutOfMemory,
+        &texts.ShellErrors.HelpMissing, &texts.ShellErrors.NoBrowser}) {
     EXPECT_NE(*text, "");
+  }
+  // The texts naming a file or page name it.
+  for (const std::string* text :
+       {&input.NotAdded, &texts.ShellErrors.HelpMissing, &texts.ShellErrors.NoBrowser}) {
+    EXPECT_NE(text->find("%f"), std::string::npos) << *text;
   }
   for (const std::string& text : texts.MessageTexts) EXPECT_NE(text, "");
   for (const std::string& text : texts.FileTexts) EXPECT_NE(text, "");

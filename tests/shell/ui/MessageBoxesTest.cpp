@@ -19,12 +19,12 @@ ErrorTextTable NumberedTexts() {
 
 QMessageBox::StandardButtons Buttons(const QMessageBox& box) { return box.standardButtons(); }
 
-TEST(StatusErrorBox, ShowsTheCatalogTextOfTheStatusOrItsNumber) {
+TEST(StatusErrorBox, ShowsTheCatalogTextOfTheStatusOrTheFailureWithItsNumber) {
   struct Case {
     int status;
     const char* text;
   };
-  const Case cases[] = {{-3, "text 0"}, {1, "text 1"}, {13, "text 13"}, {14, "Error:14"}};
+  const Case cases[] = {{-3, "text 0"}, {1, "text 1"}, {13, "text 13"}, {14, "text 0 (Error:14)"}};
   const ErrorTextTable texts = NumberedTexts();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -62,9 +62,19 @@ TEST(UnexpectedErrorBox, IsAnErrorWithOkAndCancel) {
   EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
 }
 
-TEST(ShellErrorBox, ShowsTheResultWithoutIcon) {
-  const auto box = ShellErrorBox(nullptr, 2);
-  EXPECT_EQ(box->text(), QStringLiteral("Error:2"));
+TEST(InputErrorBox, NamesTheFileAboveTheCause) {
+  InputErrorTexts texts;
+  texts.NotPicture = "Not a picture.";
+  texts.NotAdded = "Not added: %f";
+  const auto box = InputErrorBox(nullptr, texts, "/in/list.txt", 2);
+  EXPECT_EQ(box->text(), QStringLiteral("Not added: /in/list.txt\nNot a picture."));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
+  EXPECT_EQ(box->icon(), QMessageBox::Warning);
+}
+
+TEST(ShellErrorBox, ShowsItsTextWithoutIcon) {
+  const auto box = ShellErrorBox(nullptr, "No web browser could be started.");
+  EXPECT_EQ(box->text(), QStringLiteral("No web browser could be started."));
   EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
   EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
   EXPECT_EQ(Buttons(*box), QMessageBox::Ok);

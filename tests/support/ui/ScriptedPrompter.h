@@ -20,7 +20,8 @@ class ScriptedPrompter final : public Prompter {
   struct StatusError {
     QWidget* window;
     int status;
-    std::string text;  // what the box shows
+    std::string text;            // what the box shows
+    std::filesystem::path file;  // the input file it names, if any
   };
   struct UnexpectedError {
     QWidget* window;
@@ -28,7 +29,12 @@ class ScriptedPrompter final : public Prompter {
   };
   struct ShellError {
     QWidget* window;
-    int result;
+    std::string text;
+  };
+  struct Help {
+    QWidget* window;
+    std::filesystem::path file;
+    ShellErrorTexts texts;
   };
   struct EndQuestion {
     QWidget* window;
@@ -74,7 +80,8 @@ class ScriptedPrompter final : public Prompter {
   std::deque<std::optional<std::vector<std::filesystem::path>>> pictureAnswers;
   std::deque<int> insertPositionAnswers;
   std::deque<Answer> confirmAnswers;
-  std::deque<bool> helpFileAnswers;
+  // Whether a browser could be started for each web page.
+  std::deque<bool> webPageAnswers;
   std::deque<FrameRangeChoice> frameRangeAnswers;
 
   // What was asked or shown, in order.
@@ -88,15 +95,16 @@ class ScriptedPrompter final : public Prompter {
   std::vector<InsertQuestion> insertQuestions;
   std::vector<ConfirmQuestion> confirmQuestions;
   std::vector<FrameRangeQuestion> frameRangeQuestions;
-  std::vector<std::filesystem::path> helpFiles;
+  std::vector<Help> helps;
   std::vector<std::string> webPages;
   std::vector<About> abouts;
 
   void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) override;
   // Recorded among the status errors, with the text it shows.
-  void ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) override;
+  void ShowInputError(QWidget* window, const InputErrorTexts& texts,
+                      const std::filesystem::path& file, int status) override;
   Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
-  void ShowShellError(QWidget* window, int result) override;
+  void ShowShellError(QWidget* window, const std::string& text) override;
   Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
   std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* window,
                                                         const FileDialogRequest& request) override;
@@ -108,8 +116,9 @@ class ScriptedPrompter final : public Prompter {
   Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
   FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
                                  int last) override;
-  bool OpenHelpFile(const std::filesystem::path& file) override;
-  void OpenWebPage(const std::string& address) override;
+  void ShowHelp(QWidget* window, const std::filesystem::path& file,
+                const ShellErrorTexts& texts) override;
+  bool OpenWebPage(const std::string& address) override;
   void ShowAbout(QWidget* window, const std::string& title) override;
 };
 
