@@ -107,7 +107,7 @@ void FrameStrip::abbOutPreDelClick() {
 }
 
 void FrameStrip::abbOutPreClrClick() {
-  host_->Frames().Clear();
+  host_->Frames().Clear(tbOutPre->value() - 1);
   host_->ClearPanes();
   UpdateFrameCount();
   host_->SelectFirstEffect();
