@@ -38,6 +38,9 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   texts.DeletePictureHint = catalog.Hint("abbDelPic");
   texts.EndConfirmCaption = catalog.Caption("EndConfirm");
   texts.EndConfirmText = catalog.Text("DialogMessage", "EndConfirm");
+  texts.SaveBeforeEnd = {catalog.Text("DialogMessage", "SaveBeforeEnd"), catalog.Caption("EndSave"),
+                         catalog.Caption("EndDiscard"), catalog.Caption("EndCancel")};
+  texts.UnsavedMark = catalog.Caption("Unsaved");
   texts.StartMoveQuestion = catalog.Caption("StartPos");
   texts.EndMoveQuestion = catalog.Caption("EndPos");
   return texts;

@@ -25,6 +25,9 @@ class EffectsPageHost {
   // Shows the frame the strip is at again (tbOutPreOnChange).
   virtual void RefreshFrameStrip() = 0;
   virtual int StripPosition() const = 0;
+  // The frames, their colour code or their history changed: the UNDO
+  // buttons and the unsaved mark follow.
+  virtual void OutputChanged() = 0;
 
  protected:
   ~EffectsPageHost() = default;

@@ -104,6 +104,7 @@ void FrameStrip::abbOutPreDelClick() {
   ShowCurrentFrame();
   if (FrameCount() == 0) host_->SelectFirstEffect();
   host_->SetControlState(kStateOutputFrames);
+  host_->OutputChanged();
 }
 
 void FrameStrip::abbOutPreClrClick() {
@@ -114,6 +115,7 @@ void FrameStrip::abbOutPreClrClick() {
   // The panes show the area being edited again.
   host_->ShowEditedAreaAgain();
   host_->SetControlState(kStateOutputFrames);
+  host_->OutputChanged();
 }
 
 void FrameStrip::Apply(const PlayerStep& step) {
