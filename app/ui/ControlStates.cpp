@@ -58,11 +58,13 @@ void TForm1::pcChange(int index) {
   // The text page works on the frame the strip shows.
   if (plan.refreshTextPreview) Output.Select(StripPosition() - 1);
   if (plan.refreshTextPreview) TabSheet3->DrawFont();
+  if (plan.showPanelFrame) TabSheet4->tbPanelChange();
 }
 
 void TForm1::OutputChanged() {
   SetControlState(kStateUndoHistory);
   ShowFileStatus();
+  if (PanelPageActive()) TabSheet4->tbPanelChange();
 }
 
 void TForm1::ShowFileStatus() {

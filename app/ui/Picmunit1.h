@@ -225,7 +225,7 @@ class TForm1 : public QMainWindow,
   void SelectFirstEffect() override;
   void RefreshFrameStrip() override;
   // The frames, their colour code or their history changed: the UNDO
-  // buttons and the unsaved mark follow.
+  // buttons, the unsaved mark and the panel page follow.
   void OutputChanged() override;
   int StripPosition() const override;
   void OpenPanelWebPage() override;

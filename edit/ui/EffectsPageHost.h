@@ -26,7 +26,7 @@ class EffectsPageHost {
   virtual void RefreshFrameStrip() = 0;
   virtual int StripPosition() const = 0;
   // The frames, their colour code or their history changed: the UNDO
-  // buttons and the unsaved mark follow.
+  // buttons, the unsaved mark and the panel page follow.
   virtual void OutputChanged() = 0;
 
  protected:

@@ -37,7 +37,7 @@ class FrameStripHost {
   // The effect list back at its first item, without running its handler.
   virtual void SelectFirstEffect() = 0;
   // The frames, their colour code or their history changed: the UNDO
-  // buttons and the unsaved mark follow.
+  // buttons, the unsaved mark and the panel page follow.
   virtual void OutputChanged() = 0;
 
  protected:

@@ -27,7 +27,7 @@ class TextPageHost {
   // Shows the frame the strip is at again (tbOutPreOnChange).
   virtual void RefreshFrameStrip() = 0;
   // The frames, their colour code or their history changed: the UNDO
-  // buttons and the unsaved mark follow.
+  // buttons, the unsaved mark and the panel page follow.
   virtual void OutputChanged() = 0;
   // The frame strip's number field, 1-based.
   virtual int StripFrameNumber() const = 0;
