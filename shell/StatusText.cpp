@@ -38,7 +38,7 @@ StatusPanelText AreaStatusText(const CropArea& area, const TextViewScale& scale)
 std::string DeviceFileStatusText(const std::string& unsavedMark, const std::filesystem::path& file,
                                  bool unsaved) {
   const std::string name = file.filename().string();
-  if (!unsaved) return name;
+  if (!unsaved || unsavedMark.empty()) return name;
   return name.empty() ? unsavedMark : unsavedMark + " " + name;
 }
 

@@ -22,7 +22,8 @@ StatusPanelText AreaStatusText(const CropArea& area, const TextViewScale& scale)
 
 // The status-bar line of the device file: the name (without its folder) of
 // the file last opened or saved, led by `unsavedMark` and a space while there
-// are unsaved frames. Either part may be missing.
+// are unsaved frames. Either part may be missing; so may the mark, when the
+// catalog has none.
 std::string DeviceFileStatusText(const std::string& unsavedMark, const std::filesystem::path& file,
                                  bool unsaved);
 

@@ -89,6 +89,8 @@ TEST(DeviceFileStatusText, NamesTheFileAndMarksUnsavedFrames) {
     SCOPED_TRACE(c.file);
     EXPECT_EQ(DeviceFileStatusText("Unsaved", c.file, c.unsaved), c.text);
   }
+  // A catalog without the mark leaves the name alone.
+  EXPECT_EQ(DeviceFileStatusText("", "/home/me/walk.qma", true), "walk.qma");
 }
 
 }  // namespace
