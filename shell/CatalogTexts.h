@@ -39,6 +39,15 @@ struct ShellErrorTexts {
   std::string NoBrowser;
 };
 
+// The exit question when there are unsaved frames: its text and its three
+// buttons. It takes the exit question's title.
+struct SaveBeforeEndTexts {
+  std::string Text;
+  std::string Save;
+  std::string Discard;
+  std::string Cancel;
+};
+
 // The texts that the main window keeps from the catalog for its whole life.
 // All are empty (and the font "FixedSys") when the catalog has no keys.
 struct CatalogTexts {
@@ -63,6 +72,11 @@ struct CatalogTexts {
   // [DialogMessage] CutName: asked before a save under a name the device
   // files cut, "%f" standing for the file actually written.
   std::string CutNameQuestion;
+  // [DialogMessage] SaveBeforeEnd and [Caption] EndSave, EndDiscard and
+  // EndCancel.
+  SaveBeforeEndTexts SaveBeforeEnd;
+  // [Caption] Unsaved: the status bar's mark of unsaved frames.
+  std::string UnsavedMark;
   // [Caption] StartPos and EndPos: asked before an area moves to another
   // input frame.
   std::string StartMoveQuestion;

@@ -31,8 +31,11 @@ void TForm1::abbFLoadClick() {
       prompter_.ChooseFileToOpen(this, {OpenFilter(Texts), kPictureExtension, DirImg});
   // The frame shown at the end: the strip's own unless frames were read.
   int shown = Panel11->tbOutPre->value();
+  // Frames loaded beside saved ones are in files too; beside unsaved ones
+  // they stay unsaved.
+  const bool unsaved = Output.Unsaved();
   if (file) shown = LoadDeviceFile(*file, /*atEnd=*/false).value_or(shown);
-  ShowLoadedFrames(shown);
+  ShowLoadedFrames(shown, unsaved);
 }
 
 std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, bool atEnd) {
@@ -50,12 +53,13 @@ std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, boo
     const OutputFrames::Loaded loaded = Output.Load(file, at, count, Levels);
     status = loaded.status;
     shown = std::max(1, loaded.next);
+    if (status == kDeviceFileOk) DeviceFile = file;
   }
   if (status != kDeviceFileOk) ShowStatusError(status);
   return shown;
 }
 
-void TForm1::ShowLoadedFrames(int shown) {
+void TForm1::ShowLoadedFrames(int shown, bool unsaved) {
   Panel11->UpdateFrameCount();
   if (Panel11->tbOutPre->value() == shown) {
     Panel11->ShowCurrentFrame();
@@ -64,15 +68,19 @@ void TForm1::ShowLoadedFrames(int shown) {
   }
   // A loaded animation gets the current effect and dithering at once.
   TabSheet2->abbDesideEfAClick();
+  if (!unsaved) Output.MarkSaved();
   SetControlState(kStateOutputFrames);
+  OutputChanged();
 }
 
-void TForm1::abbFSaveClick() {
+void TForm1::abbFSaveClick() { SaveDeviceFile(); }
+
+bool TForm1::SaveDeviceFile() {
   const bool oneFrame = Output.Count() == 1;
   const std::optional<std::filesystem::path> file = prompter_.ChooseFileToSave(
       this,
       {SaveFilter(Texts, oneFrame), oneFrame ? kPictureExtension : kAnimationExtension, DirImg});
-  if (!file) return;
+  if (!file) return false;
   DirImg = file->parent_path();
   // The dialog asked about the name typed; a name the device files cut is
   // another file, which the user names by agreeing to it.
@@ -84,7 +92,12 @@ void TForm1::abbFSaveClick() {
   }
   if (const DeviceFileStatus status = Output.Save(*file); status != kDeviceFileOk) {
     ShowStatusError(status);
+    return false;
   }
+  DeviceFile = *file;
+  Output.MarkSaved();
+  ShowFileStatus();
+  return true;
 }
 
 }  // namespace dw

@@ -144,6 +144,11 @@ void TForm1::BuildStatusBar() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusPanels[static_cast<std::size_t>(i)] = panel;
   }
+  const int fileLeft = static_cast<int>(StatusPanels.size()) * kStatusPanelWidth;
+  StatusFile = new QLabel(StatusBar1);
+  StatusFile->setObjectName(QStringLiteral("StatusFile"));
+  StatusFile->setGeometry(fileLeft, 0, kClientSize.width() - fileLeft, kStatusBarHeight);
+  StatusFile->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setStatusBar(StatusBar1);
 }
 

@@ -57,7 +57,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::Form1CloseQuery() {
-  return prompter_.ConfirmEnd(nullptr, Texts.EndConfirmCaption, Texts.EndConfirmText) == Answer::Ok;
+  if (!Output.Unsaved()) {
+    return prompter_.ConfirmEnd(nullptr, Texts.EndConfirmCaption, Texts.EndConfirmText) ==
+           Answer::Ok;
+  }
+  switch (prompter_.AskSaveBeforeEnd(this, Texts.EndConfirmCaption, Texts.SaveBeforeEnd)) {
+    case EndAnswer::Save:
+      // A cancelled or failed save keeps the window open.
+      return SaveDeviceFile();
+    case EndAnswer::Discard:
+      return true;
+    case EndAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 void TForm1::Form1Close() {

@@ -81,11 +81,11 @@ void PanelPage::BuildPanelScene() {
   LeadInfo->setGeometry(ToQRect(scene.info));
 
   const QColor face = palette().color(QPalette::Button);
-  Raster blank(profile.ViewWidth(), profile.ViewHeight(), 24);
-  blank.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
-              static_cast<std::uint8_t>(face.blue())});
-  Show(*LeadImage, blank);
+  blank_ = Raster(profile.ViewWidth(), profile.ViewHeight(), 24);
+  blank_.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
+               static_cast<std::uint8_t>(face.blue())});
   LeadImage->setGeometry(ToQRect(scene.view));
+  tbPanelChange();
   imgPanel->show();
   LeadInfo->show();
   LeadImage->show();
@@ -100,7 +100,10 @@ void PanelPage::ShowMissingPanel() {
 
 void PanelPage::tbPanelChange() {
   const int count = host_->OutputFrameCount();
-  if (count == 0) return;
+  if (count == 0) {
+    Show(*LeadImage, blank_);
+    return;
+  }
   const Raster device = host_->SelectDeviceFrame(tbPanel->value() - 1);
   const ColorLevels& levels = host_->PanelLevels();
   const BackgroundColorCode code = host_->OutputColorCode();

@@ -1,5 +1,7 @@
 #include "shell/ui/MessageBoxes.h"
 
+#include <QAbstractButton>
+
 #include "shell/ErrorText.h"
 
 namespace dw {
@@ -48,8 +50,30 @@ std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& c
              QMessageBox::Ok | QMessageBox::Cancel);
 }
 
+std::unique_ptr<QMessageBox> SaveBeforeEndBox(QWidget* window, const std::string& caption,
+                                              const SaveBeforeEndTexts& texts) {
+  auto box = Box(window, QMessageBox::NoIcon, QString::fromStdString(caption), texts.Text,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  box->button(QMessageBox::Save)->setText(QString::fromStdString(texts.Save));
+  box->button(QMessageBox::Discard)->setText(QString::fromStdString(texts.Discard));
+  box->button(QMessageBox::Cancel)->setText(QString::fromStdString(texts.Cancel));
+  box->setDefaultButton(QMessageBox::Save);
+  return box;
+}
+
 Answer AskWithBox(QMessageBox& box) {
   return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+EndAnswer AskSaveWithBox(QMessageBox& box) {
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return EndAnswer::Save;
+    case QMessageBox::Discard:
+      return EndAnswer::Discard;
+    default:
+      return EndAnswer::Cancel;
+  }
 }
 
 }  // namespace dw

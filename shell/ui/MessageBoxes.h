@@ -32,7 +32,15 @@ std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& t
 std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,
                                            const std::string& text);
 
+// The exit question with unsaved frames: no icon, the buttons Save (the
+// default), Discard and Cancel (the escape button) captioned from `texts`.
+std::unique_ptr<QMessageBox> SaveBeforeEndBox(QWidget* window, const std::string& caption,
+                                              const SaveBeforeEndTexts& texts);
+
 // Shows a box with OK and Cancel modally and tells which closed it.
 Answer AskWithBox(QMessageBox& box);
+// Shows a box with Save, Discard and Cancel modally and tells which closed
+// it.
+EndAnswer AskSaveWithBox(QMessageBox& box);
 
 }  // namespace dw

@@ -17,6 +17,10 @@ namespace dw {
 // way (Escape, the close box) is Cancel.
 enum class Answer { Ok, Cancel };
 
+// How the user closed the exit question with unsaved frames. Dismissing it
+// any other way (Escape, the close box) is Cancel.
+enum class EndAnswer { Save, Discard, Cancel };
+
 // A standard file dialog. `Filter` is a list of entries, each a label and its
 // patterns joined by '|', entries joined by '|', the patterns of one entry by
 // ';' ("Animations(*.qma)|*.qma|All(*.*)|*.*"). `DefaultExtension` (no dot)
@@ -74,6 +78,11 @@ class Prompter {
   // Cancel.
   virtual Answer ConfirmEnd(QWidget* window, const std::string& caption,
                             const std::string& text) = 0;
+  // The exit question when there are unsaved frames: `texts.Text` under the
+  // title `caption`, no icon, buttons to save (the default, which Return
+  // takes), not to save and to cancel.
+  virtual EndAnswer AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                                     const SaveBeforeEndTexts& texts) = 0;
 
   // The standard dialogs for opening and saving a file; nothing when the user
   // cancels. Saving asks before an existing file is replaced.

@@ -36,6 +36,11 @@ Answer QtPrompter::ConfirmEnd(QWidget* window, const std::string& caption,
   return AskWithBox(*EndConfirmBox(window, caption, text));
 }
 
+EndAnswer QtPrompter::AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                                       const SaveBeforeEndTexts& texts) {
+  return AskSaveWithBox(*SaveBeforeEndBox(window, caption, texts));
+}
+
 std::optional<std::filesystem::path> QtPrompter::ChooseFileToOpen(
     QWidget* window, const FileDialogRequest& request) {
   return RunFileDialog(*FileDialog(window, request, QFileDialog::AcceptOpen));

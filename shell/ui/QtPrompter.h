@@ -15,6 +15,8 @@ class QtPrompter final : public Prompter {
   Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
   void ShowShellError(QWidget* window, const std::string& text) override;
   Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
+  EndAnswer AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                             const SaveBeforeEndTexts& texts) override;
   std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* window,
                                                         const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(QWidget* window,

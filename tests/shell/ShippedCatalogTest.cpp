@@ -79,9 +79,10 @@ TEST_P(ShippedCatalog, CaptionsEveryControlOfTheMainWindow) {
 
 TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
   const char* const captions[] = {
-      "LEADDlg1",  "FilePreview",    "EndConfirm", "HelpBtn1",      "HelpBtn2",   "StartPos",
-      "EndPos",    "ConfirmCaption", "ConfirmOK",  "ConfirmCANCEL", "AboutTitle", "FormFTitle",
-      "FormFBtn1", "FormFBtn2",      "FormFBtn3",  "StFrame",       "EdFrame"};
+      "LEADDlg1",   "FilePreview",    "EndConfirm", "HelpBtn1",      "HelpBtn2",   "StartPos",
+      "EndPos",     "ConfirmCaption", "ConfirmOK",  "ConfirmCANCEL", "AboutTitle", "FormFTitle",
+      "FormFBtn1",  "FormFBtn2",      "FormFBtn3",  "StFrame",       "EdFrame",    "EndSave",
+      "EndDiscard", "EndCancel",      "Unsaved"};
   for (const char* key : captions) {
     SCOPED_TRACE(key);
     EXPECT_NE(catalog_.Caption(key), "");
@@ -92,6 +93,7 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
   }
   EXPECT_TRUE(Has("DialogMessage", "EndConfirm"));
   EXPECT_NE(catalog_.Text("DialogMessage", "CutName").find("%f"), std::string::npos);
+  EXPECT_NE(catalog_.Text("DialogMessage", "SaveBeforeEnd"), "");
   EXPECT_EQ(catalog_.Text("Application", "DefaultFont"), "DotGothic16");
 
   const CatalogTexts texts = ReadCatalogTexts(catalog_);

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <string>
 
 #include "shell/ui/MessageBoxes.h"
@@ -88,6 +91,20 @@ TEST(EndConfirmBox, AsksWithTheCatalogTextsAndNoIcon) {
   EXPECT_EQ(Buttons(*box), QMessageBox::Ok | QMessageBox::Cancel);
 }
 
+TEST(SaveBeforeEndBox, OffersSavingByDefaultWithTheCatalogTexts) {
+  const auto box = SaveBeforeEndBox(nullptr, "終了の確認",
+                                    {"保存しますか？", "保存", "保存しない", "キャンセル"});
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("終了の確認"));
+  EXPECT_EQ(box->text(), QStringLiteral("保存しますか？"));
+  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  EXPECT_EQ(box->button(QMessageBox::Save)->text(), QStringLiteral("保存"));
+  EXPECT_EQ(box->button(QMessageBox::Discard)->text(), QStringLiteral("保存しない"));
+  EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
+  EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Save));
+  EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+}
+
 // How the user leaves a box with OK and Cancel, and the answer that gives.
 struct Reply {
   const char* how;
@@ -130,6 +147,36 @@ TEST(QtPrompter, EndQuestionAnswersOkOnlyForTheOkButton) {
     ModalDriver driver([&](QWidget& modal) { Answering(modal, reply, shown); });
     EXPECT_EQ(prompter.ConfirmEnd(nullptr, "Exit", "Do you want to exit?"), reply.answer);
     EXPECT_EQ(shown, QStringLiteral("Do you want to exit?"));
+  }
+}
+
+TEST(QtPrompter, SaveQuestionSavesOnReturnAndCancelsOnEscape) {
+  struct Case {
+    const char* how;
+    std::function<void(QMessageBox&)> act;
+    EndAnswer answer;
+  };
+  const Case cases[] = {
+      {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, EndAnswer::Save},
+      {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+       EndAnswer::Cancel},
+      {"don't save", [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); },
+       EndAnswer::Discard},
+      {"close box", [](QMessageBox& box) { box.close(); }, EndAnswer::Cancel},
+  };
+  QtPrompter prompter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QString shown;
+    ModalDriver driver([&](QWidget& modal) {
+      if (auto* box = As<QMessageBox>(modal)) {
+        shown = box->text();
+        c.act(*box);
+      }
+    });
+    EXPECT_EQ(prompter.AskSaveBeforeEnd(nullptr, "Exit", {"Save first?", "Save", "No", "Cancel"}),
+              c.answer);
+    EXPECT_EQ(shown, QStringLiteral("Save first?"));
   }
 }
 

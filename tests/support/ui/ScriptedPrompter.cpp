@@ -33,6 +33,7 @@ void ExpectUsed(const std::deque<T>& answers, const char* question) {
 ScriptedPrompter::~ScriptedPrompter() {
   ExpectUsed(unexpectedErrorAnswers, "ShowUnexpectedError");
   ExpectUsed(endAnswers, "ConfirmEnd");
+  ExpectUsed(saveBeforeEndAnswers, "AskSaveBeforeEnd");
   ExpectUsed(openFileAnswers, "ChooseFileToOpen");
   ExpectUsed(saveFileAnswers, "ChooseFileToSave");
   ExpectUsed(pictureAnswers, "ChoosePictures");
@@ -65,6 +66,12 @@ Answer ScriptedPrompter::ConfirmEnd(QWidget* window, const std::string& caption,
                                     const std::string& text) {
   endQuestions.push_back({window, caption, text});
   return Next(endAnswers, "ConfirmEnd", Answer::Cancel);
+}
+
+EndAnswer ScriptedPrompter::AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                                             const SaveBeforeEndTexts& texts) {
+  saveBeforeEndQuestions.push_back({window, caption, texts});
+  return Next(saveBeforeEndAnswers, "AskSaveBeforeEnd", EndAnswer::Cancel);
 }
 
 std::optional<std::filesystem::path> ScriptedPrompter::ChooseFileToOpen(

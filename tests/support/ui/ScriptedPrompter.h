@@ -41,6 +41,11 @@ class ScriptedPrompter final : public Prompter {
     std::string caption;
     std::string text;
   };
+  struct SaveBeforeEndQuestion {
+    QWidget* window;
+    std::string caption;
+    SaveBeforeEndTexts texts;
+  };
   struct FileQuestion {
     QWidget* window;
     FileDialogRequest request;
@@ -75,6 +80,7 @@ class ScriptedPrompter final : public Prompter {
   // Answers, taken from the front.
   std::deque<Answer> unexpectedErrorAnswers;
   std::deque<Answer> endAnswers;
+  std::deque<EndAnswer> saveBeforeEndAnswers;
   std::deque<std::optional<std::filesystem::path>> openFileAnswers;
   std::deque<std::optional<std::filesystem::path>> saveFileAnswers;
   std::deque<std::optional<std::vector<std::filesystem::path>>> pictureAnswers;
@@ -89,6 +95,7 @@ class ScriptedPrompter final : public Prompter {
   std::vector<UnexpectedError> unexpectedErrors;
   std::vector<ShellError> shellErrors;
   std::vector<EndQuestion> endQuestions;
+  std::vector<SaveBeforeEndQuestion> saveBeforeEndQuestions;
   std::vector<FileQuestion> openFileQuestions;
   std::vector<FileQuestion> saveFileQuestions;
   std::vector<PictureQuestion> pictureQuestions;
@@ -106,6 +113,8 @@ class ScriptedPrompter final : public Prompter {
   Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
   void ShowShellError(QWidget* window, const std::string& text) override;
   Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
+  EndAnswer AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                             const SaveBeforeEndTexts& texts) override;
   std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* window,
                                                         const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(QWidget* window,
