@@ -85,16 +85,18 @@ bool TForm1::SaveDeviceFile() {
   // The dialog asked about the name typed; a name the device files cut is
   // another file, which the user names by agreeing to it.
   CustumFileControl names;
-  if (names.SetFileName(*file) != CustumFileControl::kNoDeviceFile && names.FileName() != *file &&
-      prompter_.Confirm(this, ConfirmCaptions,
-                        FileHint(Texts.CutNameQuestion, names.FileName().string())) != Answer::Ok) {
-    return;
+  const bool cut =
+      names.SetFileName(*file) != CustumFileControl::kNoDeviceFile && names.FileName() != *file;
+  if (cut && prompter_.Confirm(this, ConfirmCaptions,
+                               FileHint(Texts.CutNameQuestion, names.FileName().string())) !=
+                 Answer::Ok) {
+    return false;
   }
   if (const DeviceFileStatus status = Output.Save(*file); status != kDeviceFileOk) {
     ShowStatusError(status);
     return false;
   }
-  DeviceFile = *file;
+  DeviceFile = cut ? names.FileName() : *file;
   Output.MarkSaved();
   ShowFileStatus();
   return true;
