@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Cfilectl.h"
+#include "core/engine/TLead.h"
+#include "input/decode/EngineLoader.h"
+#include "input/decode/PngReader.h"
+#include "tests/cli/CliFixture.h"
+#include "tests/support/AviFixture.h"
+#include "tests/support/BmpFixture.h"
+#include "tests/support/JpegFixture.h"
+#include "tests/support/Pictures.h"
+
+namespace dw {
+namespace {
+
+using ByteList = std::vector<std::uint8_t>;
+
+// The frames of the file's video that ffprobe decodes; -1 when it cannot tell.
+int FramesFfprobeDecodes(const std::string& file) {
+  const std::string line =
+      "ffprobe -v quiet -count_frames -select_streams v:0 -show_entries stream=nb_read_frames "
+      "-of default=noprint_wrappers=1:nokey=1 '" +
+      file + "'";
+  std::FILE* pipe = popen(line.c_str(), "r");
+  if (pipe == nullptr) return -1;
+  int frames = -1;
+  if (std::fscanf(pipe, "%d", &frames) != 1) frames = -1;
+  pclose(pipe);
+  return frames;
+}
+
+ByteList Cut(ByteList bytes, std::size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
+class Messages : public Cli {
+ protected:
+  ByteList FileBytes(const std::string& file) {
+    const std::string text = Slurp(file);
+    return {text.begin(), text.end()};
+  }
+
+  // One device frame record of `width` x `height` dots, as a .qml holds it.
+  ByteList Record(int width, int height) {
+    Raster frame(width, height, 2);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) frame.SetIndex(x, y, static_cast<std::uint8_t>((x + y) % 4));
+    }
+    TLead list;
+    list.InsertBitmapListItem(-1, frame);
+    CustumFileControl control;
+    control.SetFileName(Path("record.qml"));
+    EXPECT_EQ(control.SaveFrames(list), kDeviceFileOk);
+    return FileBytes(Path("record.qml"));
+  }
+
+  // An animation file of the records, in order.
+  std::string Animation(const std::string& name, const std::vector<ByteList>& records) {
+    ByteList bytes = {'q', 'a', static_cast<std::uint8_t>(records.size() >> 8),
+                   static_cast<std::uint8_t>(records.size())};
+    for (const ByteList& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
+    return Bytes(name, bytes);
+  }
+};
+
+// libraries'.
+TEST_F(Messages, StandardErrorHoldsOnlyTheProgramsOwnLines) {
+  const Raster noise = test::NoisyStill(320, 108, 1);
+  ASSERT_TRUE(WritePng(noise, dir_ / "noise.png"));
+  const std::string out = Path("out.png");
+  // A PNG larger than the file-size limit: libpng's write fails.
+  const CliRun limited = CmdAfter("ulimit -f 8;", "frame " + Path("noise.png") + " 1 " + out);
+  EXPECT_EQ(limited.status, 1);
+  EXPECT_EQ(limited.err.find("libpng"), std::string::npos) << limited.err;
+  EXPECT_EQ(limited.err.rfind("dotwright-cli: " + out + ": ", 0), 0u) << limited.err;
+  EXPECT_EQ(limited.err.find('\n'), limited.err.size() - 1) << limited.err;
+
+  // Qt's offscreen platform warns of a missing runtime folder.
+  const CliRun text = CmdAfter("env -u XDG_RUNTIME_DIR", "text " + Path("t.qml") + " --text A");
+  EXPECT_EQ(text.status, 0) << text.err;
+  EXPECT_EQ(text.err, "");
+}
+
+// limit on the address space, reading them runs out.
+TEST_F(Messages, OutOfMemoryIsSaidOnce) {
+  const ByteList record = Record(160, 54);
+  ByteList bytes = {'q', 'a', 0xFF, 0xFF};
+  bytes.reserve(bytes.size() + record.size() * 65535);
+  for (int i = 0; i < 65535; ++i) bytes.insert(bytes.end(), record.begin(), record.end());
+  const std::string file = Bytes("long.qma", bytes);
+  const CliRun run = CmdAfter("ulimit -v 600000;", "info " + file);
+  EXPECT_EQ(run.status, 21);
+  EXPECT_EQ(run.err, "dotwright-cli: out of memory\n");
+}
+
+}  // namespace
+}  // namespace dw
