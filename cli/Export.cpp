@@ -30,7 +30,7 @@ int Export(std::span<const std::string_view> args) {
   const std::filesystem::path folder(args[1]);
   LoadedDeviceFile loaded;
   const DeviceFileStatus status = LoadDeviceFile(file, loaded);
-  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
+  if (status != kDeviceFileOk) return Fail(status, file, loaded.cause);
 
   const ColorLevels levels;
   const auto tinted = [&](int i) {

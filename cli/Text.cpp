@@ -33,10 +33,12 @@ int TakeFrames(const TextOptions& options, const PanelProfile& panel, OutputFram
     }
     return 0;
   }
-  DeviceFileStatus status = CheckDeviceFile(options.onto).status;
-  if (status == kDeviceFileOk) {
-    status = frames.Load(options.onto, 0, OutputFrames::kMaxFrames, ColorLevels()).status;
+  const DeviceFileCheck check = CheckDeviceFile(options.onto);
+  if (check.status != kDeviceFileOk) {
+    return Fail(check.status, options.onto, DeviceFileRefusalText(check.refusal));
   }
+  DeviceFileStatus status =
+      frames.Load(options.onto, 0, OutputFrames::kMaxFrames, ColorLevels()).status;
   if (status == kDeviceFileOk && frames.Count() == 0) status = kDeviceFileMissing;
   if (status != kDeviceFileOk) return Fail(status, options.onto, DeviceFileStatusText(status));
   return 0;

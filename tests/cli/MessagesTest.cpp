@@ -100,5 +100,39 @@ TEST_F(Messages, OutOfMemoryIsSaidOnce) {
   EXPECT_EQ(run.err, "dotwright-cli: out of memory\n");
 }
 
+// A device file that cannot be loaded says why, with the load's status 7.
+TEST_F(Messages, UnloadableDeviceFilesSayWhy) {
+  const std::string animation = Animation("two.qma", {Record(160, 54), Record(160, 54)});
+  std::filesystem::create_directory(dir_ / "folder.qma");
+  std::filesystem::create_symlink("loop.qma", dir_ / "loop.qma");
+  // Opens, but no read of it succeeds, for root as well.
+  std::filesystem::create_symlink("/proc/self/mem", dir_ / "unreadable.qma");
+  struct Case {
+    std::string file;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {Path("missing.qma"), "the file does not exist"},
+      {Path("loop.qma"), "its name leads to a loop of symbolic links"},
+      {Path("folder.qma"), "it is not a regular file"},
+      {Path("unreadable.qma"), "the file cannot be read"},
+      {Bytes("wrong.qma", {'x', 'a', 0, 2}), "it is not a device animation file"},
+      {Bytes("short.qma", {'q', 'a'}), "it is not a device animation file"},
+      {Bytes("none.qma", {'q', 'a', 0, 0}), "the animation holds no frame"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& args :
+         {"info " + c.file, "export " + c.file + " " + Path("frames"),
+          "preview " + c.file + " " + Path("out.gif"),
+          "text " + Path("out.qma") + " --text A --onto " + c.file}) {
+      const CliRun run = Cmd(args);
+      EXPECT_EQ(run.status, 7) << args;
+      EXPECT_EQ(run.err.rfind("dotwright-cli: " + c.file + ": " + c.cause, 0), 0u)
+          << args << ": " << run.err;
+    }
+  }
+  EXPECT_EQ(Cmd("info " + animation).status, 0);
+}
+
 }  // namespace
 }  // namespace dw
