@@ -34,7 +34,7 @@ int Frame(std::span<const std::string_view> args) {
   const std::filesystem::path out(args[2]);
   InputFile input;
   if (const int status = input.Open(file); status != 0) {
-    return Fail(status, file.string(), InputStatusText(status));
+    return Fail(status, file.string(), input.Cause());
   }
   if (number < 1 || number > input.FrameCount()) {
     return Fail(kInputNoPicture, file.string(),

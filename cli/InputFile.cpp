@@ -1,7 +1,11 @@
 #include "cli/InputFile.h"
 
-#include <fstream>
-#include <system_error>
+#include <optional>
+
+#include "core/FileAccess.h"
+#include "input/FileStamp.h"
+#include "input/FirstFrame.h"
+#include "input/TestedFrame.h"
 
 namespace dw::cli {
 
@@ -11,15 +15,24 @@ int InputFile::Open(const std::filesystem::path& file) {
 }
 
 int InputFile::Add(const std::filesystem::path& file) {
-  std::error_code error;
   // Only regular files: a pipe or device would block the decoders.
-  if (!std::filesystem::is_regular_file(file, error)) return kInputUnreadable;
-  if (!std::ifstream(file, std::ios::binary)) return kInputUnreadable;
-  // The last file added is the current source, so the new one follows it.
-  if (const int status = store_.InsertAfter(file, 100); status != kInputOk) return status;
-  // The first window is decoded now; without a picture in it the program's
-  // decode test would refuse the file.
-  return store_.CurrentControl()->HasBitmap() ? kInputOk : kInputNoPicture;
+  if (const FileAccess access = AccessOf(file); access != FileAccess::kReadable) {
+    cause_ = FileAccessText(access);
+    return kInputUnreadable;
+  }
+  // As the add button takes a file: the decode test names why a file gives
+  // no picture, and the store's first window takes over its frame.
+  const std::optional<FileStamp> stamp = StampOf(file);
+  int status = DecodeFirstFrame(decoder_, tested_, file);
+  if (status == kInputOk) {
+    const std::optional<TestedFrame> tested = TestedFrameOf(tested_, stamp);
+    // The last file added is the current source, so the new one follows it.
+    status = store_.InsertAfter(file, 100, tested ? &*tested : nullptr);
+  }
+  tested_.ClearBitmapList();
+  if (status == kInputOk && !store_.CurrentControl()->HasBitmap()) status = kInputNoPicture;
+  cause_ = InputStatusText(status);
+  return status;
 }
 
 int InputFile::SourceDelay() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "core/engine/Raster.h"
+#include "core/engine/TLead.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
 #include "input/InputStatus.h"
@@ -19,11 +21,13 @@ class InputFile {
   int Open(const std::filesystem::path& file);
   // Adds `file` after the files added so far (add all before reading any
   // frame), its frames numbered on from theirs, as the input page adds one
-  // file after another. kInputOk; kInputUnreadable when the file is missing
-  // or cannot be read; kInputNoPicture when no frames can be counted in it
-  // or its first frames do not decode; the store's kInputTooManyFrames and
-  // kInputOutOfMemory. The commands stop at a refused file.
+  // file after another: kInputOk, or the status of the add command's decode
+  // test naming why the file was refused (kInputUnreadable when it is
+  // missing, no regular file or cannot be read), or the store's. The
+  // commands stop at a refused file.
   int Add(const std::filesystem::path& file);
+  // Why the last Open or Add refused its file, in plain words.
+  std::string_view Cause() const { return cause_; }
 
   // The frames of all files added.
   int FrameCount() const { return store_.TotalFrames(); }
@@ -41,6 +45,9 @@ class InputFile {
   DefaultFrameSource decoder_;
   TFrameControl store_{decoder_};
   InputStoreFrames frames_{store_};
+  // The decode test's frame, until the store takes it over.
+  TLead tested_;
+  std::string_view cause_;
 };
 
 }  // namespace dw::cli

@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -8,6 +7,7 @@
 #include "cli/MakeOptions.h"
 #include "core/AreaGeometry.h"
 #include "core/Cfilectl.h"
+#include "core/FileAccess.h"
 #include "core/DeviceFileStatus.h"
 #include "core/PanelProfile.h"
 #include "edit/OutputFrames.h"
@@ -80,13 +80,12 @@ int Make(std::span<const std::string_view> args) {
 
   InputFile input;
   for (const std::string& name : options.inputs) {
-    std::error_code error;
     // An input that is not there counts as one that gives no picture, as in pack.
-    if (!std::filesystem::exists(name, error)) {
+    if (AccessOf(name) == FileAccess::kMissing) {
       return Fail(kInputNoPicture, name, "the file does not exist");
     }
     if (const int status = input.Add(name); status != kInputOk) {
-      return Fail(status, name, InputStatusText(status));
+      return Fail(status, name, input.Cause());
     }
   }
 

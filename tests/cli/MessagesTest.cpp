@@ -70,6 +70,64 @@ class Messages : public Cli {
   }
 };
 
+// number the window's box gives, through every command that reads inputs.
+TEST_F(Messages, RefusedInputsNameTheCauseWithTheWindowsStatus) {
+  const ByteList photo = test::MakeJpeg(test::BusyPicture(64, 48), test::JpegKind::Baseline);
+  test::BmpLayout huge{.width = 20000, .height = 1, .bits = 24};
+  huge.pixels.assign(20000, 0x808080);
+  test::BmpLayout jpegInBmp{.width = 2, .height = 1, .bits = 24, .compression = 4};
+  jpegInBmp.pixels.assign(2, 0);
+  test::AviStreamLayout unknownCodec = test::VideoStream(2);
+  unknownCodec.handler = "ZZZZ";
+  unknownCodec.compression = 0x5A5A5A5A;  // "ZZZZ"
+  std::filesystem::create_directory(dir_ / "folder.png");
+  std::filesystem::create_symlink("loop.png", dir_ / "loop.png");
+  struct Case {
+    std::string file;
+    int status;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {Bytes("text.png", {'t', 'o', ' ', 'd', 'o', '\n'}), 2, "not a picture or video file"},
+      {Bytes("text.mkv", {'t', 'o', ' ', 'd', 'o', '\n'}), 2, "not a picture or video file"},
+      {Bytes("cut.jpg", Cut(photo, 200)), 3, "the picture or video is damaged or cut short"},
+      {Bytes("huge.bmp", test::MakeBmp(huge)), 4, "the picture or file is too large"},
+      {Bytes("jpeg-in.bmp", test::MakeBmp(jpegInBmp)), 5,
+       "no decoder for this kind of picture or video"},
+      {Bytes("unknown.avi", test::MakeAvi({.streams = {unknownCodec}}).bytes), 5,
+       "no decoder for this kind of picture or video"},
+      {Path("folder.png"), 1, "it is not a regular file"},
+      {Path("loop.png"), 1, "its name leads to a loop of symbolic links"},
+  };
+  const std::string out = Path("out.qma");
+  for (const Case& c : cases) {
+    for (const std::string& args :
+         {"probe " + c.file, "frame " + c.file + " 1 " + Path("out.png"),
+          "pack " + out + " " + c.file, "make " + out + " " + c.file}) {
+      const CliRun run = Cmd(args);
+      EXPECT_EQ(run.status, c.status) << args;
+      EXPECT_EQ(run.err, "dotwright-cli: " + c.file + ": " + c.cause + "\n") << args;
+    }
+  }
+  // A file that is not there: pack and make keep their status 7 for it.
+  const std::string missing = Path("missing.png");
+  struct Missing {
+    std::string args;
+    int status;
+  };
+  const Missing absent[] = {{"probe " + missing, 1},
+                            {"frame " + missing + " 1 " + Path("out.png"), 1},
+                            {"pack " + out + " " + missing, 7},
+                            {"make " + out + " " + missing, 7}};
+  for (const Missing& m : absent) {
+    const CliRun run = Cmd(m.args);
+    EXPECT_EQ(run.status, m.status) << m.args;
+    EXPECT_EQ(run.err, "dotwright-cli: " + missing + ": the file does not exist\n") << m.args;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 // libraries'.
 TEST_F(Messages, StandardErrorHoldsOnlyTheProgramsOwnLines) {
   const Raster noise = test::NoisyStill(320, 108, 1);
