@@ -42,8 +42,9 @@ int Frame(std::span<const std::string_view> args) {
   }
   const Raster& frame = input.Frame(number);
   if (frame.Empty()) {
-    return Fail(kInputNoPicture, file.string(),
-                "frame " + std::to_string(number) + " could not be decoded");
+    const InputFile::Failure failure = input.FrameFailure(number);
+    return Fail(failure.status, file.string(),
+                "frame " + std::to_string(number) + " could not be decoded: " + failure.cause);
   }
   constexpr int kCannotWrite = 1;
   if (!WritePng(frame, out)) return Fail(kCannotWrite, out.string(), "cannot be written");

@@ -1,6 +1,7 @@
 #include "cli/InputFile.h"
 
 #include <optional>
+#include <string>
 
 #include "core/FileAccess.h"
 #include "input/FileStamp.h"
@@ -33,6 +34,28 @@ int InputFile::Add(const std::filesystem::path& file) {
   if (status == kInputOk && !store_.CurrentControl()->HasBitmap()) status = kInputNoPicture;
   cause_ = InputStatusText(status);
   return status;
+}
+
+InputFile::Failure InputFile::FrameFailure(int number) {
+  const TFrameData* source = store_.SourceOf(number);
+  if (source == nullptr) return {kInputNoPicture, {}, "there are no input frames"};
+  const std::filesystem::path file = source->fileName;
+  if (source->OutOfMemory()) {
+    return {kInputOutOfMemory, file, std::string(InputStatusText(kInputOutOfMemory))};
+  }
+  const int first = source->firstIndex + 1;
+  // The file's first frame decoded when it was added. Damage runs to the
+  // end of a file, as a cut does: the first frame that does not decode is
+  // found in as many windows as halvings.
+  int good = first;
+  int bad = number;
+  while (bad - good > 1) {
+    const int middle = good + (bad - good) / 2;
+    (frames_.Frame(middle).Empty() ? bad : good) = middle;
+  }
+  return {kInputNoPicture, file,
+          "the file is damaged or cut short from its frame " + std::to_string(bad - first + 1) +
+              " on"};
 }
 
 int InputFile::SourceDelay() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "core/engine/Raster.h"
@@ -37,6 +38,17 @@ class InputFile {
   const Raster& Frame(int number) { return frames_.Frame(number); }
   // The same frames for a generation.
   InputFrames& Frames() { return frames_; }
+  // Why frame `number`, within the frames, came out empty: its window did
+  // not fit in memory (kInputOutOfMemory), or its file is damaged from a
+  // frame on, found by decoding frames before it and named in the cause
+  // (kInputNoPicture).
+  struct Failure {
+    int status = kInputNoPicture;
+    // The input file the frame belongs to.
+    std::filesystem::path file;
+    std::string cause;
+  };
+  Failure FrameFailure(int number);
   // The per-frame delay the decoders set on the current source's frames, in
   // milliseconds; 0 when none was set.
   int SourceDelay() const;

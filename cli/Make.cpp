@@ -35,7 +35,10 @@ int PlaceArea(const std::optional<AreaOption>& option, const char* name, int def
   }
   const Raster& picture = input.Frames().Frame(number);
   if (picture.Empty()) {
-    return Fail(kInputNoPicture, name, "frame " + std::to_string(number) + " could not be decoded");
+    const InputFile::Failure failure = input.FrameFailure(number);
+    return Fail(failure.status, failure.file.string(),
+                std::string(name) + " frame " + std::to_string(number) +
+                    " could not be decoded: " + failure.cause);
   }
   const int kind = area.kind;
   if (option) {

@@ -70,6 +70,64 @@ class Messages : public Cli {
   }
 };
 
+// last whole one.
+TEST_F(Messages, AGifCutInsideAFrameCountsTheFramesThatDecode) {
+  const std::string whole = Media("whole.gif", {.muxer = "gif", .encoder = "gif", .frames = 5});
+  if (whole.empty()) GTEST_SKIP() << "no gif encoder";
+  const ByteList bytes = FileBytes(whole);
+  ASSERT_EQ(FramesFfprobeDecodes(whole), 5);
+  for (const std::size_t cut : {std::size_t{30}, bytes.size() / 4}) {
+    const std::string name = "cut" + std::to_string(cut) + ".gif";
+    const std::string file = Bytes(name, Cut(bytes, bytes.size() - cut));
+    const int decoded = FramesFfprobeDecodes(file);
+    ASSERT_GT(decoded, 0) << name;
+    ASSERT_LT(decoded, 5) << name;
+    const CliRun probe = Cmd("probe " + file);
+    ASSERT_EQ(probe.status, 0) << name << ": " << probe.err;
+    EXPECT_NE(probe.out.find("frames: " + std::to_string(decoded) + "\n"), std::string::npos)
+        << name << ": " << probe.out;
+    const CliRun make = Cmd("make " + Path(name + ".qma") + " " + file + " --frames 4");
+    EXPECT_EQ(make.status, 0) << name << ": " << make.err;
+  }
+}
+
+// frame past the cut names where the damage starts, counted in that file.
+TEST_F(Messages, AFramePastTheCutNamesWhereTheDamageStarts) {
+  if (!test::EncoderAvailable("mpeg4")) GTEST_SKIP() << "no mpeg4 encoder";
+  const std::string whole = Media("whole.mp4", {.muxer = "mp4",
+                                                .encoder = "mpeg4",
+                                                .frames = 150,
+                                                .gop = 12,
+                                                .muxerOptions = {{"movflags", "+faststart"}}});
+  ASSERT_FALSE(whole.empty());
+  const ByteList bytes = FileBytes(whole);
+  const std::string cut = Bytes("cut.mp4", Cut(bytes, bytes.size() / 2));
+  const int decoded = FramesFfprobeDecodes(cut);
+  ASSERT_GT(decoded, 10);
+  ASSERT_LT(decoded, 140);
+  const std::string damage =
+      "the file is damaged or cut short from its frame " + std::to_string(decoded + 1) + " on";
+  const std::string still = Picture("still.png", 48, 32, {10, 10, 10});
+  struct Case {
+    std::string args;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"frame " + cut + " 140 " + Path("out.png"), cut + ": frame 140 could not be decoded: " + damage},
+      {"make " + Path("out.qma") + " " + cut, cut + ": --end frame 150 could not be decoded: " + damage},
+      // The run's frame 141 is the cut file's 140.
+      {"make " + Path("out.qma") + " " + still + " " + cut + " --end 0,0,8,8@141",
+       cut + ": --end frame 141 could not be decoded: " + damage},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cmd(c.args);
+    EXPECT_EQ(run.status, 7) << c.args;
+    EXPECT_EQ(run.err, "dotwright-cli: " + c.said + "\n") << c.args;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("out.png")));
+  EXPECT_FALSE(std::filesystem::exists(Path("out.qma")));
+}
+
 // number the window's box gives, through every command that reads inputs.
 TEST_F(Messages, RefusedInputsNameTheCauseWithTheWindowsStatus) {
   const ByteList photo = test::MakeJpeg(test::BusyPicture(64, 48), test::JpegKind::Baseline);
