@@ -250,5 +250,29 @@ TEST_F(Messages, UnloadableDeviceFilesSayWhy) {
   EXPECT_EQ(Cmd("info " + animation).status, 0);
 }
 
+// Numbers with a fraction are refused, saying that whole ones are taken.
+TEST_F(Messages, FractionsAreRefusedAsNoWholeNumber) {
+  const std::string picture = Picture("p.png", 16, 16, {90, 90, 90});
+  const std::string out = Path("out.qma");
+  struct Case {
+    std::string args;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"text " + out + " --text A --angle 359.9999999", "--angle takes whole degrees from 0 to 360"},
+      {"text " + out + " --text A --size 10.5", "--size takes whole points from 10 to 36"},
+      {"pack " + out + " " + picture + " --effect 1 --strength 0.5",
+       "--strength takes a whole number from -1000 to 1000"},
+      {"make " + out + " " + picture + " --effect 1 --strength 0.5",
+       "--strength takes a whole number from -1000 to 1000"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Cmd(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_NE(run.err.find(c.problem), std::string::npos) << c.args << ": " << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 }  // namespace
 }  // namespace dw
