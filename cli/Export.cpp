@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -10,6 +11,7 @@
 #include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
 #include "core/PngWriter.h"
+#include "preview/CommonCanvas.h"
 
 namespace dw::cli {
 
@@ -41,7 +43,8 @@ int Export(std::span<const std::string_view> args) {
   if (OutputKindOf(folder) == OutputKind::kGif) {
     std::vector<Raster> frames;
     for (int i = 0; i < loaded.frames.BitmapListCount(); ++i) frames.push_back(tinted(i));
-    return WriteFrames(frames, OutputKind::kGif, folder);
+    // A GIF has one size; the frames of a file may differ in theirs.
+    return WriteFrames(OnCommonCanvas(std::move(frames)), OutputKind::kGif, folder);
   }
 
   constexpr int kCannotWrite = 1;

@@ -274,5 +274,33 @@ TEST_F(Messages, FractionsAreRefusedAsNoWholeNumber) {
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// canvas at its top left, the rest dark, as the folder export writes them.
+TEST_F(Messages, ExportLaysFramesOfDifferentSizesOnOneCanvas) {
+  const std::string animation =
+      Animation("mixed.qma", {Record(160, 54), Record(40, 20), Record(100, 60)});
+  const CliRun gif = Cmd("export " + animation + " " + Path("mixed.gif"));
+  ASSERT_EQ(gif.status, 0) << gif.err;
+  ASSERT_EQ(Cmd("export " + animation + " " + Path("frames")).status, 0);
+  TLead read;
+  ASSERT_EQ(EngineLoad(read, Path("mixed.gif"), 1, 10), 0);
+  ASSERT_EQ(read.BitmapListCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frame_%03d.png", i + 1);
+    const Raster bare = ReadPng(dir_ / "frames" / name).picture;
+    const Raster& frame = read.BitmapListItem(i);
+    ASSERT_EQ(frame.Width(), 160) << i;
+    ASSERT_EQ(frame.Height(), 60) << i;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 160; ++x) {
+        const bool inside = x < bare.Width() && y < bare.Height();
+        const Rgb expected = inside ? bare.At(x, y) : Rgb{0, 0, 0};
+        ASSERT_EQ(frame.At(x, y), expected)
+            << "frame " << i << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dw
