@@ -70,6 +70,8 @@ class Messages : public Cli {
   }
 };
 
+// A GIF cut inside a frame, as a download that broke off leaves it: the
+// count is of the frames that decode, so the default end area lies on the
 // last whole one.
 TEST_F(Messages, AGifCutInsideAFrameCountsTheFramesThatDecode) {
   const std::string whole = Media("whole.gif", {.muxer = "gif", .encoder = "gif", .frames = 5});
@@ -91,6 +93,7 @@ TEST_F(Messages, AGifCutInsideAFrameCountsTheFramesThatDecode) {
   }
 }
 
+// An MP4 cut in the middle of its frames keeps the index of all of them: a
 // frame past the cut names where the damage starts, counted in that file.
 TEST_F(Messages, AFramePastTheCutNamesWhereTheDamageStarts) {
   if (!test::EncoderAvailable("mpeg4")) GTEST_SKIP() << "no mpeg4 encoder";
@@ -128,6 +131,7 @@ TEST_F(Messages, AFramePastTheCutNamesWhereTheDamageStarts) {
   EXPECT_FALSE(std::filesystem::exists(Path("out.qma")));
 }
 
+// The files the window's add refuses, each with the cause and the status
 // number the window's box gives, through every command that reads inputs.
 TEST_F(Messages, RefusedInputsNameTheCauseWithTheWindowsStatus) {
   const ByteList photo = test::MakeJpeg(test::BusyPicture(64, 48), test::JpegKind::Baseline);
@@ -186,6 +190,7 @@ TEST_F(Messages, RefusedInputsNameTheCauseWithTheWindowsStatus) {
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// Standard error holds the program's own lines and nothing of its
 // libraries'.
 TEST_F(Messages, StandardErrorHoldsOnlyTheProgramsOwnLines) {
   const Raster noise = test::NoisyStill(320, 108, 1);
@@ -204,6 +209,7 @@ TEST_F(Messages, StandardErrorHoldsOnlyTheProgramsOwnLines) {
   EXPECT_EQ(text.err, "");
 }
 
+// The animation's frames in memory take several times its file; under a
 // limit on the address space, reading them runs out.
 TEST_F(Messages, OutOfMemoryIsSaidOnce) {
   const ByteList record = Record(160, 54);
@@ -274,6 +280,7 @@ TEST_F(Messages, FractionsAreRefusedAsNoWholeNumber) {
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
+// Frames of different sizes go into one GIF, each on the largest frame's
 // canvas at its top left, the rest dark, as the folder export writes them.
 TEST_F(Messages, ExportLaysFramesOfDifferentSizesOnOneCanvas) {
   const std::string animation =
@@ -300,6 +307,24 @@ TEST_F(Messages, ExportLaysFramesOfDifferentSizesOnOneCanvas) {
       }
     }
   }
+}
+
+// A picture named as the panel definition is no panel definition; the
+// message does not send the user after a Panel.bmp beside it.
+TEST_F(Messages, APictureGivenAsThePanelDefinitionIsNoPanelDefinition) {
+  const std::string animation = Animation("one.qma", {Record(160, 54)});
+  const std::string jpeg = Media("photo.jpg", {.muxer = nullptr, .encoder = "mjpeg"});
+  if (jpeg.empty()) GTEST_SKIP() << "no mjpeg encoder";
+  const std::string png = Picture("photo.png", 32, 16, {200, 100, 50});
+  for (const std::string& picture : {jpeg, png}) {
+    const CliRun run = Cmd("preview " + animation + " " + Path("out.gif") + " --pnl " + picture);
+    EXPECT_EQ(run.status, 4) << picture;
+    EXPECT_EQ(run.err.rfind("dotwright-cli: " + picture + ": the file is no panel definition", 0),
+              0u)
+        << run.err;
+    EXPECT_EQ(run.err.find("Panel.bmp"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Path("out.gif")));
 }
 
 }  // namespace
