@@ -53,9 +53,9 @@ InputFile::Failure InputFile::FrameFailure(int number) {
     const int middle = good + (bad - good) / 2;
     (frames_.Frame(middle).Empty() ? bad : good) = middle;
   }
-  return {kInputNoPicture, file,
-          "the file is damaged or cut short from its frame " + std::to_string(bad - first + 1) +
-              " on"};
+  return {
+      kInputNoPicture, file,
+      "the file is damaged or cut short from its frame " + std::to_string(bad - first + 1) + " on"};
 }
 
 int InputFile::SourceDelay() const {

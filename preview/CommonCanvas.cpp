@@ -18,8 +18,8 @@ std::vector<Raster> OnCommonCanvas(std::vector<Raster> frames) {
     // Black, or index 0, until the frame is laid on it.
     Raster canvas(width, height, frame.Bits());
     canvas.Palette() = frame.Palette();
-    const auto rowBytes = static_cast<std::size_t>(frame.Width()) *
-                          static_cast<std::size_t>(frame.BytesPerPixel());
+    const auto rowBytes =
+        static_cast<std::size_t>(frame.Width()) * static_cast<std::size_t>(frame.BytesPerPixel());
     for (int y = 0; y < frame.Height(); ++y) {
       std::memcpy(canvas.Row(y), frame.Row(y), rowBytes);
     }

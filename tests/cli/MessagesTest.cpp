@@ -64,7 +64,7 @@ class Messages : public Cli {
   // An animation file of the records, in order.
   std::string Animation(const std::string& name, const std::vector<ByteList>& records) {
     ByteList bytes = {'q', 'a', static_cast<std::uint8_t>(records.size() >> 8),
-                   static_cast<std::uint8_t>(records.size())};
+                      static_cast<std::uint8_t>(records.size())};
     for (const ByteList& record : records) bytes.insert(bytes.end(), record.begin(), record.end());
     return Bytes(name, bytes);
   }
@@ -116,8 +116,10 @@ TEST_F(Messages, AFramePastTheCutNamesWhereTheDamageStarts) {
     std::string said;
   };
   const Case cases[] = {
-      {"frame " + cut + " 140 " + Path("out.png"), cut + ": frame 140 could not be decoded: " + damage},
-      {"make " + Path("out.qma") + " " + cut, cut + ": --end frame 150 could not be decoded: " + damage},
+      {"frame " + cut + " 140 " + Path("out.png"),
+       cut + ": frame 140 could not be decoded: " + damage},
+      {"make " + Path("out.qma") + " " + cut,
+       cut + ": --end frame 150 could not be decoded: " + damage},
       // The run's frame 141 is the cut file's 140.
       {"make " + Path("out.qma") + " " + still + " " + cut + " --end 0,0,8,8@141",
        cut + ": --end frame 141 could not be decoded: " + damage},
@@ -163,9 +165,8 @@ TEST_F(Messages, RefusedInputsNameTheCauseWithTheWindowsStatus) {
   };
   const std::string out = Path("out.qma");
   for (const Case& c : cases) {
-    for (const std::string& args :
-         {"probe " + c.file, "frame " + c.file + " 1 " + Path("out.png"),
-          "pack " + out + " " + c.file, "make " + out + " " + c.file}) {
+    for (const std::string& args : {"probe " + c.file, "frame " + c.file + " 1 " + Path("out.png"),
+                                    "pack " + out + " " + c.file, "make " + out + " " + c.file}) {
       const CliRun run = Cmd(args);
       EXPECT_EQ(run.status, c.status) << args;
       EXPECT_EQ(run.err, "dotwright-cli: " + c.file + ": " + c.cause + "\n") << args;
@@ -243,10 +244,9 @@ TEST_F(Messages, UnloadableDeviceFilesSayWhy) {
       {Bytes("none.qma", {'q', 'a', 0, 0}), "the animation holds no frame"},
   };
   for (const Case& c : cases) {
-    for (const std::string& args :
-         {"info " + c.file, "export " + c.file + " " + Path("frames"),
-          "preview " + c.file + " " + Path("out.gif"),
-          "text " + Path("out.qma") + " --text A --onto " + c.file}) {
+    for (const std::string& args : {"info " + c.file, "export " + c.file + " " + Path("frames"),
+                                    "preview " + c.file + " " + Path("out.gif"),
+                                    "text " + Path("out.qma") + " --text A --onto " + c.file}) {
       const CliRun run = Cmd(args);
       EXPECT_EQ(run.status, 7) << args;
       EXPECT_EQ(run.err.rfind("dotwright-cli: " + c.file + ": " + c.cause, 0), 0u)
@@ -265,7 +265,8 @@ TEST_F(Messages, FractionsAreRefusedAsNoWholeNumber) {
     std::string problem;
   };
   const Case cases[] = {
-      {"text " + out + " --text A --angle 359.9999999", "--angle takes whole degrees from 0 to 360"},
+      {"text " + out + " --text A --angle 359.9999999",
+       "--angle takes whole degrees from 0 to 360"},
       {"text " + out + " --text A --size 10.5", "--size takes whole points from 10 to 36"},
       {"pack " + out + " " + picture + " --effect 1 --strength 0.5",
        "--strength takes a whole number from -1000 to 1000"},
@@ -302,8 +303,7 @@ TEST_F(Messages, ExportLaysFramesOfDifferentSizesOnOneCanvas) {
       for (int x = 0; x < 160; ++x) {
         const bool inside = x < bare.Width() && y < bare.Height();
         const Rgb expected = inside ? bare.At(x, y) : Rgb{0, 0, 0};
-        ASSERT_EQ(frame.At(x, y), expected)
-            << "frame " << i << " at " << x << "," << y;
+        ASSERT_EQ(frame.At(x, y), expected) << "frame " << i << " at " << x << "," << y;
       }
     }
   }
