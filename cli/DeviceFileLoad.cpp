@@ -7,12 +7,16 @@ namespace dw::cli {
 DeviceFileStatus LoadDeviceFile(const std::filesystem::path& file, LoadedDeviceFile& loaded) {
   const DeviceFileCheck check = CheckDeviceFile(file);
   loaded.kind = check.kind;
-  if (check.status != kDeviceFileOk) return check.status;
+  if (check.status != kDeviceFileOk) {
+    loaded.cause = DeviceFileRefusalText(check.refusal);
+    return check.status;
+  }
   CustumFileControl control;
   control.SetFileName(file);
   TLead scratch;
   const DeviceFileStatus status = control.LoadFrames(loaded.frames, scratch);
   loaded.codes = control.FrameCodes();
+  loaded.cause = DeviceFileStatusText(status);
   return status;
 }
 

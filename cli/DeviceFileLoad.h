@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "core/Cfilectl.h"
@@ -14,6 +15,8 @@ struct LoadedDeviceFile {
   TLead frames;
   // The colour code of each record, in file order.
   std::vector<std::uint8_t> codes;
+  // Why the load failed, in plain words.
+  std::string_view cause;
 };
 
 // Loads a device file as the program's load does: a missing file or an

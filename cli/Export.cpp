@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -9,6 +10,7 @@
 #include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
 #include "core/PngFolder.h"
+#include "preview/CommonCanvas.h"
 
 namespace dw::cli {
 
@@ -29,7 +31,7 @@ int Export(std::span<const std::string_view> args) {
   const std::filesystem::path folder(args[1]);
   LoadedDeviceFile loaded;
   const DeviceFileStatus status = LoadDeviceFile(file, loaded);
-  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
+  if (status != kDeviceFileOk) return Fail(status, file, loaded.cause);
 
   const ColorLevels levels;
   const auto tinted = [&](int i) {
@@ -41,7 +43,8 @@ int Export(std::span<const std::string_view> args) {
   if (OutputKindOf(folder) == OutputKind::kGif) {
     std::vector<Raster> frames;
     for (int i = 0; i < loaded.frames.BitmapListCount(); ++i) frames.push_back(tinted(i));
-    return WriteFrames(frames, OutputKind::kGif, folder);
+    // A GIF has one size; the frames of a file may differ in theirs.
+    return WriteFrames(OnCommonCanvas(std::move(frames)), OutputKind::kGif, folder);
   }
 
   const auto name = [](int i) {

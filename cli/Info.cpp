@@ -20,7 +20,7 @@ int Info(std::span<const std::string_view> args) {
   const std::string file(args[0]);
   LoadedDeviceFile loaded;
   const DeviceFileStatus status = LoadDeviceFile(file, loaded);
-  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
+  if (status != kDeviceFileOk) return Fail(status, file, loaded.cause);
 
   const bool animation = loaded.kind == CustumFileControl::kAnimationFile;
   std::printf("kind: %s\n", animation ? "qma animation" : "qml picture");

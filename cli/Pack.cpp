@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -9,6 +8,7 @@
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
+#include "core/FileAccess.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/engine/Resize.h"
@@ -79,14 +79,13 @@ int Pack(std::span<const std::string_view> args) {
   const PanelProfile profile;
   OutputFrames frames;
   for (const std::string& name : options.pictures) {
-    std::error_code error;
     // A picture that is not there counts as one that gives no picture.
-    if (!std::filesystem::exists(name, error)) {
+    if (AccessOf(name) == FileAccess::kMissing) {
       return Fail(kInputNoPicture, name, "the file does not exist");
     }
     InputFile input;
     if (const int status = input.Open(name); status != 0) {
-      return Fail(status, name, InputStatusText(status));
+      return Fail(status, name, input.Cause());
     }
     const Raster picture = input.Frame(1);
     if (picture.Empty()) return Fail(kInputNoPicture, name, InputStatusText(kInputNoPicture));

@@ -48,7 +48,7 @@ int Preview(std::span<const std::string_view> args) {
   const std::string file(files[0]);
   LoadedDeviceFile loaded;
   if (const DeviceFileStatus status = LoadDeviceFile(file, loaded); status != kDeviceFileOk) {
-    return Fail(status, file, DeviceFileStatusText(status));
+    return Fail(status, file, loaded.cause);
   }
 
   // The shipped panel, or the one a definition describes beside it.

@@ -21,6 +21,11 @@ void ChooseFastCompression(png_structp png) {
   png_set_compression_strategy(png, Z_RLE);
 }
 
+// libpng's own handlers print to standard error; a failure is the caller's
+// to report, in its own words.
+[[noreturn]] void JumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
 // A failed write is not reported to libpng, which would print it: the file
 // remembers it and refuses to take the target's place.
 void WriteToFile(png_structp png, png_bytep data, png_size_t size) {
@@ -33,7 +38,8 @@ void FlushNothing(png_structp) {}
 // libpng reports errors by longjmp; nothing with a destructor lives between
 // the setjmp and the calls that may jump.
 bool WriteRows(AtomicFile& out, const Raster& rgb) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {

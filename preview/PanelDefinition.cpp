@@ -53,7 +53,8 @@ std::string_view PanelDefinitionStatusText(int status) {
     case kPanelDefinitionSizeUnknown:
       return "the size of the file cannot be determined, or it is larger than a panel definition";
     case kPanelDefinitionWrongType:
-      return "the file starts with [FileType] but not with the panel definition's type line";
+      return "the file is no panel definition: it is not text, or it starts with [FileType] but "
+             "not with the panel definition's type line";
     case kPanelDefinitionWrongSize:
       return "the panel is not 160 x 54 dots (Width and Height of section Panel)";
     default:
@@ -63,6 +64,9 @@ std::string_view PanelDefinitionStatusText(int status) {
 
 PanelDefinitionStatus ApplyPanelDefinition(std::string_view text, PanelProfile& profile,
                                            ColorLevels& levels) {
+  // A picture or other binary file has no type lines either, but no text
+  // holds a NUL byte: it is no panel definition, not one of built-in values.
+  if (text.find('\0') != std::string_view::npos) return kPanelDefinitionWrongType;
   if (!TypeLinesAccepted(text)) return kPanelDefinitionWrongType;
   const IniFile file(text);
   if (file.ReadInteger("Panel", "Width", kPanelWidth) != kPanelWidth ||

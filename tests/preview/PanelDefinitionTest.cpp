@@ -53,6 +53,11 @@ TEST(PanelDefinition, TypeLinesDecideWhetherTheValuesAreRead) {
       {"header alone", "[FileType]", kPanelDefinitionWrongType},
       {"header and a line end", "[FileType]\r\n", kPanelDefinitionWrongType},
       {"empty file", "", kPanelDefinitionWrongType},
+      // A picture has no type lines either, but it is no text.
+      {"PNG signature", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+       kPanelDefinitionWrongType},
+      {"NUL after a valid text", std::string("[Panel]\nWidth=160\n\0", 19),
+       kPanelDefinitionWrongType},
   };
   for (const Case& c : cases) {
     Registered r;
