@@ -4,10 +4,14 @@
 #include <limits>
 #include <utility>
 
+#include "input/decode/AviScanSource.h"
+#include "input/decode/EngineLoader.h"
 #include "input/decode/PackedMpeg4.h"
 #include "input/decode/RiffChunk.h"
 
 namespace dw {
+
+static_assert(kAviTimeLimit == kEngineTimeLimit);
 
 namespace {
 
@@ -46,6 +50,7 @@ int ForEachChild(RandomAccess& source, const RiffChunk& parent, Visit visit) {
     const std::optional<RiffChunk> chunk = parent.cut ? ReadCutChunk(source, position, parent.end)
                                                       : ReadChunk(source, position, parent.end);
     if (!chunk) return kAviDamaged;
+    if (IsZeroHeader(*chunk)) break;
     const int status = visit(*chunk);
     if (status != kAviOk) return status;
     position = chunk->next;
@@ -153,6 +158,7 @@ int ParseParts(RandomAccess& source, Layout& layout) {
       if (!chunk || chunk->id != FourCc("RIFF")) return kAviDamaged;
       layout.cutShort = true;
     }
+    if (IsZeroHeader(*chunk)) break;
     if (chunk->id == FourCc("RIFF")) {
       const std::optional<std::uint32_t> type = ReadListType(source, *chunk);
       int status = kAviOk;
@@ -213,12 +219,14 @@ AviFileInfo InfoOf(const Layout& layout) {
 
 }  // namespace
 
-int AviFile::Open(RandomAccess& source) {
+int AviFile::Open(RandomAccess& source, std::chrono::milliseconds allowed) {
   *this = AviFile();
+  AviScanSource scan(source, std::chrono::steady_clock::now() + allowed);
   Layout layout;
-  int status = ParseParts(source, layout);
+  int status = ParseParts(scan, layout);
   std::vector<std::vector<AviChunk>> chunks;
-  if (status == kAviOk) status = BuildIndex(source, layout, chunks);
+  if (status == kAviOk) status = BuildIndex(scan, layout, chunks);
+  if (scan.TimedOut()) return kAviTimedOut;
   if (status != kAviOk) return status;
   source_ = &source;
   main_ = layout.main;
