@@ -40,6 +40,9 @@ bool ReadData(RandomAccess& source, const RiffChunk& chunk, std::vector<std::uin
   return source.ReadAt(chunk.data, bytes.data(), bytes.size());
 }
 
+// What a visit returns to end the walk early, with success.
+constexpr int kWalkEnds = -1;
+
 // Calls `visit` for each chunk inside a RIFF or LIST chunk, after its type;
 // inside a cut one, the last may be cut too.
 template <typename Visit>
@@ -50,8 +53,8 @@ int ForEachChild(RandomAccess& source, const RiffChunk& parent, Visit visit) {
     const std::optional<RiffChunk> chunk = parent.cut ? ReadCutChunk(source, position, parent.end)
                                                       : ReadChunk(source, position, parent.end);
     if (!chunk) return kAviDamaged;
-    if (IsZeroHeader(*chunk)) break;
     const int status = visit(*chunk);
+    if (status == kWalkEnds) break;
     if (status != kAviOk) return status;
     position = chunk->next;
   }
@@ -110,11 +113,13 @@ int ParseHeaderList(RandomAccess& source, const RiffChunk& hdrl, Layout& layout)
 AviMovi MoviOf(const RiffChunk& list) { return {list.data, list.data + 4, list.end, list.cut}; }
 
 // The first RIFF part holds the headers, the first movi list and the legacy
-// index. Only the headers must be whole when the file ends inside it.
+// index. Only the headers must be whole when the file ends inside it. Zeros
+// after the movi list end it: space a writer reserved, or a file extended.
 int ParseFirstPart(RandomAccess& source, const RiffChunk& riff, Layout& layout) {
   bool hasHeaders = false;
   bool hasMovi = false;
   const int status = ForEachChild(source, riff, [&](const RiffChunk& chunk) {
+    if (hasMovi && IsZeroHeader(chunk)) return kWalkEnds;
     if (!hasHeaders && IsList(source, chunk, FourCc("hdrl"))) {
       hasHeaders = true;
       return chunk.cut ? static_cast<int>(kAviDamaged) : ParseHeaderList(source, chunk, layout);
@@ -131,10 +136,12 @@ int ParseFirstPart(RandomAccess& source, const RiffChunk& riff, Layout& layout) 
   return hasHeaders && hasMovi ? kAviOk : kAviDamaged;
 }
 
-// Each later RIFF 'AVIX' part holds one more movi list.
+// Each later RIFF 'AVIX' part holds one more movi list, and may end in
+// zeros as the first does.
 int ParseExtendedPart(RandomAccess& source, const RiffChunk& riff, Layout& layout) {
   bool hasMovi = false;
   return ForEachChild(source, riff, [&](const RiffChunk& chunk) {
+    if (hasMovi && IsZeroHeader(chunk)) return kWalkEnds;
     if (!hasMovi && IsList(source, chunk, FourCc("movi"))) {
       hasMovi = true;
       layout.movis.push_back(MoviOf(chunk));

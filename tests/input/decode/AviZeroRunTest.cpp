@@ -90,8 +90,8 @@ std::size_t MoviStart(const test::AviBytes& avi) {
 
 // A valid clip extended with zeros to 1 GiB (as `truncate -s 1G` does, so
 // the files take no disk) opens, counts and decodes at once: the zeros hold
-// no chunk, and the walk stops where they start, also where the sizes of a
-// writer that reserved the space run over them.
+// no chunk, and the walk stops where they start past the last chunk, also
+// where the sizes of a writer that reserved the space run over them.
 TEST(AviZeroRun, AClipFollowedByZerosOpensAtOnce) {
   const test::TempDir dir;
   const auto fromFfmpeg = dir / "ffmpeg.avi";
@@ -111,8 +111,17 @@ TEST(AviZeroRun, AClipFollowedByZerosOpensAtOnce) {
   PutLe32(reserved.bytes, 4, kExtended - 8);
   PutLe32(reserved.bytes, movi + 4, kExtended - movi - 8);
   Write(dir / "reserved.avi", reserved.bytes);
+  // Zeros where a writer left room before the movi list are walked over:
+  // chunks follow them.
+  test::AviBytes padded = test::MakeAvi({.streams = video, .index = test::AviIndexKind::kNone});
+  const std::size_t paddedMovi = MoviStart(padded);
+  ASSERT_NE(paddedMovi, 0u);
+  padded.bytes.insert(padded.bytes.begin() + static_cast<std::ptrdiff_t>(paddedMovi), 4096, 0);
+  PutLe32(padded.bytes, 4, padded.bytes.size() - 8);
+  Write(dir / "padded.avi", padded.bytes);
 
-  for (const char* name : {"ffmpeg.avi", "no_index.avi", "opendml.avi", "reserved.avi"}) {
+  for (const char* name :
+       {"ffmpeg.avi", "no_index.avi", "opendml.avi", "reserved.avi", "padded.avi"}) {
     SCOPED_TRACE(name);
     std::filesystem::resize_file(dir / name, kExtended);
     const std::optional<Seen> seen = WithinDeadline(dir / name, seconds(10));
