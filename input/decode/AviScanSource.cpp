@@ -17,6 +17,7 @@ AviScanSource::AviScanSource(RandomAccess& source, std::chrono::steady_clock::ti
 bool AviScanSource::ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t size) {
   const std::uint64_t total = source_.Size();
   if (offset > total || size > total - offset) return false;
+  if (size == 0) return true;
   if (offset >= blockStart_ && offset - blockStart_ <= block_.size() &&
       size <= block_.size() - (offset - blockStart_)) {
     std::memcpy(data, block_.data() + (offset - blockStart_), size);
