@@ -61,7 +61,9 @@ void PanelPage::BuildPanelScene() {
   const PanelProfile& profile = host_->Panel();
   const std::filesystem::path file = host_->PanelFolder() / profile.PanelFile;
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
+  // A pipe or a device is no picture, and is not opened: reading it could
+  // wait forever.
+  if (!std::filesystem::is_regular_file(file, error)) {
     ShowMissingPanel();
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "core/IniFile.h"
 #include "preview/PanelDefinition.h"
+#include "tests/support/FifoWatch.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
@@ -133,6 +134,15 @@ TEST(PanelDefinition, FileErrorsComeBeforeAnyRead) {
   EXPECT_EQ(ReadPanelDefinition(dir / "missing.pnl", r.profile, r.levels),
             kPanelDefinitionCannotOpen);
   EXPECT_EQ(ReadPanelDefinition(dir.Path(), r.profile, r.levels), kPanelDefinitionSizeUnknown);
+  {
+    // A pipe has no size either, and is refused without being opened: the
+    // open would wait for a writer.
+    const test::FifoWatch pipe(dir / "pipe.pnl");
+    ASSERT_TRUE(pipe.Made());
+    EXPECT_EQ(ReadPanelDefinition(dir / "pipe.pnl", r.profile, r.levels),
+              kPanelDefinitionSizeUnknown);
+    EXPECT_FALSE(pipe.Opened());
+  }
   test::WriteText(dir / "large.pnl", std::string(IniFile::kMaxFileSize + 1, '\n'));
   EXPECT_EQ(ReadPanelDefinition(dir / "large.pnl", r.profile, r.levels),
             kPanelDefinitionSizeUnknown);

@@ -16,6 +16,7 @@
 #include "preview/PanelScene.h"
 #include "shell/Getmes.h"
 #include "tests/support/FfmpegFixture.h"
+#include "tests/support/FifoWatch.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/PngFixture.h"
 #include "tests/support/TempDir.h"
@@ -92,6 +93,16 @@ TEST_F(PanelPageWindow, APictureThatIsMissingOrNoBitmapShowsErrorText8) {
     EXPECT_TRUE(Close(Answer::Ok));
     window.reset();
   }
+
+  // A pipe as the picture the settings name is missing too, and is never
+  // opened: the window would wait for a writer before it shows.
+  std::filesystem::remove(panels_ / "Panel.bmp");
+  const test::FifoWatch pipe(panels_ / "Panel.bmp");
+  ASSERT_TRUE(pipe.Made());
+  OpenWithPanelFolder(panels_.Path());
+  EXPECT_EQ(P().Panel9->text().toStdString(), ErrorText(8));
+  EXPECT_TRUE(P().imgPanel->isHidden());
+  EXPECT_FALSE(pipe.Opened());
 }
 
 TEST_F(PanelPageWindow, TheSceneLaysTheInfoAreaAndTheViewOverACentredPicture) {
@@ -208,6 +219,15 @@ TEST_F(PanelPageWindow, ARefusedDefinitionShowsItsStatusButMovesTheFolder) {
   prompter.openFileAnswers.push_back(other / "missing.pnl");
   P().abbSelPanel->click();
   EXPECT_EQ(prompter.statusErrors.back().status, 1);
+  {
+    // A pipe has no size to read, and is not opened.
+    const test::FifoWatch pipe(other / "pipe.pnl");
+    ASSERT_TRUE(pipe.Made());
+    prompter.openFileAnswers.push_back(other / "pipe.pnl");
+    P().abbSelPanel->click();
+    EXPECT_EQ(prompter.statusErrors.back().status, 2);
+    EXPECT_FALSE(pipe.Opened());
+  }
 
   // A definition without type lines whose picture is missing is accepted;
   // the page then says so.
