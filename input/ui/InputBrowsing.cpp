@@ -162,6 +162,8 @@ void InputPage::abbInFrameEndClick() {
 void InputPage::Apply(const PlayerStep& step) {
   player_.Apply(step);
   if (step.moveTo) GoToInputFrame(*step.moveTo);
+  // Reading on ahead would only hold memory and cores until the next move.
+  if (step.stopped) host_->InputStore().StopReadingAhead();
 }
 
 void InputPage::abbInFramePlayClick() {
