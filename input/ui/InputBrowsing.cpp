@@ -79,8 +79,11 @@ void InputPage::ShowInputFrame(bool remember) {
   // as much memory again.
   view.Lead().SetBitmap(control->SharedBitmap());
   view.Refresh();
-  // Played, the frame stays for its own delay from now on.
-  TimerIn->setInterval(ShownFrameDelay(*control, timerInDelay_));
+  // Played, the frame stays for its own delay from now on. Setting the
+  // interval the timer has would start it over, and every frame would stay
+  // for as long again as it took to show.
+  const int delay = ShownFrameDelay(*control, timerInDelay_);
+  if (TimerIn->interval() != delay) TimerIn->setInterval(delay);
 
   const PixelRect place =
       InputViewPlace(ToPixels(view.Lead().DstWidth), ToPixels(view.Lead().DstHeight),
