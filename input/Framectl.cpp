@@ -62,6 +62,7 @@ bool TFrameData::SeekFrame(int index, bool force) {
       DecodeWindowOf(local);
     }
     if (stepped) ReadNextAhead();
+    replaced_.clear();
     shown_ = local;
   } catch (const std::bad_alloc&) {
     // The window stays without pictures, as one that does not decode.
@@ -84,12 +85,17 @@ void TFrameData::ReadNextAhead() {
       control.BitmapListCount() < windowFrames_) {
     return;
   }
-  ahead_ = std::make_unique<ReadAhead>(*stream_, next + 1, windowFrames_);
+  ahead_ = std::make_unique<ReadAhead>(*stream_, next + 1, windowFrames_, std::move(replaced_));
+  replaced_.clear();
 }
 
 void TFrameData::TakeAhead(int local) {
   const std::unique_ptr<ReadAhead> ahead = std::move(ahead_);
-  // The window goes first, so that the two never exceed the budget.
+  // The window goes before the next is read, so that the two never exceed
+  // the budget.
+  for (int i = 0; i < control.BitmapListCount(); ++i) {
+    replaced_.push_back(control.SharedBitmapListItem(i));
+  }
   control.ClearBitmapList();
   ahead->Take(control);
   windowBase = ahead->First() - 1;
@@ -179,6 +185,7 @@ void TFrameData::ReleaseFrames() {
 
 void TFrameData::DropWindow() {
   StopReadingAhead();
+  replaced_.clear();
   frameByFrame_.reset();
   control.ClearBitmapList();
 }

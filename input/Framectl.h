@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/engine/TLead.h"
 #include "input/BlockStream.h"
@@ -132,6 +133,9 @@ class TFrameData {
   // The window after the decoded one, being read from the stream. Declared
   // after it, so that the reading stops before the stream goes.
   std::unique_ptr<ReadAhead> ahead_;
+  // The pictures of the window the frames read ahead replaced, for the next
+  // reading to free.
+  std::vector<std::shared_ptr<const Raster>> replaced_;
 };
 
 // The input picture store: the sources in order, their frames numbered

@@ -4,8 +4,12 @@
 
 namespace dw {
 
-ReadAhead::ReadAhead(BlockStream& stream, int first, int count)
-    : first_(first), count_(count), thread_([this, &stream](std::stop_token stop) {
+ReadAhead::ReadAhead(BlockStream& stream, int first, int count,
+                     std::vector<std::shared_ptr<const Raster>> released)
+    : first_(first),
+      count_(count),
+      thread_([this, &stream, released = std::move(released)](std::stop_token stop) mutable {
+        released.clear();
         try {
           stream.Read(frames_, first_, count_, stop);
         } catch (...) {

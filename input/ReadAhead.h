@@ -1,7 +1,9 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "core/engine/TLead.h"
 #include "input/BlockStream.h"
@@ -13,8 +15,11 @@ namespace dw {
 // is the reader's until then.
 class ReadAhead {
  public:
-  // Starts reading `count` frames from 1-based frame `first`.
-  ReadAhead(BlockStream& stream, int first, int count);
+  // Starts reading `count` frames from 1-based frame `first`, after letting
+  // go of `released`: freeing a window of large pictures would hold the
+  // window's thread for tens of milliseconds.
+  ReadAhead(BlockStream& stream, int first, int count,
+            std::vector<std::shared_ptr<const Raster>> released = {});
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 

@@ -4,7 +4,8 @@
 // made by the `ffmpeg` command: H.264 with B-frames, HEVC in 10 bits for 4K.
 //
 // Figures: frames shown a second (fps) against the clip's rate
-// (rate_ratio), and the longest time between two frames shown (longest_ms).
+// (rate_ratio), the longest time between two frames shown (longest_ms), and
+// the time from the press to the second frame (first_ms).
 // Goals: 720p and 1080p at least 97 % of the clip's rate and no gap longer
 // than two frame intervals; 4K at least 24 frames a second, no gap over
 // 150 ms. goal_ratio is the worse of the two against its goal (at most 1
@@ -92,6 +93,7 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
   }
   double fps = 0;
   double longest = 0;
+  double first = 0;
   int shown = 0;
   for (auto _ : state) {
     dw::ScriptedPrompter prompter;
@@ -117,6 +119,7 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
       if (!page.TimerIn->isActive()) loop.quit();
     });
     ended.start(20);
+    const Clock::time_point pressed = Clock::now();
     page.abbInFramePlay->click();
     loop.exec();
     if (times.size() + 1 != static_cast<std::size_t>(frames)) {
@@ -128,6 +131,8 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
       const std::chrono::duration<double, std::milli> gap = times[i] - times[i - 1];
       longest = std::max(longest, gap.count());
     }
+    const std::chrono::duration<double, std::milli> wait = times.front() - pressed;
+    first = wait.count();
     const std::chrono::duration<double> span = times.back() - times.front();
     fps = (shown - 1) / span.count();
   }
@@ -135,6 +140,7 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
   state.counters["fps"] = fps;
   state.counters["rate_ratio"] = fps / clip.fps;
   state.counters["longest_ms"] = longest;
+  state.counters["first_ms"] = first;
   state.counters["goal_ratio"] = std::max(clip.rateGoal / fps, longest / clip.gapGoalMs);
 }
 
