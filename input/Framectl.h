@@ -30,7 +30,8 @@ class TFrameData {
   // Frames decoded at a time, at most.
   static constexpr int kWindow = 100;
   // Bytes of pictures one window holds at most: ten frames of 4K, 43 of
-  // 1080p, the full window for anything up to 1024 x 873.
+  // 1080p, the full window for anything up to 1024 x 873. A stream's window
+  // and the one read ahead of it hold this much together.
   static constexpr std::int64_t kWindowBytes = std::int64_t{256} << 20;
 
   // Counts the file's frames; the control starts without pictures. The
