@@ -271,22 +271,49 @@ int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec
   return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kEngineDamaged : kEngineOk;
 }
 
-// Decodes from where the input stands and appends the block's frames to
-// the target, turned as the stream shows them. A timed block whose first
-// frame never comes out (the seek landed past it, or the stream lost it)
-// reports kMissedStart.
-int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome& outcome,
-                 Timing& timing) {
-  outcome = Outcome::kDone;
-  timing = {};
+}  // namespace
+
+// A demuxer and its decoder, standing where the last block ended.
+struct EngineStream::Decoding {
+  EngineInput input;
   CodecContextHandle codec;
-  if (const int status = OpenDecoder(input, block.threads, codec); status != kEngineOk) {
+  PacketHandle packet;
+  FrameHandle frame;
+  PictureTurn turn;
+  // Frames the decoder gave so far, and whether it was sent the end.
+  int decoded = 0;
+  bool draining = false;
+};
+
+namespace {
+
+using Decoding = EngineStream::Decoding;
+
+// Opens the decoder of the decoding's input, just opened.
+int BeginDecoding(Decoding& d, int threads) {
+  if (const int status = OpenDecoder(d.input, threads, d.codec); status != kEngineOk) {
     return status;
   }
-  PacketHandle packet(av_packet_alloc());
-  FrameHandle frame(av_frame_alloc());
-  if (!packet || !frame) return kEngineDamaged;
-  const PictureTurn turn = StreamTurn(*input.Video());
+  d.packet.reset(av_packet_alloc());
+  d.frame.reset(av_frame_alloc());
+  if (!d.packet || !d.frame) return kEngineDamaged;
+  d.turn = StreamTurn(*d.input.Video());
+  return kEngineOk;
+}
+
+// Decodes on from where the decoding stands and appends the block's frames
+// to the target, turned as the stream shows them. A timed block whose first
+// frame never comes out (the seek landed past it, or the stream lost it)
+// reports kMissedStart. Frames the decoder holds beyond the block stay in it
+// for the next block.
+int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcome, Timing& timing,
+                 const std::stop_token& stop) {
+  outcome = Outcome::kDone;
+  timing = {};
+  EngineInput& input = d.input;
+  AVCodecContext* codec = d.codec.get();
+  AVPacket* packet = d.packet.get();
+  AVFrame* frame = d.frame.get();
   // Kept frames are turned into pictures beside the decoding, and land in
   // the target in their order.
   std::optional<OrderedConversions> conversions;
@@ -296,25 +323,24 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
     converted.clear();
   };
   int kept = 0;
-  int decoded = 0;
-  bool draining = false;
   while (kept < block.pages) {
-    if (!draining) {
-      if (input.ReadVideoPacket(packet.get()) == 0) {
+    if (stop.stop_requested()) return kEngineStopped;
+    if (!d.draining) {
+      if (input.ReadVideoPacket(packet) == 0) {
         if (TooManyScans(input, *packet)) return kEngineTooLarge;
         // A packet the decoder refuses is passed over, as players do.
-        avcodec_send_packet(codec.get(), packet.get());
-        av_packet_unref(packet.get());
+        avcodec_send_packet(codec, packet);
+        av_packet_unref(packet);
       } else if (input.TimedOut()) {
         return kEngineTimedOut;
       } else {
-        draining = true;
-        avcodec_send_packet(codec.get(), nullptr);
+        d.draining = true;
+        avcodec_send_packet(codec, nullptr);
       }
     }
-    while (kept < block.pages && avcodec_receive_frame(codec.get(), frame.get()) == 0) {
+    while (kept < block.pages && avcodec_receive_frame(codec, frame) == 0) {
       const std::int64_t pts = frame->pts;
-      const int index = decoded++;
+      const int index = d.decoded++;
       bool keep = kept > 0;
       if (!keep && block.timed) {
         if (pts == AV_NOPTS_VALUE || pts > block.firstTimestamp) {
@@ -335,7 +361,7 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
           conversions.emplace(workers);
         }
         ++kept;
-        const ShownAs shown{EngineFrameOrientation(*frame, input), turn};
+        const ShownAs shown{EngineFrameOrientation(*frame, input), d.turn};
         if (const int status = conversions->Push(*frame, shown, converted); status != kEngineOk) {
           return status;
         }
@@ -343,68 +369,119 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
         timing.starts.push_back(pts);
         timing.lastDuration = frame->pkt_duration > 0 ? frame->pkt_duration : AV_NOPTS_VALUE;
       }
-      av_frame_unref(frame.get());
+      av_frame_unref(frame);
     }
-    if (draining) break;
+    if (d.draining) break;
   }
   if (conversions) {
     if (const int status = conversions->Finish(converted); status != kEngineOk) return status;
     takeConverted();
   }
   if (target.HasBitmap()) return kEngineOk;
-  return decoded > 0 ? kEngineNoFrame : kEngineDamaged;
+  return d.decoded > 0 ? kEngineNoFrame : kEngineDamaged;
 }
 
-// Decodes the block from where `input`, just opened, stands and sets the
-// frames' delays.
-int DecodeBlockFrom(EngineInput& input, const Block& block, TLead& target, Outcome& outcome) {
+// Decodes the block from where the decoding stands and sets the frames'
+// delays.
+int DecodeBlockFrom(Decoding& d, const Block& block, TLead& target, Outcome& outcome,
+                    const std::stop_token& stop) {
   Timing timing;
-  const int status = DecodeFrames(input, block, target, outcome, timing);
-  if (status == kEngineOk && outcome == Outcome::kDone) SetDelays(target, *input.Video(), timing);
+  const int status = DecodeFrames(d, block, target, outcome, timing, stop);
+  if (status == kEngineOk && outcome == Outcome::kDone) SetDelays(target, *d.input.Video(), timing);
   return status;
 }
 
-int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages,
-              Clock::time_point deadline, int threads) {
+}  // namespace
+
+EngineStream::EngineStream(std::filesystem::path file, int threads)
+    : file_(std::move(file)), threads_(threads) {}
+
+EngineStream::EngineStream(RandomAccess& source, int threads)
+    : source_(&source), threads_(threads) {}
+
+EngineStream::~EngineStream() = default;
+
+void EngineStream::Close() {
+  decoding_.reset();
+  opened_.reset();
+}
+
+int EngineStream::Read(TLead& target, int firstPage, int pages, std::stop_token stop,
+                       std::chrono::milliseconds allowed) {
+  target.ClearBitmapList();
+  if (pages <= 0) return kEngineNoFrame;
+  const int first0 = std::max(firstPage, 1) - 1;
+  const Clock::time_point deadline = Clock::now() + allowed;
+  int status = kEngineOk;
+  if (decoding_ && first0 == next_) {
+    decoding_->input.SetDeadline(deadline);
+    Block block;
+    block.pages = pages;
+    block.threads = threads_;
+    Outcome outcome = Outcome::kDone;
+    status = DecodeBlockFrom(*decoding_, block, target, outcome, stop);
+  } else {
+    Close();
+    status = Start(target, first0, pages, deadline, stop);
+  }
+  if (status != kEngineOk) {
+    target.ClearBitmapList();
+    Close();
+    return status;
+  }
+  next_ = first0 + target.BitmapListCount();
+  return kEngineOk;
+}
+
+int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point deadline,
+                        std::stop_token stop) {
+  RandomAccess* source = source_;
+  if (source == nullptr) {
+    opened_ = std::make_unique<FileRandomAccess>();
+    if (!opened_->Open(file_)) return kEngineUnreadable;
+    source = opened_.get();
+  }
   Block block;
   block.skip = first0;
   block.pages = pages;
-  block.threads = threads;
+  block.threads = threads_;
   if (first0 > 0) {
     EngineInput indexed;
-    if (const int status = indexed.Open(source, deadline); status != kEngineOk) return status;
+    if (const int status = indexed.Open(*source, deadline); status != kEngineOk) return status;
     bool located = false;
     if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
       return status;
     }
     if (!located) {
       EngineInput scan;
-      if (const int status = scan.Open(source, deadline); status != kEngineOk) return status;
+      if (const int status = scan.Open(*source, deadline); status != kEngineOk) return status;
       if (const int status = LocateBlock(scan, first0, block); status != kEngineOk) return status;
     }
   }
+  // The decoding that gave the block is kept for the next one.
+  const auto decode = [&](std::optional<std::int64_t> seekTo, Outcome& outcome) {
+    target.ClearBitmapList();
+    auto d = std::make_unique<Decoding>();
+    if (const int status = d->input.Open(*source, deadline); status != kEngineOk) return status;
+    if (seekTo) d->input.SeekBackward(*seekTo);
+    if (const int status = BeginDecoding(*d, threads_); status != kEngineOk) return status;
+    const int status = DecodeBlockFrom(*d, block, target, outcome, stop);
+    if (status == kEngineOk && outcome == Outcome::kDone) decoding_ = std::move(d);
+    return status;
+  };
   Outcome outcome = Outcome::kDone;
   if (block.timed) {
     // A failed seek leaves the demuxer at its start, where timed reading
     // still finds the frame.
     for (const std::int64_t seekTo : {block.firstTimestamp, block.retryTimestamp}) {
-      target.ClearBitmapList();
-      EngineInput input;
-      if (const int status = input.Open(source, deadline); status != kEngineOk) return status;
-      input.SeekBackward(seekTo);
-      const int status = DecodeBlockFrom(input, block, target, outcome);
+      const int status = decode(seekTo, outcome);
       if (status != kEngineOk || outcome == Outcome::kDone) return status;
     }
     // The timestamps did not lead to the frame: count frames from the start.
-    target.ClearBitmapList();
     block.timed = false;
   }
-  EngineInput input;
-  if (const int status = input.Open(source, deadline); status != kEngineOk) return status;
-  return DecodeBlockFrom(input, block, target, outcome);
+  return decode(std::nullopt, outcome);
 }
-
-}  // namespace
 
 int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
                std::chrono::milliseconds allowed, int threads) {
@@ -416,12 +493,8 @@ int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, 
 
 int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
                std::chrono::milliseconds allowed, int threads) {
-  target.ClearBitmapList();
-  if (pages <= 0) return kEngineNoFrame;
-  const int status =
-      LoadBlock(target, source, std::max(firstPage, 1) - 1, pages, Clock::now() + allowed, threads);
-  if (status != kEngineOk) target.ClearBitmapList();
-  return status;
+  EngineStream stream(source, threads);
+  return stream.Read(target, firstPage, pages, {}, allowed);
 }
 
 int EngineFrameCount(const std::filesystem::path& file) {

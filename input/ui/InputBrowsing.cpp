@@ -82,8 +82,11 @@ void InputPage::ShowInputFrame(bool remember) {
   // as much memory again.
   view.Lead().SetBitmap(control->SharedBitmap());
   view.Refresh();
-  // Played, the frame stays for its own delay from now on.
-  TimerIn->setInterval(ShownFrameDelay(*control, timerInDelay_));
+  // Played, the frame stays for its own delay from now on. Setting the
+  // interval the timer has would start it over, and every frame would stay
+  // for as long again as it took to show.
+  const int delay = ShownFrameDelay(*control, timerInDelay_);
+  if (TimerIn->interval() != delay) TimerIn->setInterval(delay);
 
   const PixelRect place =
       InputViewPlace(ToPixels(view.Lead().DstWidth), ToPixels(view.Lead().DstHeight),
@@ -176,6 +179,8 @@ void InputPage::abbInFrameEndClick() {
 void InputPage::Apply(const PlayerStep& step) {
   player_.Apply(step);
   if (step.moveTo) GoToInputFrame(*step.moveTo);
+  // Reading on ahead would only hold memory and cores until the next move.
+  if (step.stopped) host_->InputStore().StopReadingAhead();
 }
 
 void InputPage::abbInFramePlayClick() {

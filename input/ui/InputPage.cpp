@@ -70,6 +70,9 @@ void InputPage::BuildBrowsing() {
   cbScale = MakeComboBox(this, "cbScale", {342, 329, 82, 24});
 
   TimerIn = MakeTimer(this, "TimerIn");
+  // A coarse timer may fire a frame's 33 ms a millisecond early or late,
+  // and a clip then plays 3 % off its rate.
+  TimerIn->setTimerType(Qt::PreciseTimer);
   timerInDelay_ = TimerIn->interval();
 }
 

@@ -300,6 +300,30 @@ TEST_F(InputPageTest, PauseAloneStaysUpAndStopEndsPlayback) {
   EXPECT_TRUE(window->abbInPic->isEnabled());
 }
 
+// Playing an MP4 reads its next window ahead; stopping ends that reading,
+// and playing on shows the frames across the window's edge.
+TEST_F(InputPageTest, StopEndsTheReadingAhead) {
+  test::ClipRecipe recipe;
+  recipe.frames = 120;
+  const fs::path clip = Folder() / "long.mp4";
+  if (!test::WriteClip(clip, recipe)) GTEST_SKIP() << "no H.264 encoder";
+  Add({clip});
+  InputPage& page = Page();
+  const TFrameData& source = *window->FrameControl.Current();
+  ASSERT_EQ(source.DecodedWindowFrames(), 100);
+  page.abbInFramePlay->click();
+  page.timerInOnTimer();
+  EXPECT_TRUE(source.ReadsAhead());
+  page.abbInFrameStop->click();
+  EXPECT_FALSE(source.ReadsAhead());
+  page.abbInFramePlay->click();
+  for (int frame = Position() + 1; frame <= 102; ++frame) {
+    page.timerInOnTimer();
+    ASSERT_EQ(Position(), frame);
+    EXPECT_TRUE(source.HoldsFrame(frame - 1)) << "frame " << frame;
+  }
+}
+
 TEST_F(InputPageTest, AVideoOfUnknownRateKeepsThePlaybackInterval) {
   Add({WriteGreyAvi(Folder(), "norate.avi", 3, 0)});
   EXPECT_EQ(Page().tbInFrame->maximum(), 3);
