@@ -134,9 +134,9 @@ class InputPage : public QWidget {
   void ShowInputFrame(bool remember);
   void SetInputFrameCount(int frames);
   void GoToInputFrame(int frame);
-  // The slider range and area frame numbers after a delete, then the frame
+  // The slider's range and the areas' status after a delete, then the frame
   // FrmNo names shown.
-  void ApplyInputRange(const InputRange& range);
+  void ApplyInputRange(int sliderRange);
   // What the page shows after one file of an add.
   void ShowAddedFile(const AddStep& step);
   // Applies a playback step: the buttons, the timer and the move.

@@ -171,6 +171,52 @@ TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
   EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(0,0)-(202,54)");
 }
 
+// Inputs added or deleted before an area's frame take the area's frame
+// number with its picture; deleting the area's own picture clears the area,
+// which the next press then places afresh.
+TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
+  AddTwoCoordinatePictures();
+  Page().abbInFrameNext->click();
+  Page().abbCutS->click();
+  Page().abbCutS->click();
+  Page().abbInFrameTop->click();
+  Page().abbCutE->click();
+  Page().abbCutE->click();
+  ASSERT_EQ(Start().frameNumber, 2);
+  ASSERT_EQ(End().frameNumber, 1);
+
+  // Before frame 1: both move on.
+  AddInputs({WriteGreyAvi(programFolder_.Path(), "clip.avi", 3)}, kInsertBefore);
+  EXPECT_EQ(Start().frameNumber, 5);
+  EXPECT_EQ(End().frameNumber, 4);
+  EXPECT_EQ(window->StatusPanels[0]->text().toStdString(), "Start 5:(0,0)-(202,54)");
+  // After frame 4 (a.bmp, shown), before b.bmp: only the start area moves.
+  Page().tbInFrame->setValue(4);
+  AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400)}, kInsertAfter);
+  EXPECT_EQ(Start().frameNumber, 6);
+  EXPECT_EQ(End().frameNumber, 4);
+
+  // Deleting the video (frames 1..3) takes both back.
+  Page().tbInFrame->setValue(2);
+  window->abbDelPic->click();
+  EXPECT_EQ(Start().frameNumber, 3);
+  EXPECT_EQ(End().frameNumber, 1);
+  EXPECT_FALSE(window->Areas.firstPlacementPending[0]);
+
+  // Deleting b.bmp, the start area's picture, clears the start area.
+  Page().tbInFrame->setValue(3);
+  window->abbDelPic->click();
+  EXPECT_EQ(Start().frameNumber, 1);
+  EXPECT_EQ(Start().pictureWidth, 0);
+  EXPECT_TRUE(window->Areas.firstPlacementPending[0]);
+  EXPECT_FALSE(window->Areas.firstPlacementPending[1]);
+  EXPECT_EQ(End().frameNumber, 1);
+  ASSERT_EQ(Page().tbInFrame->value(), 2);
+  Page().abbCutS->click();
+  EXPECT_TRUE(prompter.confirmQuestions.empty());
+  EXPECT_EQ(Start().frameNumber, 2);
+}
+
 // The mouse grabs the edited area inside to move it and at its edges and
 // corners to resize it, with the cursor telling which.
 TEST_F(CropAreas, TheMouseMovesAndResizesTheEditedArea) {
