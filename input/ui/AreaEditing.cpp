@@ -110,10 +110,14 @@ void InputPage::FollowShownFrame() {
   }
 }
 
-void InputPage::SelectZoomItem(int zoom) {
+int InputPage::ZoomItemFor(int zoom) const {
   std::vector<std::string> items;
   for (int i = 0; i < cbScale->count(); ++i) items.push_back(cbScale->itemText(i).toStdString());
-  const int item = dw::SelectZoomItem(items, zoom);
+  return dw::SelectZoomItem(items, zoom);
+}
+
+void InputPage::SelectZoomItem(int zoom) {
+  const int item = ZoomItemFor(zoom);
   if (item < 0) return;
   cbScale->setCurrentIndex(item);
   cbScaleOnChange(nullptr);
@@ -157,7 +161,12 @@ void InputPage::AreaButtonClick(QToolButton& button, QToolButton& other, CropAre
     area.frameNumber = tbInFrame->value();
     PlaceArea(area);
   } else {
-    // The frame change shows the area's frame with the area on it.
+    // The frame change shows the area's frame with the area on it, at the
+    // zoom of the frame's source: the source takes the area's zoom first, so
+    // that the area is fitted at the zoom its corners hold for.
+    const int item = ZoomItemFor(area.zoom);
+    TFrameData* source = host_->InputStore().SourceOf(area.frameNumber);
+    if (item >= 0 && source != nullptr) source->zoom = ZoomOfItem(item);
     tbInFrame->setValue(area.frameNumber);
   }
   aspectReference_ = {area.Right - area.Left, area.Bottom - area.Top};

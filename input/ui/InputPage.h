@@ -164,6 +164,11 @@ class InputPage : public QWidget {
   void DragEditedArea(AreaHit hit, int dx, int dy);
   // Selects the zoom list's item for `zoom` as the program, not the user.
   void SelectZoomItem(int zoom);
+  // The zoom list's item SelectZoomItem selects for `zoom`; -1 for an empty
+  // list.
+  int ZoomItemFor(int zoom) const;
+  // The zoom item `item` of the list stands for.
+  int ZoomOfItem(int item) const;
 
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;

@@ -88,6 +88,13 @@ class CropAreas : public WindowTest {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(&View(), &event);
   }
+  // The user chooses a zoom in the zoom list.
+  void ChooseZoom(const char* zoom) {
+    QComboBox& scale = *Page().cbScale;
+    scale.setCurrentIndex(scale.findText(zoom));
+    ASSERT_EQ(scale.currentText(), zoom);
+    Page().cbScaleOnChange(&scale);
+  }
 
  private:
   Qt::MouseButtons heldButtons_ = Qt::NoButton;
@@ -169,6 +176,34 @@ TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
   Page().abbCutE->click();
   EXPECT_TRUE(Outlines().empty());
   EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(0,0)-(202,54)");
+}
+
+// Answering no takes the view back to the area's frame at the area's zoom,
+// though the frame's source was shown at another zoom since: the area keeps
+// its corners and its zoom, and covers the same part of the picture.
+TEST_F(CropAreas, AnsweringNoTakesTheViewBackToTheAreasZoom) {
+  AddTwoCoordinatePictures();
+  ChooseZoom("200");
+  Start() = Corners(900, 600, 1100, 654);
+  Page().abbCutS->click();
+  Page().abbCutS->click();
+  ASSERT_EQ(Start().zoom, 200);
+  ASSERT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
+  ChooseZoom("100");
+  Page().abbInFrameNext->click();
+
+  prompter.confirmAnswers.push_back(Answer::Cancel);
+  Page().abbCutS->click();
+  ASSERT_EQ(prompter.confirmQuestions.size(), 1U);
+  EXPECT_EQ(Page().tbInFrame->value(), 1);
+  EXPECT_EQ(Page().cbScale->currentText(), "200");
+  EXPECT_EQ(View().Lead().DstWidth, 1200.0F);
+  EXPECT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
+  EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
+  EXPECT_EQ(SourcePane(), PreviewOf(Start(), 200));
+  Page().abbCutS->click();
+  EXPECT_EQ(Start().zoom, 200);
+  EXPECT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
 }
 
 // Inputs added or deleted before an area's frame take the area's frame
