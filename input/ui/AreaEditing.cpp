@@ -197,6 +197,10 @@ void InputPage::LeadInOnMMove(Qt::MouseButtons /*buttons*/, int x, int y) {
 
 void InputPage::LeadInOnMUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
   mouse_.down = false;
+  LinkOtherArea();
+}
+
+void InputPage::LinkOtherArea() {
   if (!ckLink->isChecked()) return;
   WindowAreas& areas = host_->CropAreas();
   if (areas.start.editing) {
@@ -238,22 +242,27 @@ bool InputPage::eventFilter(QObject* watched, QEvent* event) {
   const int step = key->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
   // Ctrl moves the right or the bottom edge instead of the whole area.
   const bool edge = key->modifiers().testFlag(Qt::ControlModifier);
+  const AreaHit across = edge ? AreaHit::kRight : AreaHit::kInside;
+  const AreaHit down = edge ? AreaHit::kBottom : AreaHit::kInside;
   switch (key->key()) {
     case Qt::Key_Left:
-      DragEditedArea(edge ? AreaHit::kRight : AreaHit::kInside, -step, 0);
-      return true;
+      DragEditedArea(across, -step, 0);
+      break;
     case Qt::Key_Right:
-      DragEditedArea(edge ? AreaHit::kRight : AreaHit::kInside, step, 0);
-      return true;
+      DragEditedArea(across, step, 0);
+      break;
     case Qt::Key_Up:
-      DragEditedArea(edge ? AreaHit::kBottom : AreaHit::kInside, 0, -step);
-      return true;
+      DragEditedArea(down, 0, -step);
+      break;
     case Qt::Key_Down:
-      DragEditedArea(edge ? AreaHit::kBottom : AreaHit::kInside, 0, step);
-      return true;
+      DragEditedArea(down, 0, step);
+      break;
     default:
       return QWidget::eventFilter(watched, event);
   }
+  // A key press is a whole step, as a drag is once the button is let go.
+  LinkOtherArea();
+  return true;
 }
 
 void InputPage::ckLinkClick() {

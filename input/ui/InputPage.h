@@ -169,6 +169,8 @@ class InputPage : public QWidget {
   int ZoomItemFor(int zoom) const;
   // The zoom item `item` of the list stands for.
   int ZoomOfItem(int item) const;
+  // With link ticked, the area not edited takes the edited one's corners.
+  void LinkOtherArea();
 
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;

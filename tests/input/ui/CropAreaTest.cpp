@@ -314,6 +314,22 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
   EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 2:(25,40)-(125,100)");
 }
 
+// With link ticked, every step of the arrow keys gives the other area the
+// edited one's corners, as letting go of the mouse does.
+TEST_F(CropAreas, LinkCopiesTheCornersOnEveryArrowKey) {
+  AddTwoCoordinatePictures();
+  Start() = Corners(20, 30, 120, 90);
+  Page().abbCutS->click();
+  Page().ckLink->setChecked(true);
+  for (const int key : {Qt::Key_Right, Qt::Key_Down}) {
+    Key(key);
+    EXPECT_TRUE(SameCorners(End(), Start())) << CornersText(End());
+  }
+  Key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(CornersText(End()), "(21,31)-(122,91)");
+  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(21,31)-(122,91)");
+}
+
 // While the view has the focus the arrow keys move the edited area (Shift
 // by ten), and with Ctrl its right or bottom edge, within the same limits.
 TEST_F(CropAreas, TheArrowKeysMoveTheAreaOrItsRightAndBottomEdges) {
