@@ -33,11 +33,14 @@ Qt::CursorShape CursorShape(AreaCursor cursor) {
   return Qt::ArrowCursor;
 }
 
+// The linked area takes the corners, kept within its own picture as a drag
+// keeps the edited area within the picture shown.
 void CopyCorners(const CropArea& from, CropArea& to) {
   to.Left = from.Left;
   to.Top = from.Top;
   to.Right = from.Right;
   to.Bottom = from.Bottom;
+  to = FitAreaToItsPicture(to);
 }
 
 }  // namespace
@@ -296,11 +299,15 @@ void InputPage::abbAreaResizeClick() {
     ShowOutline(*edited, false);
     edited->Right = edited->Left + size.width;
     edited->Bottom = edited->Top + size.height;
+    // The size fits the picture shown; where the area then reaches past it,
+    // it moves back as a drag would keep it.
+    *edited = FitAreaToPicture(*edited, Shown());
     ShowAreaPreview(*edited);
     ShowOutline(*edited, true);
     if (ckLink->isChecked()) {
       other.Right = other.Left + size.width;
       other.Bottom = other.Top + size.height;
+      other = FitAreaToItsPicture(other);
     }
   }
   host_->ShowAreaStatus(areas.start);

@@ -28,6 +28,14 @@ CropArea Corners(int left, int top, int right, int bottom) {
   return area;
 }
 
+// Moves an area's corners, keeping what else it records.
+void SetCorners(CropArea& area, int left, int top, int right, int bottom) {
+  area.Left = left;
+  area.Top = top;
+  area.Right = right;
+  area.Bottom = bottom;
+}
+
 bool SameCorners(const CropArea& a, const CropArea& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
 }
@@ -94,6 +102,18 @@ class CropAreas : public WindowTest {
     scale.setCurrentIndex(scale.findText(zoom));
     ASSERT_EQ(scale.currentText(), zoom);
     Page().cbScaleOnChange(&scale);
+  }
+  // Input frame 1 is a picture of 600 x 400, frame 2 one of 300 x 100 with
+  // the end area committed on it at 100 %.
+  void AddLargeAndSmallPictureWithTheEndAreaOnTheSmall() {
+    AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
+               WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 300, 100)});
+    End() = Corners(10, 10, 110, 60);
+    Page().abbCutE->click();
+    Page().abbCutE->click();
+    ASSERT_EQ(End().frameNumber, 2);
+    ASSERT_EQ(End().pictureWidth, 300);
+    Page().abbInFrameTop->click();
   }
 
  private:
@@ -328,6 +348,46 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnEveryArrowKey) {
   Key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(CornersText(End()), "(21,31)-(122,91)");
   EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(21,31)-(122,91)");
+}
+
+// The link copy keeps the other area within the picture it was committed on,
+// as a drag keeps the edited one: an area copied from a larger picture is
+// moved back onto the smaller one rather than reaching past it.
+TEST_F(CropAreas, TheLinkCopyIsFittedToTheOtherAreasPicture) {
+  AddLargeAndSmallPictureWithTheEndAreaOnTheSmall();
+  Start() = Corners(350, 200, 552, 254);
+  Page().abbCutS->click();
+  ASSERT_EQ(CornersText(Start()), "(350,200)-(552,254)");
+  Page().ckLink->setChecked(true);
+  EXPECT_EQ(CornersText(End()), "(98,46)-(300,100)");
+
+  // The same for the copy after a key and after the mouse.
+  Key(Qt::Key_Left);
+  EXPECT_EQ(CornersText(End()), "(98,46)-(300,100)");
+  const QPoint origin(static_cast<int>(View().Lead().DstLeft),
+                      static_cast<int>(View().Lead().DstTop));
+  Drag(origin + QPoint(400, 220), origin + QPoint(100, 170));
+  EXPECT_EQ(CornersText(Start()), "(49,150)-(251,204)");
+  EXPECT_EQ(CornersText(End()), "(49,46)-(251,100)");
+}
+
+// Restoring the size keeps the area within its picture: near the picture's
+// edge it moves back, and a linked area is kept within its own picture.
+TEST_F(CropAreas, RestoringTheSizeKeepsBothAreasWithinTheirPictures) {
+  AddLargeAndSmallPictureWithTheEndAreaOnTheSmall();
+  SetCorners(End(), 250, 80, 290, 95);
+  Start() = Corners(500, 380, 560, 395);
+  Page().abbCutS->click();
+  Page().abbAreaResize->click();
+  EXPECT_EQ(CornersText(Start()), "(398,346)-(600,400)");
+  EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
+  EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
+  EXPECT_EQ(CornersText(End()), "(250,80)-(290,95)");
+
+  Page().ckLink->setChecked(true);
+  SetCorners(End(), 250, 80, 290, 95);
+  Page().abbAreaResize->click();
+  EXPECT_EQ(CornersText(End()), "(98,46)-(300,100)");
 }
 
 // While the view has the focus the arrow keys move the edited area (Shift
