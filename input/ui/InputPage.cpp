@@ -34,9 +34,11 @@ void InputPage::BuildView() {
   LeadIn->setFocusPolicy(Qt::ClickFocus);
 }
 
-int InputPage::ScaleValue() const {
+int InputPage::ScaleValue() const { return ZoomOfItem(cbScale->currentIndex()); }
+
+int InputPage::ZoomOfItem(int item) const {
   bool number = false;
-  const int zoom = cbScale->currentText().toInt(&number);
+  const int zoom = cbScale->itemText(item).toInt(&number);
   return number ? zoom : kDefaultZoom;
 }
 

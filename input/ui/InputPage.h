@@ -138,9 +138,9 @@ class InputPage : public QWidget {
   void ShowInputFrame(bool remember);
   void SetInputFrameCount(int frames);
   void GoToInputFrame(int frame);
-  // The slider range and area frame numbers after a delete, then the frame
+  // The slider's range and the areas' status after a delete, then the frame
   // FrmNo names shown.
-  void ApplyInputRange(const InputRange& range);
+  void ApplyInputRange(int sliderRange);
   // What the page shows after one file of an add.
   void ShowAddedFile(const AddStep& step);
   // Applies a playback step: the buttons, the timer and the move.
@@ -168,6 +168,13 @@ class InputPage : public QWidget {
   void DragEditedArea(AreaHit hit, int dx, int dy);
   // Selects the zoom list's item for `zoom` as the program, not the user.
   void SelectZoomItem(int zoom);
+  // The zoom list's item SelectZoomItem selects for `zoom`; -1 for an empty
+  // list.
+  int ZoomItemFor(int zoom) const;
+  // The zoom item `item` of the list stands for.
+  int ZoomOfItem(int item) const;
+  // With link ticked, the area not edited takes the edited one's corners.
+  void LinkOtherArea();
 
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;
