@@ -14,21 +14,26 @@ TEST(AnimationFile, ATargetIsReplacedOnlyByAWholeFile) {
   const std::filesystem::path apng = dir / "a.apng";
   test::WriteText(gif, "old");
   test::WriteText(apng, "old");
-  EXPECT_EQ(WriteGif(gif, {}, 10), kAnimationFileNoFrames);
-  EXPECT_EQ(WriteApng(apng, {Raster(4, 4, 24), Raster(5, 4, 24)}, 10), kAnimationFileNoFrames);
+  const std::vector<Raster> none;
+  const std::vector<Raster> unequal{Raster(4, 4, 24), Raster(5, 4, 24)};
+  HeldFrames noFrames(none);
+  HeldFrames unequalFrames(unequal);
+  EXPECT_EQ(WriteGif(gif, noFrames, 10), kAnimationFileNoFrames);
+  EXPECT_EQ(WriteApng(apng, unequalFrames, 10), kAnimationFileNoFrames);
   EXPECT_EQ(test::ReadText(gif), "old");
   EXPECT_EQ(test::ReadText(apng), "old");
 
   const std::vector<Raster> frames{test::BusyPicture(16, 8, 0, 255, 1),
                                    test::BusyPicture(16, 8, 0, 255, 2)};
-  EXPECT_EQ(WriteGif(gif, ToSharedPalette(frames), 10), kAnimationFileOk);
-  EXPECT_EQ(WriteApng(apng, frames, 10), kAnimationFileOk);
+  HeldFrames held(frames);
+  EXPECT_EQ(WriteGif(gif, held, 10), kAnimationFileOk);
+  EXPECT_EQ(WriteApng(apng, held, 10), kAnimationFileOk);
   EXPECT_EQ(test::ReadText(gif).substr(0, 6), "GIF89a");
   EXPECT_EQ(test::ReadText(apng).substr(1, 3), "PNG");
   // Nothing is left beside them.
   EXPECT_EQ(test::FilesIn(dir.Path()), (std::set<std::string>{"a.gif", "a.apng"}));
 
-  EXPECT_EQ(WriteGif(dir / "none" / "b.gif", ToSharedPalette(frames), 10),
+  EXPECT_EQ(WriteGif(dir / "none" / "b.gif", held, 10),
             kAnimationFileCannotWrite);
 }
 
