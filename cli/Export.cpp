@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/DeviceFileLoad.h"
@@ -28,20 +27,28 @@ int Export(std::span<const std::string_view> args) {
   }
   const std::string file(args[0]);
   const std::filesystem::path folder(args[1]);
-  LoadedDeviceFile loaded;
-  const DeviceFileStatus status = LoadDeviceFile(file, loaded);
-  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
+  DeviceFileFrames frames;
+  const auto failed = [&](DeviceFileStatus status) {
+    return Fail(status, file, DeviceFileStatusText(status));
+  };
+  if (const DeviceFileStatus status = frames.Open(file); status != kDeviceFileOk) {
+    return failed(status);
+  }
 
   const ColorLevels levels;
-  const auto tinted = [&](int i) {
-    return ApplyBackgroundColor(loaded.frames.BitmapListItem(i), levels,
-                                loaded.codes[static_cast<std::size_t>(i)]);
+  Raster shown;
+  const auto tinted = [&](const Raster& frame, std::uint8_t code) -> const Raster& {
+    shown = ApplyBackgroundColor(frame, levels, code);
+    return shown;
   };
+  // Every record is read once before anything is written.
+  if (const DeviceFileStatus status = frames.Check(frames.Count()); status != kDeviceFileOk) {
+    return failed(status);
+  }
   // The frames as one animated GIF instead of a folder of pictures.
   if (OutputKindOf(folder) == OutputKind::kGif) {
-    std::vector<Raster> frames;
-    for (int i = 0; i < loaded.frames.BitmapListCount(); ++i) frames.push_back(tinted(i));
-    return WriteFrames(frames, OutputKind::kGif, folder);
+    ShownDeviceFrames sequence(frames, frames.Count(), tinted);
+    return WriteFrames(sequence, OutputKind::kGif, folder);
   }
 
   constexpr int kCannotWrite = 1;
@@ -49,14 +56,19 @@ int Export(std::span<const std::string_view> args) {
   std::filesystem::create_directories(folder, error);
   if (error) return Fail(kCannotWrite, folder.string(), error.message());
 
-  for (int i = 0; i < loaded.frames.BitmapListCount(); ++i) {
+  Raster frame;
+  std::uint8_t code = 0;
+  for (int i = 0; i < frames.Count(); ++i) {
+    if (const DeviceFileStatus status = frames.Next(frame, code); status != kDeviceFileOk) {
+      return failed(status);
+    }
     char name[32];
     std::snprintf(name, sizeof name, "frame_%03d.png", i + 1);
-    if (!WritePng(tinted(i), folder / name)) {
+    if (!WritePng(tinted(frame, code), folder / name)) {
       return Fail(kCannotWrite, (folder / name).string(), "cannot be written");
     }
   }
-  std::printf("%d frames written to %s\n", loaded.frames.BitmapListCount(), folder.c_str());
+  std::printf("%d frames written to %s\n", frames.Count(), folder.c_str());
   return 0;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <vector>
 
-#include "core/engine/Raster.h"
+#include "preview/AnimationFile.h"
 
 namespace dw::cli {
 
@@ -14,7 +13,6 @@ OutputKind OutputKindOf(const std::filesystem::path& file);
 
 // Writes the frames at ten a second (a PNG takes the first alone) and
 // reports it; returns the exit status, 1 when the file cannot be written.
-int WriteFrames(const std::vector<Raster>& frames, OutputKind kind,
-                const std::filesystem::path& file);
+int WriteFrames(FrameSequence& frames, OutputKind kind, const std::filesystem::path& file);
 
 }  // namespace dw::cli

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FramesLeftOut.h"
 #include "cli/TextOptions.h"
 #include "core/Cfilectl.h"
 #include "core/ColorLevels.h"
@@ -33,12 +34,15 @@ int TakeFrames(const TextOptions& options, const PanelProfile& panel, OutputFram
     }
     return 0;
   }
-  DeviceFileStatus status = CheckDeviceFile(options.onto).status;
+  const DeviceFileCheck check = CheckDeviceFile(options.onto);
+  DeviceFileStatus status = check.status;
   if (status == kDeviceFileOk) {
     status = frames.Load(options.onto, 0, OutputFrames::kMaxFrames, ColorLevels()).status;
   }
   if (status == kDeviceFileOk && frames.Count() == 0) status = kDeviceFileMissing;
   if (status != kDeviceFileOk) return Fail(status, options.onto, DeviceFileStatusText(status));
+  // The frames past the window's last are not saved with the text.
+  if (frames.Count() < check.frames) SayFramesLeftOut(options.onto, check.frames, frames.Count());
   return 0;
 }
 
