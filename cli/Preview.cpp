@@ -57,7 +57,9 @@ int Preview(std::span<const std::string_view> args) {
   const int count = std::min(frames.Count(), OutputFrames::kMaxFrames);
   if (status == kDeviceFileOk) status = frames.Check(count);
   if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
-  if (count < frames.Count()) SayFramesLeftOut(file, frames.Count(), count);
+  if (kind != OutputKind::kPng && count < frames.Count()) {
+    SayFramesLeftOut(file, frames.Count(), count);
+  }
 
   // The shipped panel, or the one a definition describes beside it.
   PanelProfile profile;
@@ -83,14 +85,13 @@ int Preview(std::span<const std::string_view> args) {
   PanelComposer composer(std::move(picture), profile);
 
   CompressionPreviewer previewer;
-  ShownDeviceFrames shown(frames, kind == OutputKind::kPng ? 1 : count,
-                          [&](const Raster& frame, std::uint8_t code) -> const Raster& {
-                            const Raster view =
-                                PanelViewPicture(frame, levels, code, count, previewer,
-                                                 profile.ViewWidth(), profile.ViewHeight());
-                            return composer.Compose(
-                                ApplyBackgroundColor(scene.infoLevels, levels, code), view);
-                          });
+  ShownDeviceFrames shown(
+      frames, kind == OutputKind::kPng ? 1 : count,
+      [&](const Raster& frame, std::uint8_t code) -> const Raster& {
+        const Raster view = PanelViewPicture(frame, levels, code, count, previewer,
+                                             profile.ViewWidth(), profile.ViewHeight());
+        return composer.Compose(ApplyBackgroundColor(scene.infoLevels, levels, code), view);
+      });
   return WriteFrames(shown, kind, out);
 }
 

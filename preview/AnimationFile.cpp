@@ -157,8 +157,9 @@ AnimationFileStatus WriteGif(const std::filesystem::path& file, FrameSequence& f
     if (!palette.Add(*frame)) return kAnimationFileNoFrames;
   }
   if (!palette.Choose()) return kAnimationFileNoFrames;
-  const Recipe recipe{"gif",           AV_CODEC_ID_GIF,  AV_PIX_FMT_PAL8, palette.Width(),
-                      palette.Height(), frames.Count(), framesPerSecond};
+  const Recipe recipe{"gif",           AV_CODEC_ID_GIF,  AV_PIX_FMT_PAL8,
+                      palette.Width(), palette.Height(), frames.Count(),
+                      framesPerSecond};
   return Encode(file, recipe, [&](int i, AVFrame& out) {
     const Raster* frame = frames.Make(i);
     if (frame == nullptr || frame->Width() != recipe.width || frame->Height() != recipe.height) {

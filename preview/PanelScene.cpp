@@ -33,7 +33,8 @@ PixelRect Place(const PixelRect& picture, const PanelProfile::Rect& rect) {
 PixelRect Clip(const PixelRect& rect, int width, int height) {
   const int left = std::max(rect.left, 0);
   const int top = std::max(rect.top, 0);
-  const int right = static_cast<int>(std::min<std::int64_t>(std::int64_t{rect.left} + rect.width, width));
+  const int right =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{rect.left} + rect.width, width));
   const int bottom =
       static_cast<int>(std::min<std::int64_t>(std::int64_t{rect.top} + rect.height, height));
   return {left, top, right - left, bottom - top};

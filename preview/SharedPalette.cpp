@@ -108,7 +108,6 @@ class SharedPalette::Histogram {
       std::vector<std::array<std::uint64_t, 3>>(kCells, {0, 0, 0});
 };
 
-
 namespace {
 
 // How often each index byte occurs in an indexed frame.

@@ -95,9 +95,8 @@ TEST_F(LongAnimation, FramesPastTheWindowsNinetyAreLeftOutWithAWord) {
   for (const Case& c : cases) {
     const std::string file =
         Animation(std::to_string(c.frames) + ".qma", c.frames, c.frames, RampFrame(1, 1, 1));
-    for (const std::string& args :
-         {"preview " + file + " " + Path("out.gif"),
-          "text " + Path("text.qma") + " --text A --onto " + file}) {
+    for (const std::string& args : {"preview " + file + " " + Path("out.gif"),
+                                    "text " + Path("text.qma") + " --text A --onto " + file}) {
       const CliRun run = Cmd(args);
       ASSERT_EQ(run.status, 0) << args << ": " << run.err;
       EXPECT_NE(run.out.find("90 frames written"), std::string::npos) << args << ": " << run.out;

@@ -33,8 +33,7 @@ TEST(AnimationFile, ATargetIsReplacedOnlyByAWholeFile) {
   // Nothing is left beside them.
   EXPECT_EQ(test::FilesIn(dir.Path()), (std::set<std::string>{"a.gif", "a.apng"}));
 
-  EXPECT_EQ(WriteGif(dir / "none" / "b.gif", held, 10),
-            kAnimationFileCannotWrite);
+  EXPECT_EQ(WriteGif(dir / "none" / "b.gif", held, 10), kAnimationFileCannotWrite);
 }
 
 }  // namespace
