@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -42,15 +41,6 @@ class LongAnimation : public Cli {
     for (int i = 0; i < records; ++i) out << record;
     return Path(name);
   }
-
-  // The command run with its address space limited to `kb` kilobytes.
-  CliRun Limited(int kb, const std::string& args) {
-    const std::string line = "ulimit -v " + std::to_string(kb) + " && " +
-                             std::string(DOTWRIGHT_CLI) + " " + args + " >" + Path("out.txt") +
-                             " 2>" + Path("err.txt");
-    const int raw = std::system(line.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(Path("out.txt")), Slurp(Path("err.txt"))};
-  }
 };
 
 TEST_F(LongAnimation, InfoTellsEachFrameAsItIsRead) {
@@ -69,14 +59,13 @@ TEST_F(LongAnimation, InfoTellsEachFrameAsItIsRead) {
 
 TEST_F(LongAnimation, EveryFrameIsExportedWithoutHoldingThemAll) {
   // 3000 frames of 256 x 256 one-bit dots: 25 MB on disk, 200 MB as
-  // pictures, and as much again tinted and as GIF indexes. The program
-  // itself with its libraries maps about 250 MB.
+  // pictures, and as much again tinted and as GIF indexes.
   const std::string file = Animation("long.qma", 3000, 3000, RampFrame(256, 256, 1));
-  const CliRun info = Limited(600000, "info " + file);
+  const CliRun info = LimitedCmd(600000, "info " + file);
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("frame 3000: 256x256, 1 bits per dot"), std::string::npos);
 
-  const CliRun gif = Limited(600000, "export " + file + " " + Path("long.gif"));
+  const CliRun gif = LimitedCmd(600000, "export " + file + " " + Path("long.gif"));
   ASSERT_EQ(gif.status, 0) << gif.err;
   EXPECT_EQ(gif.out, "3000 frames written to " + Path("long.gif") + "\n");
   EXPECT_EQ(Slurp(Path("long.gif")).substr(0, 6), "GIF89a");
