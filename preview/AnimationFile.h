@@ -33,10 +33,11 @@ class FrameSequence {
   virtual const Raster* Make(int i) = 0;
 };
 
-// A sequence of frames already at hand.
+// A sequence of frames already at hand, which outlive it.
 class HeldFrames : public FrameSequence {
  public:
   explicit HeldFrames(const std::vector<Raster>& frames) : frames_(frames) {}
+  explicit HeldFrames(std::vector<Raster>&&) = delete;
   int Count() const override { return static_cast<int>(frames_.size()); }
   const Raster* Make(int i) override;
 
