@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "core/Cfilectl.h"
 #include "core/FileByteSource.h"
@@ -32,11 +33,22 @@ class DeviceFileFrames {
   // Reads the first `most` frames once and stands before the first again,
   // so that a damaged record is found before anything is written.
   DeviceFileStatus Check(int most);
+  // The widest and the tallest of the frames the last Check read.
+  int LargestWidth() const { return largestWidth_; }
+  int LargestHeight() const { return largestHeight_; }
+
+  // Why the last call that failed did so, in plain words.
+  std::string_view Cause() const { return cause_; }
 
  private:
+  DeviceFileStatus Failed(DeviceFileStatus status);
+
   std::filesystem::path file_;
   int kind_ = CustumFileControl::kNoDeviceFile;
   int count_ = 0;
+  int largestWidth_ = 0;
+  int largestHeight_ = 0;
+  std::string_view cause_;
   CustumFileControl control_;
   std::unique_ptr<FileByteSource> source_;
   TLead list_;

@@ -20,7 +20,7 @@ int Info(std::span<const std::string_view> args) {
   const std::string file(args[0]);
   DeviceFileFrames frames;
   DeviceFileStatus status = frames.Open(file);
-  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
+  if (status != kDeviceFileOk) return Fail(status, file, frames.Cause());
 
   const bool animation = frames.Kind() == CustumFileControl::kAnimationFile;
   std::printf("kind: %s\n", animation ? "qma animation" : "qml picture");
@@ -31,7 +31,7 @@ int Info(std::span<const std::string_view> args) {
   std::uint8_t code = 0;
   for (int i = 0; i < frames.Count(); ++i) {
     status = frames.Next(frame, code);
-    if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
+    if (status != kDeviceFileOk) return Fail(status, file, frames.Cause());
     std::printf("frame %d: %dx%d, %d bits per dot, colour code %d\n", i + 1, frame.Width(),
                 frame.Height(), frame.Bits(), code);
   }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 #include "cli/Commands.h"
 #include "core/PngWriter.h"
@@ -24,6 +25,17 @@ OutputKind OutputKindOf(const std::filesystem::path& file) {
   if (extension == ".apng") return OutputKind::kApng;
   if (extension == ".png") return OutputKind::kPng;
   return OutputKind::kNone;
+}
+
+int RefuseInputAsOutput(const std::filesystem::path& out,
+                        std::initializer_list<std::filesystem::path> inputs) {
+  for (const std::filesystem::path& input : inputs) {
+    std::error_code error;
+    if (std::filesystem::equivalent(out, input, error) && !error) {
+      return Fail(kUsage, out.string(), "would replace the input " + input.string());
+    }
+  }
+  return 0;
 }
 
 int WriteFrames(FrameSequence& frames, OutputKind kind, const std::filesystem::path& file) {

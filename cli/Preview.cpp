@@ -56,7 +56,7 @@ int Preview(std::span<const std::string_view> args) {
   // here; they are read once before anything is written.
   const int count = std::min(frames.Count(), OutputFrames::kMaxFrames);
   if (status == kDeviceFileOk) status = frames.Check(count);
-  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
+  if (status != kDeviceFileOk) return Fail(status, file, frames.Cause());
   if (kind != OutputKind::kPng && count < frames.Count()) {
     SayFramesLeftOut(file, frames.Count(), count);
   }
@@ -73,6 +73,9 @@ int Preview(std::span<const std::string_view> args) {
     folder = pnl.parent_path();
   }
   const std::filesystem::path pictureFile = folder / profile.PanelFile;
+  if (const int status = RefuseInputAsOutput(out, {file, definition, pictureFile}); status != 0) {
+    return status;
+  }
   DefaultFrameSource decoders;
   TLead work;
   if (DecodeFirstFrame(decoders, work, pictureFile) != kInputOk || !work.HasBitmap()) {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <system_error>
 
+#include "core/AtomicFile.h"
 #include "core/engine/ColorRes.h"
 #include "preview/SharedPalette.h"
 
@@ -89,12 +89,15 @@ AnimationFileStatus Encode(const std::filesystem::path& file, const Recipe& reci
   // Both play on and on, as the device does when it repeats.
   av_opt_set_int(format->priv_data, recipe.codec == AV_CODEC_ID_GIF ? "loop" : "plays", 0, 0);
 
-  const std::filesystem::path part = file.string() + ".part";
-  if (avio_open(&format->pb, part.c_str(), AVIO_FLAG_WRITE) < 0) return kAnimationFileCannotWrite;
+  // The muxer writes the temporary file by its name; a link at the target
+  // is replaced, not written through.
+  AtomicFile out;
+  if (!out.Open(file, AtomicFile::Link::kReplace) ||
+      avio_open(&format->pb, out.TemporaryPath().c_str(), AVIO_FLAG_WRITE) < 0) {
+    return kAnimationFileCannotWrite;
+  }
   const auto fail = [&](AnimationFileStatus status) {
     avio_closep(&format->pb);
-    std::error_code ignored;
-    std::filesystem::remove(part, ignored);
     return status;
   };
   if (avformat_write_header(format.get(), nullptr) < 0) return fail(kAnimationFileEncodeFailed);
@@ -116,10 +119,7 @@ AnimationFileStatus Encode(const std::filesystem::path& file, const Recipe& reci
       av_write_trailer(format.get()) < 0) {
     return fail(kAnimationFileEncodeFailed);
   }
-  if (avio_closep(&format->pb) < 0) return fail(kAnimationFileCannotWrite);
-  std::error_code error;
-  std::filesystem::rename(part, file, error);
-  if (error) return fail(kAnimationFileCannotWrite);
+  if (avio_closep(&format->pb) < 0 || !out.Commit()) return kAnimationFileCannotWrite;
   return kAnimationFileOk;
 }
 

@@ -54,6 +54,7 @@ AnimationFileStatus WriteApng(const std::filesystem::path& file, FrameSequence& 
                               int framesPerSecond);
 
 // Either file is written beside its target and takes its place only when
-// complete: after a failure an existing target is as it was.
+// complete: after a failure an existing target is as it was. A link at the
+// target is replaced, and the file it points at left as it was.
 
 }  // namespace dw

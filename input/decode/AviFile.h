@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,10 @@
 #include "input/decode/RandomAccess.h"
 
 namespace dw {
+
+// How long opening may take: as long as FFmpeg's loader is given, since the
+// window waits for either.
+inline constexpr std::chrono::milliseconds kAviTimeLimit{20'000};
 
 // One stream of an AVI file: its header and its format as stored.
 struct AviStream {
@@ -25,13 +30,15 @@ struct AviStream {
 // OpenDML `indx` over every RIFF part, or, without either, a scan of the
 // movi lists. A file that ends inside a RIFF part, as a recording cut off
 // does, is scanned up to its last whole chunk, its indexes (written last)
-// left aside. Nothing but the headers and the index is held in memory. The
+// left aside. Zeros past the last chunk, as a file extended with them has,
+// end the walk. Nothing but the headers and the index is held in memory. The
 // source must outlive the object.
 class AviFile {
  public:
   // Reads the headers and the index; a status other than kAviOk leaves the
-  // object without streams.
-  int Open(RandomAccess& source);
+  // object without streams. Reading them for longer than `allowed` gives
+  // kAviTimedOut.
+  int Open(RandomAccess& source, std::chrono::milliseconds allowed = kAviTimeLimit);
 
   const AviMainHeader& MainHeader() const { return main_; }
   const AviFileInfo& Info() const { return info_; }

@@ -433,7 +433,10 @@ int EngineFrameCount(RandomAccess& source) {
   EngineInput input;
   if (input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) return 0;
   std::int64_t known = EditedFrameCount(input.Video());
-  if (known < 0) known = input.Video()->nb_frames;
+  // Only a container whose index lists every packet is taken at its word;
+  // another's count (a GIF's, from a scan of its frame headers) may take in
+  // a frame the file was cut inside.
+  if (known < 0 && IndexListsEveryPacket(input)) known = input.Video()->nb_frames;
   if (known > 0)
     return static_cast<int>(std::min<std::int64_t>(known, std::numeric_limits<int>::max()));
   PacketHandle packet(av_packet_alloc());

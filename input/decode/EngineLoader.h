@@ -41,9 +41,10 @@ int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
                std::chrono::milliseconds allowed = kEngineTimeLimit, int threads = kEngineAllCores);
 
 // The number of frames players show: the index's when an edit list trims
-// it, else the container's own count when it keeps one, else the packets of
-// the video stream. 0 when the file does not open or counting takes longer
-// than kEngineTimeLimit.
+// it, else the container's own count when its index lists every packet,
+// else the packets of the video stream as the demuxer reads them (a GIF cut
+// inside a frame counts the frames before it). 0 when the file does not open
+// or counting takes longer than kEngineTimeLimit.
 int EngineFrameCount(const std::filesystem::path& file);
 int EngineFrameCount(RandomAccess& source);
 

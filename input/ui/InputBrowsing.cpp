@@ -16,7 +16,10 @@ namespace dw {
 void InputPage::SetHost(InputPageHost& host) {
   host_ = &host;
   connect(tbInFrame, &QSlider::valueChanged, this, &InputPage::tbInFrameOnChange);
-  connect(FrmNo, &NumberField::accepted, this, &InputPage::frmNoOnChange);
+  connect(FrmNo, &NumberField::accepted, this, &InputPage::FrmNoAccepted);
+  typedFrameNumber_.setSingleShot(true);
+  typedFrameNumber_.setInterval(0);
+  connect(&typedFrameNumber_, &QTimer::timeout, this, &InputPage::frmNoOnChange);
   connect(abbInFrameTop, &QToolButton::clicked, this, &InputPage::abbInFrameTopClick);
   connect(abbInFrameBack, &QToolButton::clicked, this, &InputPage::abbInFrameBackClick);
   connect(abbInFrameNext, &QToolButton::clicked, this, &InputPage::abbInFrameNextClick);
@@ -87,6 +90,17 @@ void InputPage::ShowInputFrame(bool remember) {
                      PanelIn->width() - 2, PanelIn->height() - 2);
   view.setGeometry(0, 0, place.width, place.height);
   Panel10->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void InputPage::FrmNoAccepted() {
+  // The field is modified from the user's first edit until the program
+  // next sets its text.
+  if (FrmNo->isModified()) {
+    typedFrameNumber_.start();
+    return;
+  }
+  typedFrameNumber_.stop();
+  frmNoOnChange();
 }
 
 void InputPage::frmNoOnChange() {

@@ -129,6 +129,10 @@ class InputPage : public QWidget {
   void BuildBrowsing();
   void BuildCropBox(int maxFramesToMake);
 
+  // A number accepted in FrmNo: one the user typed is shown at the next idle
+  // moment, so that typing faster than frames decode decodes only the last
+  // number; one the program wrote is shown at once.
+  void FrmNoAccepted();
   // Shows the input frame FrmNo names; `remember` gives its source the zoom
   // of the zoom list, else the list takes the source's zoom.
   void ShowInputFrame(bool remember);
@@ -167,6 +171,8 @@ class InputPage : public QWidget {
 
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;
+  // Runs frmNoOnChange once the typing in FrmNo pauses.
+  QTimer typedFrameNumber_;
   // TimerIn's interval for frames without a delay of their own: the delay
   // of the last video added.
   int timerInDelay_ = 0;

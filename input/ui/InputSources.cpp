@@ -27,7 +27,7 @@ void InputPage::AddFiles(const std::vector<std::filesystem::path>& files) {
 
 void InputPage::ShowAddedFile(const AddStep& step) {
   if (step.status != 0) {
-    host_->ShowInputError(step.status);
+    host_->ShowInputError(step.file, step.status);
     return;
   }
   host_->SetInputFolder(step.inputFolder);

@@ -214,13 +214,13 @@ TEST_F(Cli, ProbeAndFrameReportFailures) {
     std::string cause;
   };
   const std::vector<Case> cases = {
-      {"probe " + Path("missing.png"), 1, "missing or cannot be read"},
-      {"probe " + Path("folder.png"), 1, "missing or cannot be read"},
-      {"probe " + Path("text.png"), 7, "no picture"},
-      {"probe " + Path("text.mkv"), 7, "no picture"},
+      {"probe " + Path("missing.png"), 1, "does not exist"},
+      {"probe " + Path("folder.png"), 1, "not a regular file"},
+      {"probe " + Path("text.png"), 2, "not a picture"},
+      {"probe " + Path("text.mkv"), 2, "not a picture"},
       {"probe", 2, "expects one input file"},
-      {"frame " + Path("missing.avi") + " 1 " + Path("out.png"), 1, "missing or cannot be read"},
-      {"frame " + Path("text.png") + " 1 " + Path("out.png"), 7, "no picture"},
+      {"frame " + Path("missing.avi") + " 1 " + Path("out.png"), 1, "does not exist"},
+      {"frame " + Path("text.png") + " 1 " + Path("out.png"), 2, "not a picture"},
       {"frame " + avi + " 0 " + Path("out.png"), 7, "frames 1 to 3"},
       {"frame " + avi + " 4 " + Path("out.png"), 7, "frames 1 to 3"},
       {"frame " + avi + " -1 " + Path("out.png"), 7, "frames 1 to 3"},
@@ -328,7 +328,7 @@ TEST_F(Cli, ReportsFailuresWithStatusAndCause) {
   const std::vector<Case> cases = {
       {"pack " + Path("a.txt") + " " + white, 1, ".qml or .qma"},
       {"pack " + Path("a.qma") + " " + Path("missing.png"), 7, "does not exist"},
-      {"pack " + Path("a.qma") + " " + Path("text.png"), 7, "decoded"},
+      {"pack " + Path("a.qma") + " " + Path("text.png"), 2, "not a picture"},
       {"pack " + Path("a.qma") + " " + white + " --dither floyd", 2, "--dither"},
       {"pack " + Path("a.qma") + " " + white + " --code 64", 2, "--code"},
       {"pack " + Path("a.qma") + " " + white + " --effect 7", 2, "--effect"},

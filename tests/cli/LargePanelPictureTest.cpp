@@ -25,7 +25,7 @@ TEST_F(Cli, ALargePanelPictureIsNotCopiedForEveryFrame) {
   definition.replace(definition.find(shipped), shipped.size(), "PanelFile=large.png");
   std::ofstream(Path("large.pnl")) << definition;
 
-  for (const char* out : {"large.gif", "large.png"}) {
+  for (const char* out : {"preview.gif", "preview.png"}) {
     const CliRun run = LimitedCmd(
         500000, "preview " + animation + " " + Path(out) + " --pnl " + Path("large.pnl"));
     EXPECT_EQ(run.status, 0) << out << ": " << run.err;

@@ -5,6 +5,7 @@
 
 #include "core/IniFile.h"
 #include "preview/PanelDefinition.h"
+#include "tests/support/FifoWatch.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
@@ -53,6 +54,11 @@ TEST(PanelDefinition, TypeLinesDecideWhetherTheValuesAreRead) {
       {"header alone", "[FileType]", kPanelDefinitionWrongType},
       {"header and a line end", "[FileType]\r\n", kPanelDefinitionWrongType},
       {"empty file", "", kPanelDefinitionWrongType},
+      // A picture has no type lines either, but it is no text.
+      {"PNG signature", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+       kPanelDefinitionWrongType},
+      {"NUL after a valid text", std::string("[Panel]\nWidth=160\n\0", 19),
+       kPanelDefinitionWrongType},
   };
   for (const Case& c : cases) {
     Registered r;
@@ -128,6 +134,15 @@ TEST(PanelDefinition, FileErrorsComeBeforeAnyRead) {
   EXPECT_EQ(ReadPanelDefinition(dir / "missing.pnl", r.profile, r.levels),
             kPanelDefinitionCannotOpen);
   EXPECT_EQ(ReadPanelDefinition(dir.Path(), r.profile, r.levels), kPanelDefinitionSizeUnknown);
+  {
+    // A pipe has no size either, and is refused without being opened: the
+    // open would wait for a writer.
+    const test::FifoWatch pipe(dir / "pipe.pnl");
+    ASSERT_TRUE(pipe.Made());
+    EXPECT_EQ(ReadPanelDefinition(dir / "pipe.pnl", r.profile, r.levels),
+              kPanelDefinitionSizeUnknown);
+    EXPECT_FALSE(pipe.Opened());
+  }
   test::WriteText(dir / "large.pnl", std::string(IniFile::kMaxFileSize + 1, '\n'));
   EXPECT_EQ(ReadPanelDefinition(dir / "large.pnl", r.profile, r.levels),
             kPanelDefinitionSizeUnknown);
