@@ -15,7 +15,6 @@ DeviceFileStatus DeviceFileFrames::Open(const std::filesystem::path& file) {
   const DeviceFileCheck check = CheckDeviceFile(file);
   kind_ = check.kind;
   count_ = check.frames;
-  file_ = file;
   if (check.status != kDeviceFileOk) {
     cause_ = DeviceFileRefusalText(check.refusal);
     return check.status;

@@ -43,7 +43,6 @@ class DeviceFileFrames {
  private:
   DeviceFileStatus Failed(DeviceFileStatus status);
 
-  std::filesystem::path file_;
   int kind_ = CustumFileControl::kNoDeviceFile;
   int count_ = 0;
   int largestWidth_ = 0;
