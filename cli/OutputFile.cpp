@@ -8,8 +8,6 @@
 
 #include "cli/Commands.h"
 #include "core/PngWriter.h"
-#include "preview/AnimationFile.h"
-#include "preview/SharedPalette.h"
 
 namespace dw::cli {
 namespace {
@@ -40,19 +38,22 @@ int RefuseInputAsOutput(const std::filesystem::path& out,
   return 0;
 }
 
-int WriteFrames(const std::vector<Raster>& frames, OutputKind kind,
-                const std::filesystem::path& file) {
+int WriteFrames(FrameSequence& frames, OutputKind kind, const std::filesystem::path& file) {
   int status = kAnimationFileOk;
   switch (kind) {
     case OutputKind::kGif:
-      status = WriteGif(file, ToSharedPalette(frames), kFramesPerSecond);
+      status = WriteGif(file, frames, kFramesPerSecond);
       break;
     case OutputKind::kApng:
       status = WriteApng(file, frames, kFramesPerSecond);
       break;
-    case OutputKind::kPng:
-      if (frames.empty() || !WritePng(frames.front(), file)) status = kAnimationFileCannotWrite;
+    case OutputKind::kPng: {
+      const Raster* first = frames.Count() == 0 ? nullptr : frames.Make(0);
+      if (first == nullptr || !WritePng(*first, file)) {
+        status = kAnimationFileCannotWrite;
+      }
       break;
+    }
     case OutputKind::kNone:
       return Fail(kUsage, file.string(), "is no .gif, .apng or .png file");
   }
@@ -61,7 +62,7 @@ int WriteFrames(const std::vector<Raster>& frames, OutputKind kind,
   if (status != kAnimationFileOk) {
     return Fail(kCannotWrite, file.string(), AnimationFileStatusText(status));
   }
-  const int written = kind == OutputKind::kPng ? 1 : static_cast<int>(frames.size());
+  const int written = kind == OutputKind::kPng ? 1 : frames.Count();
   std::printf("%d frame%s written to %s\n", written, written == 1 ? "" : "s", file.c_str());
   return 0;
 }

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 #include <initializer_list>
-#include <vector>
 
-#include "core/engine/Raster.h"
+#include "preview/AnimationFile.h"
 
 namespace dw::cli {
 
@@ -21,7 +20,6 @@ int RefuseInputAsOutput(const std::filesystem::path& out,
 
 // Writes the frames at ten a second (a PNG takes the first alone) and
 // reports it; returns the exit status, 1 when the file cannot be written.
-int WriteFrames(const std::vector<Raster>& frames, OutputKind kind,
-                const std::filesystem::path& file);
+int WriteFrames(FrameSequence& frames, OutputKind kind, const std::filesystem::path& file);
 
 }  // namespace dw::cli

@@ -5,6 +5,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DeviceFileName.h"
+#include "cli/FramesLeftOut.h"
 #include "cli/TextOptions.h"
 #include "core/Cfilectl.h"
 #include "core/ColorLevels.h"
@@ -42,6 +43,8 @@ int TakeFrames(const TextOptions& options, const PanelProfile& panel, OutputFram
       frames.Load(options.onto, 0, OutputFrames::kMaxFrames, ColorLevels()).status;
   if (status == kDeviceFileOk && frames.Count() == 0) status = kDeviceFileMissing;
   if (status != kDeviceFileOk) return Fail(status, options.onto, DeviceFileStatusText(status));
+  // The frames past the window's last are not saved with the text.
+  if (frames.Count() < check.frames) SayFramesLeftOut(options.onto, check.frames, frames.Count());
   return 0;
 }
 

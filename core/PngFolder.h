@@ -27,13 +27,13 @@ struct PngFolderResult {
   std::filesystem::path failed;
 };
 
-// Writes `count` pictures, picture i made by `picture(i)` and named
-// `name(i)`, into `folder` (created with its parents when missing), all or
-// none: they are written into a hidden working folder first, beside a new
-// folder or inside an existing one, and moved into place only when every
-// one is complete: pictures of the same names are replaced, other files are
-// never touched. After a failure to write, the working folder is gone and
-// the folder holds what it held.
+// Writes `count` pictures, picture i made by `picture(i)` (asked for in
+// order, each once) and named `name(i)`, into `folder` (created with its
+// parents when missing), all or none: they are written into a hidden
+// working folder first, beside a new folder or inside an existing one, and
+// moved into place only when every one is complete: pictures of the same
+// names are replaced, other files are never touched. After a failure to
+// write, the working folder is gone and the folder holds what it held.
 PngFolderResult WritePngFolder(const std::filesystem::path& folder, int count,
                                const std::function<Raster(int)>& picture,
                                const std::function<std::string(int)>& name);

@@ -37,6 +37,12 @@ class Cli : public testing::Test {
  protected:
   CliRun Cmd(const std::string& args) { return CmdAfter("", args); }
 
+  // The same with the program's address space limited to `kb` kilobytes; it
+  // maps about 250 MB with its libraries before it reads anything.
+  CliRun LimitedCmd(int kb, const std::string& args) {
+    return CmdAfter("ulimit -v " + std::to_string(kb) + " &&", args);
+  }
+
   // The same, the shell running `setup` first (a limit, say) and the
   // program under what it set up (`env -u NAME` to start it without NAME).
   CliRun CmdAfter(const std::string& setup, const std::string& args) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Cfilectl.h"
@@ -20,6 +22,8 @@ namespace dw {
 namespace {
 
 using ByteList = std::vector<std::uint8_t>;
+
+const std::filesystem::path kData(DOTWRIGHT_BUILD_DATA_DIR);
 
 // The frames of the file's video that ffprobe decodes; -1 when it cannot tell.
 int FramesFfprobeDecodes(const std::string& file) {
@@ -210,17 +214,28 @@ TEST_F(Messages, StandardErrorHoldsOnlyTheProgramsOwnLines) {
   EXPECT_EQ(text.err, "");
 }
 
-// The animation's frames in memory take several times its file; under a
-// limit on the address space, reading them runs out.
+// A panel definition may place the dot panel's view as large as a picture
+// may be: the view scaled to 16000 x 5904 pixels takes 283 MB, more than
+// is left under a limit on the address space.
 TEST_F(Messages, OutOfMemoryIsSaidOnce) {
-  const ByteList record = Record(160, 54);
-  ByteList bytes = {'q', 'a', 0xFF, 0xFF};
-  bytes.reserve(bytes.size() + record.size() * 65535);
-  for (int i = 0; i < 65535; ++i) bytes.insert(bytes.end(), record.begin(), record.end());
-  const std::string file = Bytes("long.qma", bytes);
-  const CliRun run = CmdAfter("ulimit -v 600000;", "info " + file);
+  const std::string animation = Animation("two.qma", {Record(160, 54), Record(160, 54)});
+  Picture("panel.png", 300, 200, {40, 80, 120});
+  std::string definition = Slurp(kData / "Panel.pnl");
+  for (const auto& [key, value] : {std::pair<std::string, std::string>{"PanelFile", "panel.png"},
+                                   {"ViewRight", "16044"},
+                                   {"ViewBottom", "6000"}}) {
+    const std::size_t at = definition.find(key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    definition.replace(at, definition.find('\n', at) - at, key + "=" + value);
+  }
+  std::ofstream(Path("wide.pnl")) << definition;
+  const std::string args =
+      "preview " + animation + " " + Path("out.png") + " --pnl " + Path("wide.pnl");
+  const CliRun run = CmdAfter("ulimit -v 400000;", args);
   EXPECT_EQ(run.status, 21);
   EXPECT_EQ(run.err, "dotwright-cli: out of memory\n");
+  // Without the limit the same preview is written.
+  EXPECT_EQ(Cmd(args).status, 0);
 }
 
 // A device file that cannot be loaded says why, with the load's status 7.
