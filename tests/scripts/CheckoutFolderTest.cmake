@@ -9,9 +9,15 @@ cmake_minimum_required(VERSION 3.25)
 set(root "${WORK}/checkout-folders")
 file(REMOVE_RECURSE "${root}")
 
-# The tree as a clone holds it: no build folders, nothing hidden.
+# The tree as a clone holds it: no build folders (the one this runs in
+# whatever its name), nothing hidden.
 file(GLOB entries RELATIVE "${SOURCE}" "${SOURCE}/*")
 list(FILTER entries EXCLUDE REGEX "^(build|\\.)")
+file(RELATIVE_PATH work "${SOURCE}" "${WORK}")
+if(NOT work MATCHES "^\\.\\./")
+  string(REGEX REPLACE "/.*" "" work "${work}")
+  list(REMOVE_ITEM entries "${work}")
+endif()
 
 # Configures the copy at `place` and sets `out` to its targets, one
 # "name: sources" entry each, sorted.
