@@ -46,6 +46,8 @@ void OutputFrames::Select(int index) {
   device_.SetBitmapListIndex(index);
 }
 
+void OutputFrames::SelectDevice(int index) { device_.SetBitmapListIndex(index); }
+
 int OutputFrames::InsertionPoint(InsertPosition position) const {
   return device_.BitmapListIndex() + (position == InsertPosition::kAfter ? 1 : 0);
 }

@@ -69,6 +69,10 @@ class OutputFrames {
 
   // Makes frame `index` current in both lists; ignored outside the frames.
   void Select(int index);
+  // Makes device frame `index` current and leaves the colour list where it
+  // is, as the panel page does: the effects page goes on previewing the
+  // frame the strip chose.
+  void SelectDevice(int index);
   // Where new frames go: at the current frame, or after it.
   int InsertionPoint(InsertPosition position) const;
 

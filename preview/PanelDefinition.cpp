@@ -18,7 +18,6 @@ constexpr std::string_view kTypeSection = "[FileType]";
 constexpr std::string_view kTypeLine = "Type=dotwright_PanelImage";
 constexpr std::int32_t kPanelWidth = 160;
 constexpr std::int32_t kPanelHeight = 54;
-constexpr std::int32_t kTopLevel = 255;
 constexpr std::array<std::string_view, 3> kChannelSections{"Red", "Green", "Blue"};
 
 // Up to the first two lines, each ended by CR, LF or CR LF; `found` says
@@ -92,10 +91,11 @@ PanelDefinitionStatus ApplyPanelDefinition(std::string_view text, PanelProfile& 
   for (std::size_t c = 0; c < kChannelSections.size(); ++c) {
     ChannelLevels& channel = *channels[c];
     channel.SetCount(file.ReadInteger(kChannelSections[c], "Colors", ChannelLevels::kMaxCount));
+    // Kept as read, as the settings keep them: only a level's low 8 bits
+    // count where it is used.
     for (int i = 0; i < channel.count; ++i) {
-      const std::int32_t level = file.ReadInteger(kChannelSections[c], std::to_string(i),
-                                                  ChannelLevels::kDefaultLevels[i]);
-      channel.levels[i] = std::clamp(level, 0, kTopLevel);
+      channel.levels[i] = file.ReadInteger(kChannelSections[c], std::to_string(i),
+                                           ChannelLevels::kDefaultLevels[i]);
     }
   }
   return kPanelDefinitionOk;

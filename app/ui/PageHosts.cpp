@@ -174,7 +174,7 @@ Raster TForm1::DecodePanelPicture(const std::filesystem::path& file) {
 std::string TForm1::MissingPanelText() const { return Texts.ErrorTexts[kMissingPanelErrorText]; }
 
 Raster TForm1::SelectDeviceFrame(int index) {
-  Output.Select(index);
+  Output.SelectDevice(index);
   return Output.Device().Bitmap();
 }
 

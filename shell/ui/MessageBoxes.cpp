@@ -1,6 +1,7 @@
 #include "shell/ui/MessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 #include "shell/ErrorText.h"
 
@@ -42,6 +43,11 @@ std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorText
 
 std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& text) {
   return Box(window, QMessageBox::NoIcon, QStringLiteral("Error"), text, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> StartUpErrorBox(const std::string& text) {
+  return Box(nullptr, QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+             QMessageBox::Ok);
 }
 
 std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,

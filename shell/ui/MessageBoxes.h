@@ -28,6 +28,9 @@ std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorText
 // Title "Error", no icon, OK.
 std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& text);
 
+// Owned by the application, titled with its name, error icon, OK.
+std::unique_ptr<QMessageBox> StartUpErrorBox(const std::string& text);
+
 // The exit question: no icon, OK and Cancel.
 std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,
                                            const std::string& text);

@@ -31,6 +31,8 @@ void QtPrompter::ShowShellError(QWidget* window, const std::string& text) {
   ShellErrorBox(window, text)->exec();
 }
 
+void QtPrompter::ShowStartUpError(const std::string& text) { StartUpErrorBox(text)->exec(); }
+
 Answer QtPrompter::ConfirmEnd(QWidget* window, const std::string& caption,
                               const std::string& text) {
   return AskWithBox(*EndConfirmBox(window, caption, text));

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <set>
 #include <string>
@@ -7,6 +6,7 @@
 
 #include "shell/FileHint.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/UnprivilegedUser.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -237,9 +237,11 @@ TEST_F(DeviceFiles, AFailedSaveShowsStatus1AndKeepsThePreviousFile) {
   EXPECT_EQ(prompter.statusErrors[0].status, 1);
   EXPECT_FALSE(std::filesystem::exists(File("missing-folder")));
 
-  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-  std::filesystem::permissions(File("old.qma"), std::filesystem::perms::owner_read);
-  Save(File("old.qma"));
+  {
+    const test::UnprivilegedUser user(files_.Path());
+    std::filesystem::permissions(File("old.qma"), std::filesystem::perms::owner_read);
+    Save(File("old.qma"));
+  }
   ASSERT_EQ(prompter.statusErrors.size(), 2U);
   EXPECT_EQ(prompter.statusErrors[1].status, 1);
   EXPECT_EQ(ReadBytes(File("old.qma")), old);

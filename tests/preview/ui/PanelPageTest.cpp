@@ -479,6 +479,25 @@ TEST_F(PanelPageWindow, ChangingTheFramesOnThePageRedrawsIt) {
   EXPECT_EQ(View(), BlankView(P()));
 }
 
+// The panel's track bar moves the device frames alone: the effects page goes
+// on previewing the colour frame the strip shows.
+TEST_F(PanelPageWindow, ThePanelsTrackBarLeavesTheEffectsPreviewOnTheStripsFrame) {
+  OpenWithPanelFolder(kShippedData);
+  AddOutputFrames(*window, 3);
+  EffectsPage& effects = *window->TabSheet2;
+  window->pc->setCurrentWidget(&effects);
+  const Raster stripFrame = effects.LeadEfColor->Lead().Bitmap();
+  ASSERT_FALSE(stripFrame.Empty());
+
+  ShowPanelPage();
+  P().tbPanel->setValue(2);
+  EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
+  EXPECT_EQ(window->Output.Colour().BitmapListIndex(), 2);
+  window->pc->setCurrentWidget(&effects);
+  EXPECT_EQ(effects.LeadEfColor->Lead().Bitmap(), stripFrame);
+  EXPECT_EQ(window->Panel11->tbOutPre->value(), 3);
+}
+
 TEST(ShippedPanels, AreBitmapsBothReadersAgreeOnWithTheirDefinitionsRectangles) {
   struct Case {
     const char* picture;

@@ -83,6 +83,16 @@ TEST(ShellErrorBox, ShowsItsTextWithoutIcon) {
   EXPECT_EQ(Buttons(*box), QMessageBox::Ok);
 }
 
+TEST(StartUpErrorBox, ShowsTheMessageUnderTheProgramsNameWithTheErrorIcon) {
+  const auto box = StartUpErrorBox("no room for <the window>");
+  EXPECT_EQ(box->text(), QStringLiteral("no room for <the window>"));
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Dotwright"));
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Ok);
+  EXPECT_EQ(box->parentWidget(), nullptr);
+}
+
 TEST(EndConfirmBox, AsksWithTheCatalogTextsAndNoIcon) {
   const auto box = EndConfirmBox(nullptr, "終了の確認", "Dotwright を終了しますか？");
   EXPECT_EQ(box->windowTitle(), QStringLiteral("終了の確認"));

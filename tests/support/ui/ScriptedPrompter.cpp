@@ -62,6 +62,10 @@ void ScriptedPrompter::ShowShellError(QWidget* window, const std::string& text) 
   shellErrors.push_back({window, text});
 }
 
+void ScriptedPrompter::ShowStartUpError(const std::string& text) {
+  startUpErrors.push_back(text);
+}
+
 Answer ScriptedPrompter::ConfirmEnd(QWidget* window, const std::string& caption,
                                     const std::string& text) {
   endQuestions.push_back({window, caption, text});
