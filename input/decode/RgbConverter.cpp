@@ -40,6 +40,24 @@ AVPixelFormat NarrowFormat(const AVPixFmtDescriptor& descriptor) {
   return AV_PIX_FMT_NONE;
 }
 
+// The matrix players take for a YUV frame: its own tag, else BT.709 for
+// high-definition video (720 lines and more) and BT.601 below.
+int FrameMatrix(const AVFrame& frame) {
+  if (frame.colorspace != AVCOL_SPC_UNSPECIFIED) return frame.colorspace;
+  constexpr int kHighDefinitionLines = 720;
+  return frame.height >= kHighDefinitionLines ? SWS_CS_ITU709 : SWS_CS_ITU601;
+}
+
+// Whether the frame's levels span the whole range: its own tag, else full
+// for grey (16-bit PGM and TIFF, 12-bit JPEG), as FFmpeg's scaler takes an
+// untagged grey frame, and limited for video.
+bool FullRange(const AVFrame& frame, const AVPixFmtDescriptor& descriptor) {
+  if (frame.color_range != AVCOL_RANGE_UNSPECIFIED) return frame.color_range == AVCOL_RANGE_JPEG;
+  const int colours =
+      descriptor.nb_components - ((descriptor.flags & AV_PIX_FMT_FLAG_ALPHA) ? 1 : 0);
+  return colours == 1;
+}
+
 // Rows of a test frame that show how the scaler writes a row.
 constexpr int kProbeRows = 4;
 
@@ -145,8 +163,8 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
   if ((descriptor->flags & AV_PIX_FMT_FLAG_RGB) == 0) {
     // The frame's own matrix and range; the scaler alone would take every
     // YUV frame for limited-range BT.601.
-    const int* matrix = sws_getCoefficients(frame.colorspace);
-    const int fullRange = frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+    const int* matrix = sws_getCoefficients(FrameMatrix(frame));
+    const int fullRange = FullRange(frame, *descriptor) ? 1 : 0;
     sws_setColorspaceDetails(scaler_.get(), matrix, fullRange, sws_getCoefficients(SWS_CS_DEFAULT),
                              1, 0, 1 << 16, 1 << 16);
   }
