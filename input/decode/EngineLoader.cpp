@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -78,6 +79,18 @@ PictureTurn StreamTurn(const AVStream& stream) {
   if (data == nullptr || size < sizeof matrix) return {};
   std::memcpy(matrix, data, sizeof matrix);
   return DisplayMatrixTurn(matrix);
+}
+
+// The sample aspect ratio a frame shows at: the container's, else the
+// frame's own, as players take it for video. A still picture (FFmpeg's
+// image demuxers) shows dot for dot, as viewers show it whatever density
+// its file gives.
+AVRational ShownAspect(const EngineInput& input, const AVFrame& frame) {
+  const std::string_view demuxer = input.Demuxer().name;
+  if (demuxer.starts_with("image2") || demuxer.ends_with("_pipe")) return {0, 1};
+  const AVRational stream = input.Video()->sample_aspect_ratio;
+  if (stream.num > 0 && stream.den > 0) return stream;
+  return frame.sample_aspect_ratio;
 }
 
 // A JPEG of more scans than the program's own reader takes: its decoder
@@ -359,6 +372,7 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
           conversions.emplace(workers);
         }
         ++kept;
+        frame->sample_aspect_ratio = ShownAspect(input, *frame);
         const ShownAs shown{EngineFrameOrientation(*frame, input), turn};
         if (const int status = conversions->Push(*frame, shown, converted); status != kEngineOk) {
           return status;

@@ -58,6 +58,17 @@ bool FullRange(const AVFrame& frame, const AVPixFmtDescriptor& descriptor) {
   return colours == 1;
 }
 
+// The width the frame shows at: its stored width times its sample aspect
+// ratio, rounded, as players scale anamorphic video (720 x 576 PAL of 16:15
+// shows 768 wide, of 64:45 1024); the stored width where the ratio is not
+// known. 0 where it passes what a picture may have.
+int ShownWidth(const AVFrame& frame) {
+  const AVRational aspect = frame.sample_aspect_ratio;
+  if (aspect.num <= 0 || aspect.den <= 0 || aspect.num == aspect.den) return frame.width;
+  const std::int64_t width = (std::int64_t{frame.width} * aspect.num + aspect.den / 2) / aspect.den;
+  return width >= 1 && width <= Raster::kMaxSide ? static_cast<int>(width) : 0;
+}
+
 // Rows of a test frame that show how the scaler writes a row.
 constexpr int kProbeRows = 4;
 
@@ -138,6 +149,7 @@ int RgbConverter::Narrow(const AVFrame& frame, AVPixelFormat narrow) {
   }
   narrow_->colorspace = frame.colorspace;
   narrow_->color_range = frame.color_range;
+  narrow_->sample_aspect_ratio = frame.sample_aspect_ratio;
   return kEngineOk;
 }
 
@@ -151,12 +163,13 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
     return Convert(*narrow_, picture);
   }
   const bool alpha = (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
-  const int width = frame.width;
+  const int width = ShownWidth(frame);
   const int height = frame.height;
+  if (!Raster::SizeAllowed(width, height)) return kEngineTooLarge;
   // No SWS_ACCURATE_RND: it sends those formats through the scaler's
   // generic path, some twenty times slower, for pictures within a level or
   // two of what its own converters give.
-  scaler_.reset(sws_getCachedContext(scaler_.release(), width, height, format, width, height,
+  scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, height, format, width, height,
                                      alpha ? AV_PIX_FMT_RGBA : AV_PIX_FMT_RGB24,
                                      SWS_BICUBIC | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
   if (!scaler_) return kEngineDamaged;
@@ -173,7 +186,7 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
   if (rgb.Empty()) return kEngineTooLarge;
   // Where the scaler writes whole rows and no more, it writes straight into
   // the picture.
-  if (!alpha && WritesExactRows(frame)) {
+  if (!alpha && width == frame.width && WritesExactRows(frame)) {
     std::uint8_t* planes[4] = {rgb.Data(), nullptr, nullptr, nullptr};
     int strides[4] = {width * 3, 0, 0, 0};
     if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, height, planes, strides) !=
