@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "input/decode/EngineLoader.h"
+#include "tests/support/DeepJpeg.h"
 #include "tests/support/FfmpegCommand.h"
 #include "tests/support/PhoneMedia.h"
 #include "tests/support/TempDir.h"
@@ -46,6 +49,27 @@ TEST(PictureLevels, DeepGreyPicturesSpanTheWholeRange) {
     ASSERT_TRUE(test::FfmpegWrite(
         std::string("-f lavfi -i testsrc2=s=64x48 -frames:v 1 -pix_fmt ") + c.format, file));
     ExpectAsFfmpeg(file, file, 64, 48);
+  }
+}
+
+// 12-bit grey JPEG, which the program's JPEG reader leaves to FFmpeg, comes
+// out v x 255 / 4095.
+TEST(PictureLevels, TwelveBitGreyJpegSpansTheWholeRange) {
+  std::vector<int> levels;
+  for (int i = 0; i < 32; ++i) levels.push_back(i * 4095 / 31);
+  const std::vector<std::uint8_t> jpeg = test::MakeTwelveBitGreyJpeg(8, levels);
+  test::TempDir dir;
+  const auto file = dir / "grey12.jpg";
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+  ExpectAsFfmpeg(file, file, 64, 32);
+  TLead lead;
+  ASSERT_EQ(EngineLoad(lead, file, 1, 1), kEngineOk);
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const int x = static_cast<int>(i % 8) * 8 + 4;
+    const int y = static_cast<int>(i / 8) * 8 + 4;
+    // FFmpeg's 12-bit inverse DCT is within a level of exact.
+    EXPECT_NEAR(lead.Bitmap().At(x, y).g, levels[i] * 255.0 / 4095, 1.5) << "level " << levels[i];
   }
 }
 
