@@ -90,8 +90,9 @@ class EngineStream {
 int EngineFrameCount(const std::filesystem::path& file);
 int EngineFrameCount(RandomAccess& source);
 
-// Milliseconds a frame is shown, from the stream's average frame rate; 0 when
-// the file does not open or the rate is not known.
+// Milliseconds a frame is shown, rounded, from the stream's average frame
+// rate, or where there is none the first frame's length or the stream's base
+// frame rate; 0 when the file does not open or the rate is not known.
 int EngineFrameDelay(const std::filesystem::path& file);
 
 }  // namespace dw

@@ -13,6 +13,7 @@
 #include "input/decode/PngReader.h"
 #include "tests/cli/CliFixture.h"
 #include "tests/support/BmpFixture.h"
+#include "tests/support/FfmpegCommand.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/PhoneMedia.h"
@@ -201,6 +202,17 @@ TEST_F(Cli, ProbeReportsAPhoneVideoAsItShows) {
   const CliRun run = Cmd("probe " + Path("portrait.mp4"));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "kind: engine\nframes: 34\nsize: 32x48\ndelay: 33 ms\n");
+}
+
+// DV from a camera, 720 x 576 stored for a 16:9 picture: the size and the
+// rate as players show them.
+TEST_F(Cli, ProbeReportsAnamorphicVideoAtItsDisplaySize) {
+  ASSERT_TRUE(test::FfmpegWrite(
+      "-f lavfi -i testsrc2=s=720x576:r=25 -frames:v 3 -c:v dvvideo -pix_fmt yuv420p -aspect 16:9",
+      Path("camera.dv")));
+  const CliRun run = Cmd("probe " + Path("camera.dv"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "kind: engine\nframes: 3\nsize: 1024x576\ndelay: 40 ms\n");
 }
 
 TEST_F(Cli, ProbeAndFrameReportFailures) {
