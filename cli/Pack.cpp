@@ -9,8 +9,10 @@
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
 #include "core/FileAccess.h"
+#include "core/InOrder.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/UsableCores.h"
 #include "core/engine/Resize.h"
 #include "edit/ApplyEffect.h"
 #include "edit/OutputFrames.h"
@@ -48,6 +50,32 @@ std::string ParseOptions(std::span<const std::string_view> args, PackOptions& op
   return {};
 }
 
+// A picture sized to the panel and edited, or why it gives none.
+struct PackedPicture {
+  int status = 0;
+  std::string cause;
+  Raster edited;
+  Raster device;
+};
+
+PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
+  // A picture that is not there counts as one that gives no picture.
+  if (AccessOf(name) == FileAccess::kMissing) {
+    return {kInputNoPicture, "the file does not exist", {}, {}};
+  }
+  InputFile input;
+  if (const int status = input.Open(name); status != 0) {
+    return {status, std::string(input.Cause()), {}, {}};
+  }
+  const Raster& picture = input.Frame(1);
+  if (picture.Empty()) {
+    return {kInputNoPicture, std::string(InputStatusText(kInputNoPicture)), {}, {}};
+  }
+  const PanelProfile profile;
+  const Raster sized = Resize(picture, profile.Width, profile.Height);
+  return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {}};
+}
+
 }  // namespace
 
 CommandUsage PackUsage() {
@@ -76,26 +104,33 @@ int Pack(std::span<const std::string_view> args) {
         "an animation holds at most " + std::to_string(OutputFrames::kMaxFrames) + " frames");
   }
 
-  const PanelProfile profile;
+  // Pictures are read, sized and edited on every core; they join the
+  // animation in their order, and steady dithering, which reads the device
+  // frame before, reduces them there one after the other.
+  const bool inOrder = NeedsFrameBefore(options.output.dither);
   OutputFrames frames;
-  for (const std::string& name : options.pictures) {
-    // A picture that is not there counts as one that gives no picture.
-    if (AccessOf(name) == FileAccess::kMissing) {
-      return Fail(kInputNoPicture, name, "the file does not exist");
-    }
-    InputFile input;
-    if (const int status = input.Open(name); status != 0) {
-      return Fail(status, name, input.Cause());
-    }
-    const Raster picture = input.Frame(1);
-    if (picture.Empty()) return Fail(kInputNoPicture, name, InputStatusText(kInputNoPicture));
-    const Raster sized = Resize(picture, profile.Width, profile.Height);
-    Raster edited =
-        ApplyEffect(sized, options.output.effect.value_or(Effect::kNone), options.output.strength);
-    Raster device = ReduceToDeviceLevels(edited, options.output.dither,
-                                         frames.DeviceFrameBefore(frames.Count()));
-    frames.Insert(-1, std::move(edited), std::move(device));
-  }
+  int failed = 0;
+  InOrder(
+      static_cast<int>(options.pictures.size()), UsableCores(),
+      [&](int i) {
+        PackedPicture packed =
+            Prepare(options.pictures[static_cast<std::size_t>(i)], options.output);
+        if (!inOrder) packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither);
+        return packed;
+      },
+      [&](int i, PackedPicture&& packed) {
+        if (packed.status != 0) {
+          failed = Fail(packed.status, options.pictures[static_cast<std::size_t>(i)], packed.cause);
+          return false;
+        }
+        if (inOrder) {
+          packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither,
+                                               frames.DeviceFrameBefore(frames.Count()));
+        }
+        frames.Insert(-1, std::move(packed.edited), std::move(packed.device));
+        return true;
+      });
+  if (failed != 0) return failed;
   frames.SetColorCode(static_cast<BackgroundColorCode>(options.output.code));
   const DeviceFileStatus status = frames.Save(options.out);
   if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));
