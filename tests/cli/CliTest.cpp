@@ -203,6 +203,21 @@ TEST_F(Cli, ProbeReportsAPhoneVideoAsItShows) {
   EXPECT_EQ(run.out, "kind: engine\nframes: 34\nsize: 32x48\ndelay: 33 ms\n");
 }
 
+// Probe decodes frame 1 alone, not the window of frames that adding the
+// file decodes: it answers for a 1080p clip in an address space that holds
+// the program and one frame, but not a hundred frames of 6 MB.
+TEST_F(Cli, ProbeDecodesFrameOneAlone) {
+  test::ClipRecipe recipe;
+  recipe.frames = 120;
+  recipe.width = 1920;
+  recipe.height = 1080;
+  recipe.gop = 60;
+  ASSERT_TRUE(test::WriteClip(Path("1080p.mp4"), recipe));
+  const CliRun run = CmdAfter("ulimit -v 500000;", "probe " + Path("1080p.mp4"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "kind: engine\nframes: 120\nsize: 1920x1080\ndelay: 33 ms\n");
+}
+
 TEST_F(Cli, ProbeAndFrameReportFailures) {
   std::ofstream(Path("text.png")) << "not a picture";
   std::ofstream(Path("text.mkv")) << "not a video";
