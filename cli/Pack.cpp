@@ -4,7 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/DeviceFileName.h"
-#include "cli/InputFile.h"
+#include "cli/FirstInputFrame.h"
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
@@ -63,16 +63,11 @@ PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
   if (AccessOf(name) == FileAccess::kMissing) {
     return {kInputNoPicture, "the file does not exist", {}, {}};
   }
-  InputFile input;
-  if (const int status = input.Open(name); status != 0) {
-    return {status, std::string(input.Cause()), {}, {}};
-  }
-  const Raster& picture = input.Frame(1);
-  if (picture.Empty()) {
-    return {kInputNoPicture, std::string(InputStatusText(kInputNoPicture)), {}, {}};
-  }
+  // Frame 1 alone: a video's window of frames is not decoded for it.
+  const FirstInputFrame first = ReadFirstInputFrame(name);
+  if (first.status != kInputOk) return {first.status, std::string(first.cause), {}, {}};
   const PanelProfile profile;
-  const Raster sized = Resize(picture, profile.Width, profile.Height);
+  const Raster sized = Resize(first.picture, profile.Width, profile.Height);
   return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {}};
 }
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
-#include "cli/InputProbe.h"
+#include "cli/FirstInputFrame.h"
 #include "input/decode/EngineLoader.h"
 #include "input/decode/InputKind.h"
 
@@ -40,13 +40,13 @@ CommandUsage ProbeUsage() {
 int Probe(std::span<const std::string_view> args) {
   if (args.size() != 1) return Fail(kUsage, "probe", "expects one input file");
   const std::filesystem::path file(args[0]);
-  const InputProbe probe = ProbeInput(file);
+  const FirstInputFrame probe = ReadFirstInputFrame(file);
   if (probe.status != kInputOk) return Fail(probe.status, file.string(), probe.cause);
 
   const InputKind kind = InputKindOf(file);
   std::printf("kind: %s\n", KindName(kind));
   std::printf("frames: %d\n", probe.frames);
-  std::printf("size: %dx%d\n", probe.width, probe.height);
+  std::printf("size: %dx%d\n", probe.picture.Width(), probe.picture.Height());
   if (kind == InputKind::kAvi || probe.frames > 1) {
     const int delay = kind == InputKind::kAvi ? probe.delay : EngineFrameDelay(file);
     if (delay > 0) {

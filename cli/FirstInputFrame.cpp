@@ -1,4 +1,6 @@
-#include "cli/InputProbe.h"
+#include "cli/FirstInputFrame.h"
+
+#include <utility>
 
 #include "core/FileAccess.h"
 #include "core/engine/TLead.h"
@@ -22,28 +24,27 @@ class FirstFrameSource : public DefaultFrameSource {
 
 }  // namespace
 
-InputProbe ProbeInput(const std::filesystem::path& file) {
-  InputProbe probe;
+FirstInputFrame ReadFirstInputFrame(const std::filesystem::path& file) {
+  FirstInputFrame read;
   // Only regular files: a pipe or device would block the decoders.
   if (const FileAccess access = AccessOf(file); access != FileAccess::kReadable) {
-    probe.status = kInputUnreadable;
-    probe.cause = FileAccessText(access);
-    return probe;
+    read.status = kInputUnreadable;
+    read.cause = FileAccessText(access);
+    return read;
   }
   FirstFrameSource decoder;
   TLead tested;
-  probe.status = DecodeFirstFrame(decoder, tested, file);
-  if (probe.status == kInputOk) {
+  read.status = DecodeFirstFrame(decoder, tested, file);
+  if (read.status == kInputOk) {
     // The store refuses a file that counts no frames.
-    probe.frames = decoder.CountInputFrames(file);
-    if (probe.frames <= 0) probe.status = kInputNoPicture;
+    read.frames = decoder.CountInputFrames(file);
+    if (read.frames <= 0) read.status = kInputNoPicture;
   }
-  probe.cause = InputStatusText(probe.status);
-  if (probe.status != kInputOk) return probe;
-  probe.width = tested.Bitmap().Width();
-  probe.height = tested.Bitmap().Height();
-  probe.delay = tested.BitmapDelay;
-  return probe;
+  read.cause = InputStatusText(read.status);
+  if (read.status != kInputOk) return read;
+  read.picture = std::move(*tested.CurrentBitmap());
+  read.delay = tested.BitmapDelay;
+  return read;
 }
 
 }  // namespace dw::cli
