@@ -6,6 +6,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -18,18 +19,19 @@ namespace dw {
 // as soon as it and all before it are made. Once take returns false no
 // further result is taken and no further make starts; those running finish
 // before InOrder returns. An exception thrown by make(i) is thrown again
-// where take(i) would have run. With one worker everything runs on the
-// calling thread, one make and its take after the other.
+// where take(i) would have run. With one worker, or where no thread starts,
+// everything runs on the calling thread, one make and its take after the
+// other.
 template <class Make, class Take>
 void InOrder(int count, int workers, Make make, Take take) {
   using Result = std::invoke_result_t<Make&, int>;
   workers = std::clamp(workers, 1, std::max(count, 1));
-  if (workers == 1) {
+  const auto oneAfterTheOther = [&] {
     for (int i = 0; i < count; ++i) {
       if (!take(i, make(i))) return;
     }
-    return;
-  }
+  };
+  if (workers == 1) return oneAfterTheOther();
 
   struct Slot {
     std::optional<Result> result;
@@ -67,7 +69,15 @@ void InOrder(int count, int workers, Make make, Take take) {
       threads.clear();
     }
   } stop{stopped, threads};
-  for (int w = 0; w < workers; ++w) threads.emplace_back(work);
+  for (int w = 0; w < workers; ++w) {
+    // Where the system starts no more threads, those started do the work.
+    try {
+      threads.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
+  if (threads.empty()) return oneAfterTheOther();
 
   for (int i = 0; i < count; ++i) {
     Slot slot;
