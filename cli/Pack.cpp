@@ -71,6 +71,52 @@ PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
   return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {}};
 }
 
+// Adds the pictures to `frames` in their order, read, sized and edited on
+// every core; steady dithering, which reads the device frame before, reduces
+// them here one after the other. Returns 0, or the status of the first
+// picture that gives none, reported.
+int PackPictures(const PackOptions& options, OutputFrames& frames) {
+  const bool inOrder = NeedsFrameBefore(options.output.dither);
+  const int count = static_cast<int>(options.pictures.size());
+  int workers = UsableCores();
+  int taken = 0;
+  for (;;) {
+    const int from = taken;
+    bool again = false;
+    int failed = 0;
+    InOrder(
+        count - from, workers,
+        [&](int i) {
+          PackedPicture packed =
+              Prepare(options.pictures[static_cast<std::size_t>(from + i)], options.output);
+          if (!inOrder) packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither);
+          return packed;
+        },
+        [&](int, PackedPicture&& packed) {
+          if (packed.status != 0) {
+            // Beside the others it may have failed for their memory: it is
+            // read again alone, and those after it one after the other, so
+            // that a failure is the one a single core meets.
+            again = workers > 1;
+            if (!again) {
+              failed = Fail(packed.status, options.pictures[static_cast<std::size_t>(taken)],
+                            packed.cause);
+            }
+            return false;
+          }
+          if (inOrder) {
+            packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither,
+                                                 frames.DeviceFrameBefore(frames.Count()));
+          }
+          frames.Insert(-1, std::move(packed.edited), std::move(packed.device));
+          ++taken;
+          return true;
+        });
+    if (!again) return failed;
+    workers = 1;
+  }
+}
+
 }  // namespace
 
 CommandUsage PackUsage() {
@@ -99,33 +145,8 @@ int Pack(std::span<const std::string_view> args) {
         "an animation holds at most " + std::to_string(OutputFrames::kMaxFrames) + " frames");
   }
 
-  // Pictures are read, sized and edited on every core; they join the
-  // animation in their order, and steady dithering, which reads the device
-  // frame before, reduces them there one after the other.
-  const bool inOrder = NeedsFrameBefore(options.output.dither);
   OutputFrames frames;
-  int failed = 0;
-  InOrder(
-      static_cast<int>(options.pictures.size()), UsableCores(),
-      [&](int i) {
-        PackedPicture packed =
-            Prepare(options.pictures[static_cast<std::size_t>(i)], options.output);
-        if (!inOrder) packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither);
-        return packed;
-      },
-      [&](int i, PackedPicture&& packed) {
-        if (packed.status != 0) {
-          failed = Fail(packed.status, options.pictures[static_cast<std::size_t>(i)], packed.cause);
-          return false;
-        }
-        if (inOrder) {
-          packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither,
-                                               frames.DeviceFrameBefore(frames.Count()));
-        }
-        frames.Insert(-1, std::move(packed.edited), std::move(packed.device));
-        return true;
-      });
-  if (failed != 0) return failed;
+  if (const int failed = PackPictures(options, frames); failed != 0) return failed;
   frames.SetColorCode(static_cast<BackgroundColorCode>(options.output.code));
   const DeviceFileStatus status = frames.Save(options.out);
   if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));

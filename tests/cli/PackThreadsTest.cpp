@@ -77,6 +77,23 @@ TEST_F(PackThreads, EveryCoreWritesWhatOneCoreWrites) {
   }
 }
 
+// Photos that fit in memory one at a time but not all at once: those that
+// fail beside the others are read again alone, and the file is the one a
+// single core writes.
+TEST_F(PackThreads, PicturesThatDoNotFitBesideEachOtherAreReadAlone) {
+  const std::vector<std::uint8_t> photo =
+      test::MakeJpeg(test::NoisyStill(4000, 3000, 1), test::JpegKind::Baseline, 90);
+  std::string pictures;
+  for (int i = 0; i < 12; ++i) pictures += " " + Bytes("photo" + std::to_string(i) + ".jpg", photo);
+  const CliRun single = CmdAfter(kOneCore, "pack " + Path("one.qma") + pictures);
+  ASSERT_EQ(single.status, 0) << single.err;
+  // 1 GB of address space: the program, its threads and a few photos of
+  // 36 MB, but not one a core of many.
+  const CliRun limited = CmdAfter("ulimit -v 1000000;", "pack " + Path("all.qma") + pictures);
+  ASSERT_EQ(limited.status, 0) << limited.err;
+  EXPECT_TRUE(Slurp(Path("all.qma")) == Slurp(Path("one.qma"))) << "the files differ";
+}
+
 // The first picture in the order given that fails is the one reported, even
 // when a later one fails sooner, and nothing is written.
 TEST_F(PackThreads, TheFirstFailingPictureInTheOrderIsReported) {
