@@ -1,16 +1,19 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/DeviceFileName.h"
-#include "cli/InputFile.h"
+#include "cli/FirstInputFrame.h"
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
 #include "core/FileAccess.h"
+#include "core/InOrder.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/UsableCores.h"
 #include "core/engine/Resize.h"
 #include "edit/ApplyEffect.h"
 #include "edit/OutputFrames.h"
@@ -48,6 +51,77 @@ std::string ParseOptions(std::span<const std::string_view> args, PackOptions& op
   return {};
 }
 
+// A picture sized to the panel and edited, or why it gives none.
+struct PackedPicture {
+  int status = 0;
+  std::string cause;
+  Raster edited;
+  Raster device;
+};
+
+PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
+  // A picture that is not there counts as one that gives no picture.
+  if (AccessOf(name) == FileAccess::kMissing) {
+    return {kInputNoPicture, "the file does not exist", {}, {}};
+  }
+  // Frame 1 alone: a video's window of frames is not decoded for it.
+  const FirstInputFrame first = ReadFirstInputFrame(name);
+  if (first.status != kInputOk) return {first.status, std::string(first.cause), {}, {}};
+  const PanelProfile profile;
+  const Raster sized = Resize(first.picture, profile.Width, profile.Height);
+  return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {}};
+}
+
+// Pictures decoded side by side: each holds a whole decoded photo, so more
+// cores than the decoders' own pool uses would cost memory for little gain.
+constexpr int kMostPackWorkers = 8;
+
+// Adds the pictures to `frames` in their order, read, sized and edited on
+// every core (up to kMostPackWorkers); steady dithering, which reads the device frame before, reduces
+// them here one after the other. Returns 0, or the status of the first
+// picture that gives none, reported.
+int PackPictures(const PackOptions& options, OutputFrames& frames) {
+  const bool inOrder = NeedsFrameBefore(options.output.dither);
+  const int count = static_cast<int>(options.pictures.size());
+  int workers = std::min(UsableCores(), kMostPackWorkers);
+  int taken = 0;
+  for (;;) {
+    const int from = taken;
+    bool again = false;
+    int failed = 0;
+    InOrder(
+        count - from, workers,
+        [&](int i) {
+          PackedPicture packed =
+              Prepare(options.pictures[static_cast<std::size_t>(from + i)], options.output);
+          if (!inOrder) packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither);
+          return packed;
+        },
+        [&](int, PackedPicture&& packed) {
+          if (packed.status != 0) {
+            // Beside the others it may have failed for their memory: it is
+            // read again alone, and those after it one after the other, so
+            // that a failure is the one a single core meets.
+            again = workers > 1;
+            if (!again) {
+              failed = Fail(packed.status, options.pictures[static_cast<std::size_t>(taken)],
+                            packed.cause);
+            }
+            return false;
+          }
+          if (inOrder) {
+            packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither,
+                                                 frames.DeviceFrameBefore(frames.Count()));
+          }
+          frames.Insert(-1, std::move(packed.edited), std::move(packed.device));
+          ++taken;
+          return true;
+        });
+    if (!again) return failed;
+    workers = 1;
+  }
+}
+
 }  // namespace
 
 CommandUsage PackUsage() {
@@ -76,26 +150,8 @@ int Pack(std::span<const std::string_view> args) {
         "an animation holds at most " + std::to_string(OutputFrames::kMaxFrames) + " frames");
   }
 
-  const PanelProfile profile;
   OutputFrames frames;
-  for (const std::string& name : options.pictures) {
-    // A picture that is not there counts as one that gives no picture.
-    if (AccessOf(name) == FileAccess::kMissing) {
-      return Fail(kInputNoPicture, name, "the file does not exist");
-    }
-    InputFile input;
-    if (const int status = input.Open(name); status != 0) {
-      return Fail(status, name, input.Cause());
-    }
-    const Raster picture = input.Frame(1);
-    if (picture.Empty()) return Fail(kInputNoPicture, name, InputStatusText(kInputNoPicture));
-    const Raster sized = Resize(picture, profile.Width, profile.Height);
-    Raster edited =
-        ApplyEffect(sized, options.output.effect.value_or(Effect::kNone), options.output.strength);
-    Raster device = ReduceToDeviceLevels(edited, options.output.dither,
-                                         frames.DeviceFrameBefore(frames.Count()));
-    frames.Insert(-1, std::move(edited), std::move(device));
-  }
+  if (const int failed = PackPictures(options, frames); failed != 0) return failed;
   frames.SetColorCode(static_cast<BackgroundColorCode>(options.output.code));
   const DeviceFileStatus status = frames.Save(options.out);
   if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));

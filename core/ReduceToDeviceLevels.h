@@ -14,6 +14,10 @@ Dither DitherForItem(int index);
 // a 2-bit picture with those greys as its palette; an empty picture stays
 // empty. Steady dithering keeps dots of `reference`, the device frame before
 // this one; without one it is Burkes'.
+// Whether a reduction with `dither` reads the device frame before, so that
+// frames must be reduced one after the other.
+constexpr bool NeedsFrameBefore(Dither dither) { return dither == Dither::Steady; }
+
 Raster ReduceToDeviceLevels(const Raster& picture, Dither dither,
                             const Raster& reference = Raster());
 
