@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QLabel>
 #include <QMainWindow>
-#include <QSlider>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QToolButton>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -19,22 +14,34 @@
 #include "core/CompressionPreview.h"
 #include "core/PanelProfile.h"
 #include "core/WindowAreas.h"
-#include "core/ui/CaptionPanel.h"
-#include "core/ui/LeadView.h"
 #include "edit/OutputFrames.h"
-#include "edit/ui/EffectsPage.h"
-#include "edit/ui/FrameStrip.h"
-#include "edit/ui/TextPage.h"
+#include "edit/ui/EffectsPageHost.h"
+#include "edit/ui/FrameStripHost.h"
+#include "edit/ui/TextPageHost.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
-#include "input/ui/InputPage.h"
-#include "preview/ui/PanelPage.h"
+#include "input/ui/InputPageHost.h"
+#include "preview/ui/PanelPageHost.h"
 #include "shell/CatalogTexts.h"
 #include "shell/ControlState.h"
-#include "shell/ui/Picmunit5.h"
 #include "shell/ui/Prompter.h"
 
+class QLabel;
+class QSlider;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+
 namespace dw {
+
+class CaptionPanel;
+class EffectsPage;
+class FrameStrip;
+class HelpMenu;
+class InputPage;
+class LeadView;
+class PanelPage;
+class TextPage;
 
 // The main window: it owns the shared state and composes the four pages,
 // the frame strip and the controls around them; each page holds its own
@@ -220,7 +227,7 @@ class TForm1 : public QMainWindow,
   LeadView& TextPane() override;
   void ClearPanes() override;
   void EndAreaEditing() override;
-  void ShowEditedAreaAgain() override { TabSheet1->ShowEditedAreaAgain(); }
+  void ShowEditedAreaAgain() override;
   void RefreshPagePreview() override;
   void RefreshPreviews() override;
   void SelectFirstEffect() override;
@@ -239,7 +246,7 @@ class TForm1 : public QMainWindow,
   int OutputFrameCount() const override { return Output.Count(); }
   BackgroundColorCode OutputColorCode() const override { return Output.ColorCode(); }
   Raster SelectDeviceFrame(int index) override;
-  bool PanelPageActive() const override { return pc->currentWidget() == TabSheet4; }
+  bool PanelPageActive() const override;
   CropArea& TextArea() override { return Areas.text; }
   int StripFrameNumber() const override;
   FrameRangeChoice AskFrameRange(int first, int last) override;

@@ -6,15 +6,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QSlider>
+#include <QTabWidget>
 #include <chrono>
 #include <vector>
 
 #include "app/ui/Picmunit1.h"
 #include "bench/ui/WindowBench.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/ui/LeadView.h"
+#include "edit/ui/FrameStrip.h"
+#include "preview/ui/PanelPage.h"
 #include "shell/ControlState.h"
 #include "shell/ui/QtPrompter.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ui/Child.h"
 
 namespace {
 
@@ -35,8 +41,10 @@ void BM_PanelFrame(benchmark::State& state) {
   window.Panel11->UpdateFrameCount();
   window.SetControlState(dw::kStateOutputFrames);
   dw::PanelPage& page = *window.TabSheet4;
+  auto* view = dw::Child<dw::LeadView>(page, "LeadImage");
+  auto* frameBar = dw::Child<QSlider>(page, "tbPanel");
   window.pc->setCurrentWidget(&page);
-  if (page.LeadImage->isHidden()) {
+  if (view->isHidden()) {
     state.SkipWithError("the shipped panel picture was not found");
     return;
   }
@@ -44,11 +52,11 @@ void BM_PanelFrame(benchmark::State& state) {
 
   std::vector<double> times;
   for (auto _ : state) {
-    const int next = page.tbPanel->value() == kFrames ? 1 : page.tbPanel->value() + 1;
+    const int next = frameBar->value() == kFrames ? 1 : frameBar->value() + 1;
     const Clock::time_point begin = Clock::now();
-    page.tbPanel->setValue(next);
+    frameBar->setValue(next);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(page.LeadImage->Lead().Bitmap().Data());
+    benchmark::DoNotOptimize(view->Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());

@@ -6,7 +6,11 @@
 // it.
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabWidget>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -14,8 +18,13 @@
 #include "app/ui/Picmunit1.h"
 #include "bench/ui/WindowBench.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/UpDown.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
 #include "shell/ControlState.h"
 #include "shell/ui/QtPrompter.h"
+#include "tests/support/ui/Child.h"
 
 namespace {
 
@@ -38,10 +47,15 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
   window.SetControlState(dw::kStateOutputFrames);
   window.pc->setCurrentWidget(window.TabSheet3);
   dw::TextPage& page = *window.TabSheet3;
-  page.Memo1->setPlainText(QStringLiteral("ドット\nDots 16\n文字"));
-  page.udFont->setValue(36);
-  page.cbFEffect->setCurrentIndex(1);
-  page.tbFontAngle->setValue(45);
+  auto* memo = dw::Child<QPlainTextEdit>(page, "Memo1");
+  auto* sizeUpDown = dw::Child<dw::UpDown>(page, "udFont");
+  auto* decorationList = dw::Child<QComboBox>(page, "cbFEffect");
+  auto* angleBar = dw::Child<QSlider>(page, "tbFontAngle");
+  auto* view = dw::Child<dw::LeadView>(page, "LeadFont");
+  memo->setPlainText(QStringLiteral("ドット\nDots 16\n文字"));
+  sizeUpDown->setValue(36);
+  decorationList->setCurrentIndex(1);
+  angleBar->setValue(45);
   QCoreApplication::processEvents();
   if (page.RenderedText().text.Width() < 100) {
     state.SkipWithError("the text did not render");
@@ -53,7 +67,7 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
     const Clock::time_point begin = Clock::now();
     step(window);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(page.LeadFont->Lead().Bitmap().Data());
+    benchmark::DoNotOptimize(view->Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "core/ui/LeadView.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
+#include "preview/ui/PanelPage.h"
 #include "shell/Getmes.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -36,10 +45,10 @@ class UnsavedWork : public WindowTest {
     window->abbFSave->click();
   }
   FrameStrip& Strip() const { return *window->Panel11; }
-  int Shown() const { return Strip().tbOutPre->value(); }
+  int Shown() const { return Child<QSlider>(Strip(), "tbOutPre")->value(); }
   bool UndoEnabled() const {
-    const bool effects = window->TabSheet2->abbUndo->isEnabled();
-    EXPECT_EQ(window->TabSheet3->abbUndo2->isEnabled(), effects);
+    const bool effects = Child<QToolButton>(*window->TabSheet2, "abbUndo")->isEnabled();
+    EXPECT_EQ(Child<QToolButton>(*window->TabSheet3, "abbUndo2")->isEnabled(), effects);
     return effects;
   }
   std::string StatusFile() const { return window->StatusFile->text().toStdString(); }
@@ -57,7 +66,7 @@ TEST_F(UnsavedWork, DeleteAndClearAreUndoneAndSaveTheSameBytes) {
     int steps;
     std::function<void(FrameStrip&)> step;
   };
-  const auto del = [](FrameStrip& s) { s.abbOutPreDel->click(); };
+  const auto del = [](FrameStrip& s) { Child<QToolButton>(s, "abbOutPreDel")->click(); };
   const Case cases[] = {
       {"delete the first", 1, 1, del},
       {"delete the third", 3, 1, del},
@@ -66,7 +75,7 @@ TEST_F(UnsavedWork, DeleteAndClearAreUndoneAndSaveTheSameBytes) {
        [&](FrameStrip& s) {
          for (int i = 0; i < 3; ++i) del(s);
        }},
-      {"clear", 4, 1, [](FrameStrip& s) { s.abbOutPreClr->click(); }},
+      {"clear", 4, 1, [](FrameStrip& s) { Child<QToolButton>(s, "abbOutPreClr")->click(); }},
   };
   WriteDeviceFile(File("five.qma"), {0, 1, 2, 3, 4}, 45);
   Load(File("five.qma"));
@@ -77,18 +86,18 @@ TEST_F(UnsavedWork, DeleteAndClearAreUndoneAndSaveTheSameBytes) {
   const int loadSnapshots = window->Output.History().Count();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Strip().tbOutPre->setValue(c.shown);
+    Child<QSlider>(Strip(), "tbOutPre")->setValue(c.shown);
     c.step(Strip());
     EXPECT_TRUE(UndoEnabled());
-    for (int i = 0; i < c.steps; ++i) window->TabSheet2->abbUndo->click();
+    for (int i = 0; i < c.steps; ++i) Child<QToolButton>(*window->TabSheet2, "abbUndo")->click();
     EXPECT_EQ(window->Output.History().Count(), loadSnapshots);
     EXPECT_EQ(window->Output.Count(), 5);
     EXPECT_EQ(Shown(), c.shown);
-    EXPECT_EQ(Strip().tbOutPre->maximum(), 5);
-    EXPECT_EQ(window->TabSheet4->tbPanel->maximum(), 5);
+    EXPECT_EQ(Child<QSlider>(Strip(), "tbOutPre")->maximum(), 5);
+    EXPECT_EQ(Child<QSlider>(*window->TabSheet4, "tbPanel")->maximum(), 5);
     EXPECT_EQ(window->Output.Device().BitmapListIndex(), c.shown - 1);
     EXPECT_TRUE(window->abbFSave->isEnabled());
-    EXPECT_TRUE(Strip().abbOutPreClr->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>(Strip(), "abbOutPreClr")->isEnabled());
     ASSERT_TRUE(window->LeadColor->Lead().HasBitmap());
     Save(File("after.qma"));
     EXPECT_EQ(ReadBytes(File("after.qma")), before);
@@ -100,13 +109,13 @@ TEST_F(UnsavedWork, UndoIsEnabledOnlyWhileThereIsSomethingToUndo) {
   EXPECT_FALSE(UndoEnabled());
   AddOutputFrames(*window, 3);
   EXPECT_FALSE(UndoEnabled());
-  Strip().abbOutPreDel->click();
+  Child<QToolButton>(Strip(), "abbOutPreDel")->click();
   EXPECT_TRUE(UndoEnabled());
-  window->TabSheet3->abbUndo2->click();
+  Child<QToolButton>(*window->TabSheet3, "abbUndo2")->click();
   EXPECT_EQ(window->Output.Count(), 3);
   EXPECT_FALSE(UndoEnabled());
 
-  window->TabSheet2->abbDesideEfA->click();
+  Child<QToolButton>(*window->TabSheet2, "abbDesideEfA")->click();
   EXPECT_TRUE(UndoEnabled());
   // A load empties the history, and even a cancelled one ends by applying
   // the effect, which it records.
@@ -114,7 +123,7 @@ TEST_F(UnsavedWork, UndoIsEnabledOnlyWhileThereIsSomethingToUndo) {
   window->abbFLoad->click();
   EXPECT_EQ(window->Output.History().Count(), 1);
   EXPECT_TRUE(UndoEnabled());
-  window->TabSheet2->abbUndo->click();
+  Child<QToolButton>(*window->TabSheet2, "abbUndo")->click();
   EXPECT_FALSE(UndoEnabled());
 }
 
@@ -127,11 +136,11 @@ TEST_F(UnsavedWork, TheStatusBarNamesTheFileAndMarksUnsavedFrames) {
   Load(File("three.qma"));
   EXPECT_EQ(StatusFile(), "three.qma");
   EXPECT_EQ(window->StatusFile->toolTip().toStdString(), File("three.qma").string());
-  Strip().abbOutPreDel->click();
+  Child<QToolButton>(Strip(), "abbOutPreDel")->click();
   EXPECT_EQ(StatusFile(), mark + " three.qma");
   Save(File("two.qma"));
   EXPECT_EQ(StatusFile(), "two.qma");
-  window->TabSheet2->abbUndo->click();
+  Child<QToolButton>(*window->TabSheet2, "abbUndo")->click();
   EXPECT_EQ(StatusFile(), mark + " two.qma");
   // A save that fails leaves the frames unsaved and the name as it was.
   Save(File("no folder") / "x.qma");
@@ -246,7 +255,7 @@ TEST_F(UnsavedWork, LeavingWithoutChangesAsksTheExitQuestion) {
 
 TEST_F(UnsavedWork, ClearedFramesLeaveNothingToSave) {
   AddOutputFrames(*window, 2);
-  Strip().abbOutPreClr->click();
+  Child<QToolButton>(Strip(), "abbOutPreClr")->click();
   EXPECT_EQ(StatusFile(), "");
   prompter.endAnswers.push_back(Answer::Ok);
   window->abbEnd->click();

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QToolButton>
 #include <new>
 #include <stdexcept>
 
 #include "app/DataFolder.h"
 #include "app/ui/Application.h"
 #include "input/InputStatus.h"
+#include "preview/ui/PanelPage.h"
+#include "shell/ui/Picmunit5.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/WindowFixture.h"
 
 namespace dw {
@@ -159,11 +163,11 @@ TEST_F(WindowCommands, WebButtonsOpenThePagesOfTheSettingsAndSayWhenNoBrowserSta
   TForm1& form = Open();
   prompter.webPageAnswers = {true, true, false, false};
   form.abbHPAccess->click();
-  form.TabSheet4->abbGetPImage->setEnabled(true);
-  form.TabSheet4->abbGetPImage->click();
+  Child<QToolButton>(*form.TabSheet4, "abbGetPImage")->setEnabled(true);
+  Child<QToolButton>(*form.TabSheet4, "abbGetPImage")->click();
   EXPECT_TRUE(prompter.shellErrors.empty());
   form.abbHPAccess->click();
-  form.TabSheet4->abbGetPImage->click();
+  Child<QToolButton>(*form.TabSheet4, "abbGetPImage")->click();
   EXPECT_EQ(prompter.webPages,
             (std::vector<std::string>{"https://anime.example/", "https://panels.example/",
                                       "https://anime.example/", "https://panels.example/"}));

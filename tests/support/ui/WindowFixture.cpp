@@ -1,9 +1,12 @@
 #include "tests/support/ui/WindowFixture.h"
 
+#include <QToolButton>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "input/ui/InputPage.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 
 namespace dw {
@@ -63,7 +66,7 @@ void WindowTest::AddInputs(const std::vector<std::filesystem::path>& files, int 
 void WindowTest::AddTwoCoordinatePictures() {
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
              WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 600, 400)});
-  window->TabSheet1->abbInFrameTop->click();
+  Child<QToolButton>(*window->TabSheet1, "abbInFrameTop")->click();
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
