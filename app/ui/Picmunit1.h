@@ -78,6 +78,47 @@ class TForm1 : public QMainWindow,
   // as input pictures.
   void OpenFiles(const std::vector<std::filesystem::path>& files);
 
+  // The shared state: the panel and its colours, the output frames with
+  // their history and colour code, the folders and pages of the settings,
+  // the three areas, the catalog's texts and the control groups.
+  PanelProfile Profile;
+  ColorLevels Levels;
+  OutputFrames Output;
+  std::filesystem::path DirPicIn;
+  std::filesystem::path DirImg;
+  std::filesystem::path DirPanelIn;
+  // The device file last opened or saved; empty before the first.
+  std::filesystem::path DeviceFile;
+  std::string PanelURL;
+  std::string AnimeURL;
+  WindowAreas Areas;
+  CatalogTexts Texts;
+  ConfirmTexts ConfirmCaptions;
+  ControlGroups Groups;
+  // The input picture store and the decoders it reads its sources with.
+  DefaultFrameSource FrameDecoder;
+  TFrameControl FrameControl{FrameDecoder};
+  // The compression preview of animation frames.
+  CompressionPreviewer FramePreviewer;
+
+ public slots:
+  void abbEndClick();
+  void pcChange(int index);
+  void abbHelpClick();
+  void Help1Click();
+  void About1Click();
+  void abbHPAccessClick();
+  // Device files: load into the output frames, save them.
+  void abbFLoadClick();
+  void abbFSaveClick();
+  // Both UNDO buttons: the newest snapshot put back.
+  void ExeUndo();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
   // The tool bar.
   QToolButton* abbInPic;
   QToolButton* abbDelPic;
@@ -126,47 +167,6 @@ class TForm1 : public QMainWindow,
   std::array<QLabel*, 3> StatusPanels;
   QLabel* StatusFile;
 
-  // The shared state: the panel and its colours, the output frames with
-  // their history and colour code, the folders and pages of the settings,
-  // the three areas, the catalog's texts and the control groups.
-  PanelProfile Profile;
-  ColorLevels Levels;
-  OutputFrames Output;
-  std::filesystem::path DirPicIn;
-  std::filesystem::path DirImg;
-  std::filesystem::path DirPanelIn;
-  // The device file last opened or saved; empty before the first.
-  std::filesystem::path DeviceFile;
-  std::string PanelURL;
-  std::string AnimeURL;
-  WindowAreas Areas;
-  CatalogTexts Texts;
-  ConfirmTexts ConfirmCaptions;
-  ControlGroups Groups;
-  // The input picture store and the decoders it reads its sources with.
-  DefaultFrameSource FrameDecoder;
-  TFrameControl FrameControl{FrameDecoder};
-  // The compression preview of animation frames.
-  CompressionPreviewer FramePreviewer;
-
- public slots:
-  void abbEndClick();
-  void pcChange(int index);
-  void abbHelpClick();
-  void Help1Click();
-  void About1Click();
-  void abbHPAccessClick();
-  // Device files: load into the output frames, save them.
-  void abbFLoadClick();
-  void abbFSaveClick();
-  // Both UNDO buttons: the newest snapshot put back.
-  void ExeUndo();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
- private:
   // Start-up.
   void ReadSettings();
   void frmMainOnCreate();

@@ -77,8 +77,8 @@ void BM_AreaDragStep(benchmark::State& state) {
   window.show();
   QCoreApplication::processEvents();
   prompter.pictureAnswers.push_back(std::vector{picture});
-  window.abbInPic->click();
-  dw::InputPage& page = *window.TabSheet1;
+  dw::Child<QToolButton>(window, "abbInPic")->click();
+  dw::InputPage& page = *dw::Child<dw::InputPage>(window, "TabSheet1");
   auto* zoomList = dw::Child<QComboBox>(page, "cbScale");
   auto* startButton = dw::Child<QToolButton>(page, "abbCutS");
   const int item = zoomList->findText(QString::number(zoom));
@@ -101,6 +101,7 @@ void BM_AreaDragStep(benchmark::State& state) {
   QCoreApplication::processEvents();
 
   dw::LeadView& view = *dw::Child<dw::LeadView>(page, "LeadIn");
+  const dw::LeadView& preview = *dw::Child<dw::LeadView>(window, "LeadMono");
   const dw::CropArea& area = window.Areas.start;
   const QPoint grab(static_cast<int>(view.Lead().DstLeft) + (area.Left + area.Right) / 2,
                     static_cast<int>(view.Lead().DstTop) + (area.Top + area.Bottom) / 2);
@@ -114,7 +115,7 @@ void BM_AreaDragStep(benchmark::State& state) {
     const Clock::time_point begin = Clock::now();
     Send(view, QEvent::MouseMove, at, Qt::LeftButton);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(window.LeadMono->Lead().Bitmap().Data());
+    benchmark::DoNotOptimize(preview.Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());

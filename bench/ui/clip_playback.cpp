@@ -103,8 +103,8 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
     window.show();
     QCoreApplication::processEvents();
     prompter.pictureAnswers.push_back(std::vector<fs::path>{*file});
-    window.abbInPic->click();
-    dw::InputPage& page = *window.TabSheet1;
+    dw::Child<QToolButton>(window, "abbInPic")->click();
+    dw::InputPage& page = *dw::Child<dw::InputPage>(window, "TabSheet1");
     auto* frameBar = dw::Child<QSlider>(page, "tbInFrame");
     auto* playTimer = dw::Child<QTimer>(page, "TimerIn");
     auto* playButton = dw::Child<QToolButton>(page, "abbInFramePlay");

@@ -35,9 +35,10 @@ void BM_FrameStep(benchmark::State& state) {
     const dw::Raster colour = dw::bench::BusyPanelFrame(i);
     window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
-  dw::FrameStrip& strip = *window.Panel11;
+  dw::FrameStrip& strip = *dw::Child<dw::FrameStrip>(window, "Panel11");
   auto* frameBar = dw::Child<QSlider>(strip, "tbOutPre");
   auto* nextButton = dw::Child<QToolButton>(strip, "abbOutPreNext");
+  const dw::LeadView& preview = *dw::Child<dw::LeadView>(window, "LeadMono");
   strip.UpdateFrameCount();
   window.SetControlState(dw::kStateOutputFrames);
   frameBar->setValue(1);
@@ -57,7 +58,7 @@ void BM_FrameStep(benchmark::State& state) {
     const Clock::time_point begin = Clock::now();
     nextButton->click();
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(window.LeadMono->Lead().Bitmap().Data());
+    benchmark::DoNotOptimize(preview.Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());

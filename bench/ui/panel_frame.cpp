@@ -38,12 +38,12 @@ void BM_PanelFrame(benchmark::State& state) {
     const dw::Raster colour = dw::test::BusyPicture(160, 54, 0, 255, static_cast<unsigned>(i + 1));
     window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
-  window.Panel11->UpdateFrameCount();
+  dw::Child<dw::FrameStrip>(window, "Panel11")->UpdateFrameCount();
   window.SetControlState(dw::kStateOutputFrames);
-  dw::PanelPage& page = *window.TabSheet4;
+  dw::PanelPage& page = *dw::Child<dw::PanelPage>(window, "TabSheet4");
   auto* view = dw::Child<dw::LeadView>(page, "LeadImage");
   auto* frameBar = dw::Child<QSlider>(page, "tbPanel");
-  window.pc->setCurrentWidget(&page);
+  dw::Child<QTabWidget>(window, "pc")->setCurrentWidget(&page);
   if (view->isHidden()) {
     state.SkipWithError("the shipped panel picture was not found");
     return;

@@ -34,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 // Times `step` on the text page of a window set up as above.
 void RunOnTextPage(benchmark::State& state, double goalSeconds,
-                   const std::function<void(dw::TForm1&)>& step) {
+                   const std::function<void(dw::TextPage&)>& step) {
   dw::QtPrompter prompter;
   dw::TForm1 window(prompter);
   window.show();
@@ -43,10 +43,10 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
     const dw::Raster colour = dw::bench::BusyPanelFrame(i);
     window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
-  window.Panel11->UpdateFrameCount();
+  dw::Child<dw::FrameStrip>(window, "Panel11")->UpdateFrameCount();
   window.SetControlState(dw::kStateOutputFrames);
-  window.pc->setCurrentWidget(window.TabSheet3);
-  dw::TextPage& page = *window.TabSheet3;
+  dw::TextPage& page = *dw::Child<dw::TextPage>(window, "TabSheet3");
+  dw::Child<QTabWidget>(window, "pc")->setCurrentWidget(&page);
   auto* memo = dw::Child<QPlainTextEdit>(page, "Memo1");
   auto* sizeUpDown = dw::Child<dw::UpDown>(page, "udFont");
   auto* decorationList = dw::Child<QComboBox>(page, "cbFEffect");
@@ -65,7 +65,7 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
   std::vector<double> times;
   for (auto _ : state) {
     const Clock::time_point begin = Clock::now();
-    step(window);
+    step(page);
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(view->Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
@@ -76,13 +76,12 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
 }
 
 void BM_TextPreview(benchmark::State& state) {
-  RunOnTextPage(state, 0.003, [](dw::TForm1& window) { window.TabSheet3->DrawFont(); });
+  RunOnTextPage(state, 0.003, [](dw::TextPage& page) { page.DrawFont(); });
 }
 BENCHMARK(BM_TextPreview)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_InsertTextInto90Frames(benchmark::State& state) {
-  RunOnTextPage(state, 0.040,
-                [](dw::TForm1& window) { window.TabSheet3->InsertTextRange(1, kFrames); });
+  RunOnTextPage(state, 0.040, [](dw::TextPage& page) { page.InsertTextRange(1, kFrames); });
 }
 BENCHMARK(BM_InsertTextInto90Frames)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -28,15 +28,15 @@ class RandomActions : public WindowTest {
     WriteBytes(files_ / "broken.qma", "qa\0\3qm");
   }
   void TearDown() override {
-    Child<QToolButton>(*window->Panel11, "abbOutPreStop")->click();
+    Child<QToolButton>(*window, "abbOutPreStop")->click();
     EXPECT_TRUE(Close(Answer::Ok));
   }
 
   void Load(std::mt19937& random, const char* name) {
-    if (!window->abbFLoad->isEnabled()) return;
+    if (!Child<QToolButton>(*window, "abbFLoad")->isEnabled()) return;
     prompter.openFileAnswers.push_back(files_ / name);
     prompter.insertPositionAnswers.push_back(static_cast<int>(random() % 3));
-    window->abbFLoad->click();
+    Child<QToolButton>(*window, "abbFLoad")->click();
     // The position is asked only when frames are there.
     prompter.insertPositionAnswers.clear();
   }
@@ -46,7 +46,7 @@ class RandomActions : public WindowTest {
     const int frames = w.Output.Device().BitmapListCount();
     ASSERT_EQ(w.Output.Colour().BitmapListCount(), frames) << "step " << step;
     ASSERT_LE(frames, OutputFrames::kMaxFrames) << "step " << step;
-    const int p = Child<QSlider>(*w.Panel11, "tbOutPre")->value();
+    const int p = Child<QSlider>(w, "tbOutPre")->value();
     ASSERT_GE(p, 1) << "step " << step;
     ASSERT_LE(p, std::max(1, frames)) << "step " << step;
     if (frames > 0) {
@@ -61,8 +61,8 @@ class RandomActions : public WindowTest {
 
 TEST_F(RandomActions, KeepTheListsParallelAndInRange) {
   std::mt19937 random(20240611);
-  FrameStrip& strip = *window->Panel11;
-  EffectsPage& page = *window->TabSheet2;
+  FrameStrip& strip = *Child<FrameStrip>(*window, "Panel11");
+  EffectsPage& page = *Child<EffectsPage>(*window, "TabSheet2");
   const std::vector<std::function<void()>> actions = {
       [&] { Child<QToolButton>(strip, "abbOutPreBack")->click(); },
       [&] { Child<QToolButton>(strip, "abbOutPreNext")->click(); },
@@ -79,7 +79,7 @@ TEST_F(RandomActions, KeepTheListsParallelAndInRange) {
       },
       [&] { Child<QToolButton>(page, "abbDesideEfA")->click(); },
       [&] { Child<QToolButton>(page, "abbUndo")->click(); },
-      [&] { Child<QToolButton>(*window->TabSheet3, "abbUndo2")->click(); },
+      [&] { Child<QToolButton>(*window, "abbUndo2")->click(); },
       [&] {
         const int effect = static_cast<int>(
             random() % static_cast<unsigned>(Child<QComboBox>(page, "cbEffect")->count()));
@@ -87,13 +87,13 @@ TEST_F(RandomActions, KeepTheListsParallelAndInRange) {
         emit Child<QComboBox>(page, "cbEffect")->activated(effect);
       },
       [&] { Child<QSlider>(page, "tbEffect")->setValue(static_cast<int>(random() % 2001) - 1000); },
-      [&] { window->tbRed->setValue(static_cast<int>(random() % 4)); },
+      [&] { Child<QSlider>(*window, "tbRed")->setValue(static_cast<int>(random() % 4)); },
       [&] { Load(random, "one.qml"); },
       [&] { Load(random, "five.qma"); },
       [&] { Load(random, "broken.qma"); },
       [&] {
         prompter.openFileAnswers.push_back(std::nullopt);
-        window->abbFLoad->click();
+        Child<QToolButton>(*window, "abbFLoad")->click();
       },
   };
   for (int step = 0; step < 3000; ++step) {

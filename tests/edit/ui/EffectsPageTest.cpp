@@ -28,7 +28,7 @@ class Effects : public WindowTest {
   void SetUp() override {
     PlaceShippedCatalog();
     Open();
-    page = window->TabSheet2;
+    page = Child<EffectsPage>(*window, "TabSheet2");
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
@@ -66,7 +66,7 @@ TEST_F(Effects, WithoutFramesTheListFallsBackToNone) {
 TEST_F(Effects, ThePreviewShowsTheEffectOnTheCurrentFrameOnly) {
   AddOutputFrames(*window, 2);
   const std::vector<Raster> frames = Pictures(window->Output.Colour());
-  window->pc->setCurrentWidget(page);
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(page);
   Pick(kInvert);
   const Raster expected = ApplyEffect(frames[1], EffectForItem(kInvert), 0);
   const Raster& shown = Child<LeadView>(*page, "LeadEfColor")->Lead().Bitmap();
@@ -95,7 +95,7 @@ TEST_F(Effects, ApplyingBakesTheEffectInAndRederivesTheDeviceFrames) {
   // The preview shows the effect once more, on top: the frame as it was.
   EXPECT_EQ(Child<LeadView>(*page, "LeadEfColor")->Lead().Bitmap().At(0, 0), frames[2].At(0, 0));
   EXPECT_EQ(Child<QComboBox>(*page, "cbEffect")->currentIndex(), kInvert);
-  EXPECT_EQ(Child<QSlider>(*window->Panel11, "tbOutPre")->value(), 3);
+  EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 3);
 }
 
 // The fifth item of the dithering list is steady dithering: applied to all
@@ -153,26 +153,26 @@ TEST_F(Effects, TheTextPagesUndoUndoesAnEffect) {
   Child<QSlider>(*page, "tbEffect")->setValue(500);
   Child<QToolButton>(*page, "abbDesideEfA")->click();
   EXPECT_NE(Pictures(window->Output.Colour()), colour);
-  Child<QToolButton>(*window->TabSheet3, "abbUndo2")->click();
+  Child<QToolButton>(*window, "abbUndo2")->click();
   EXPECT_EQ(Pictures(window->Output.Colour()), colour);
   EXPECT_EQ(Pictures(window->Output.Device()), device);
 }
 
 TEST_F(Effects, TheColourTrackBarsTintTheDevicePreviews) {
   AddOutputFrames(*window, 1);
-  window->pc->setCurrentWidget(page);
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(page);
   // Red alone at its top level.
-  window->tbGreen->setValue(0);
-  window->tbBlue->setValue(0);
+  Child<QSlider>(*window, "tbGreen")->setValue(0);
+  Child<QSlider>(*window, "tbBlue")->setValue(0);
   EXPECT_EQ(window->Output.ColorCode(), 48);
   const std::vector<Rgb> red{{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {255, 0, 0}};
   EXPECT_EQ(window->Output.Device().Bitmap().Palette(), red);
-  EXPECT_EQ(window->LeadMono->Lead().Bitmap().Palette(), red);
+  EXPECT_EQ(Child<LeadView>(*window, "LeadMono")->Lead().Bitmap().Palette(), red);
   EXPECT_EQ(Child<LeadView>(*page, "LeadEfMono")->Lead().Bitmap().Palette(), red);
   // Showing a frame moves the track bars to the stored code without storing.
   window->Output.SetColorCode(63);
-  window->Panel11->ShowCurrentFrame();
-  EXPECT_EQ(window->tbGreen->value(), 3);
+  Child<FrameStrip>(*window, "Panel11")->ShowCurrentFrame();
+  EXPECT_EQ(Child<QSlider>(*window, "tbGreen")->value(), 3);
   EXPECT_EQ(window->Output.ColorCode(), 63);
 }
 

@@ -29,7 +29,7 @@ class Strip : public WindowTest {
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  FrameStrip& S() { return *window->Panel11; }
+  FrameStrip& S() { return *Child<FrameStrip>(*window, "Panel11"); }
   int P() { return Child<QSlider>(S(), "tbOutPre")->value(); }
   // Frames put into the lists without the strip being told.
   void AddOutputFramesUnseen(int count) {
@@ -48,12 +48,13 @@ TEST_F(Strip, ShowingAFrameMakesItCurrentInBothListsAndPanes) {
   EXPECT_EQ(window->Output.Colour().BitmapListIndex(), 1);
   EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
   EXPECT_EQ(Child<NumberField>(S(), "OutPreFrm")->text(), QStringLiteral("2"));
-  const LeadView& source = *window->LeadColor;
+  const LeadView& source = *Child<LeadView>(*window, "LeadColor");
   ASSERT_TRUE(source.Lead().HasBitmap());
   EXPECT_EQ(source.Lead().Bitmap().Width(), source.width());
   // An animation frame is shown after compression: 24 bits, no palette.
-  EXPECT_EQ(window->LeadMono->Lead().Bitmap().Bits(), 24);
-  EXPECT_EQ(window->LeadMono->Lead().Bitmap().Width(), window->LeadMono->width());
+  EXPECT_EQ(Child<LeadView>(*window, "LeadMono")->Lead().Bitmap().Bits(), 24);
+  EXPECT_EQ(Child<LeadView>(*window, "LeadMono")->Lead().Bitmap().Width(),
+            Child<LeadView>(*window, "LeadMono")->width());
 }
 
 // After an undo, a load or a generation the window shows a frame by number:
@@ -72,28 +73,28 @@ TEST_F(Strip, ShowFrameFollowsTheCountThenShowsTheFrame) {
     AddOutputFramesUnseen(c.added);
     // Another frame current and blank panes: only showing puts them back.
     window->Output.Select(c.shown == 1 ? 1 : 0);
-    window->LeadColor->Lead().SetBitmap(Raster());
+    Child<LeadView>(*window, "LeadColor")->Lead().SetBitmap(Raster());
     S().ShowFrame(c.shown);
     EXPECT_EQ(Child<QSlider>(S(), "tbOutPre")->maximum(), window->Output.Count());
-    EXPECT_EQ(Child<QSlider>(*window->TabSheet4, "tbPanel")->maximum(), window->Output.Count());
+    EXPECT_EQ(Child<QSlider>(*window, "tbPanel")->maximum(), window->Output.Count());
     EXPECT_EQ(P(), c.shown);
     EXPECT_EQ(Child<NumberField>(S(), "OutPreFrm")->text(), QString::number(c.shown));
     EXPECT_EQ(window->Output.Colour().BitmapListIndex(), c.shown - 1);
     EXPECT_EQ(window->Output.Device().BitmapListIndex(), c.shown - 1);
-    EXPECT_TRUE(window->LeadColor->Lead().HasBitmap());
+    EXPECT_TRUE(Child<LeadView>(*window, "LeadColor")->Lead().HasBitmap());
   }
 }
 
 TEST_F(Strip, AStillPictureIsShownWithoutCompression) {
   AddOutputFrames(*window, 1);
-  EXPECT_EQ(window->LeadMono->Lead().Bitmap().Bits(), 2);
+  EXPECT_EQ(Child<LeadView>(*window, "LeadMono")->Lead().Bitmap().Bits(), 2);
 }
 
 TEST_F(Strip, TicksFollowTheFrameCount) {
   AddOutputFrames(*window, 25);
   EXPECT_EQ(Child<QSlider>(S(), "tbOutPre")->maximum(), 25);
   EXPECT_EQ(Child<QSlider>(S(), "tbOutPre")->tickInterval(), 2);
-  EXPECT_EQ(Child<QSlider>(*window->TabSheet4, "tbPanel")->maximum(), 25);
+  EXPECT_EQ(Child<QSlider>(*window, "tbPanel")->maximum(), 25);
 }
 
 TEST_F(Strip, DeletingShowsTheNextFrameOrTheNewLast) {
@@ -113,33 +114,33 @@ TEST_F(Strip, DeletingShowsTheNextFrameOrTheNewLast) {
   EXPECT_EQ(P(), 1);
   EXPECT_EQ(Child<NumberField>(S(), "OutPreFrm")->text(), QStringLiteral("1"));
   EXPECT_EQ(CurrentColour(), frames[0]);
-  Child<QComboBox>(*window->TabSheet2, "cbEffect")->setCurrentIndex(3);
+  Child<QComboBox>(*window, "cbEffect")->setCurrentIndex(3);
   Child<QToolButton>(S(), "abbOutPreDel")->click();
   EXPECT_FALSE(window->Output.Device().HasBitmap());
-  EXPECT_EQ(Child<QComboBox>(*window->TabSheet2, "cbEffect")->currentIndex(), 0);
-  EXPECT_FALSE(window->abbFSave->isEnabled());
+  EXPECT_EQ(Child<QComboBox>(*window, "cbEffect")->currentIndex(), 0);
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
   EXPECT_FALSE(Child<QToolButton>(S(), "abbOutPreDel")->isEnabled());
 }
 
 TEST_F(Strip, ClearingEmptiesBothListsAndThePanesAndIsRecorded) {
   AddOutputFrames(*window, 5);
   window->Output.ApplyToAll(Effect::kNone, 0, Dither::Burkes);
-  Child<QComboBox>(*window->TabSheet2, "cbEffect")->setCurrentIndex(2);
+  Child<QComboBox>(*window, "cbEffect")->setCurrentIndex(2);
   Child<QToolButton>(S(), "abbOutPreClr")->click();
   EXPECT_FALSE(window->Output.Colour().HasBitmap());
   EXPECT_FALSE(window->Output.Device().HasBitmap());
   EXPECT_EQ(window->Output.History().Count(), 2);
   EXPECT_EQ(P(), 1);
   EXPECT_EQ(Child<QSlider>(S(), "tbOutPre")->maximum(), 1);
-  EXPECT_EQ(Child<QComboBox>(*window->TabSheet2, "cbEffect")->currentIndex(), 0);
+  EXPECT_EQ(Child<QComboBox>(*window, "cbEffect")->currentIndex(), 0);
   for (const LeadView* pane :
-       {window->LeadColor, window->LeadMono, Child<LeadView>(*window->TabSheet2, "LeadEfColor"),
-        Child<LeadView>(*window->TabSheet2, "LeadEfMono"),
-        Child<LeadView>(*window->TabSheet3, "LeadFont")}) {
+       {Child<LeadView>(*window, "LeadColor"), Child<LeadView>(*window, "LeadMono"),
+        Child<LeadView>(*window, "LeadEfColor"), Child<LeadView>(*window, "LeadEfMono"),
+        Child<LeadView>(*window, "LeadFont")}) {
     EXPECT_FALSE(pane->Lead().HasBitmap()) << pane->objectName().toStdString();
   }
-  EXPECT_FALSE(window->abbFSave->isEnabled());
-  EXPECT_TRUE(window->abbFLoad->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFLoad")->isEnabled());
 }
 
 TEST_F(Strip, BackAndNextStopAtTheEnds) {
@@ -163,7 +164,7 @@ TEST_F(Strip, PlaybackRunsToTheEndAndStops) {
   // Playing from the last frame starts at the first.
   EXPECT_EQ(P(), 1);
   // Editing commands wait while it plays.
-  EXPECT_FALSE(window->abbFSave->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
   EXPECT_FALSE(Child<QToolButton>(S(), "abbOutPreDel")->isEnabled());
   S().OutPreOnTimer();
   S().OutPreOnTimer();
@@ -172,7 +173,7 @@ TEST_F(Strip, PlaybackRunsToTheEndAndStops) {
   EXPECT_EQ(P(), 3);
   EXPECT_FALSE(Child<QTimer>(S(), "TimerOutPre")->isActive());
   EXPECT_FALSE(Child<QToolButton>(S(), "abbOutPrePlay")->isChecked());
-  EXPECT_TRUE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
 }
 
 TEST_F(Strip, RepeatRunsUntilStopAndPauseHolds) {

@@ -35,11 +35,11 @@ class TextPageTest : public WindowTest {
   void SetUp() override {
     PlaceShippedCatalog();
     Open();
-    page = window->TabSheet3;
+    page = Child<TextPage>(*window, "TabSheet3");
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  void ShowTextPage() { window->pc->setCurrentWidget(page); }
+  void ShowTextPage() { Child<QTabWidget>(*window, "pc")->setCurrentWidget(page); }
   CropArea& Area() { return window->Areas.text; }
   TextViewScale Scale() const {
     return MakeTextViewScale(160, 54, Child<LeadView>(*page, "LeadFont")->width(),
@@ -98,7 +98,7 @@ TEST_F(TextPageTest, TheStartRectangleGrowsToTheTextAndTheStatusBarShowsItInDots
   EXPECT_EQ(Area().Left, 0);
   EXPECT_EQ(Area().Right, ToPixels(static_cast<float>(text.Width()) / Scale().x));
   EXPECT_EQ(Area().Bottom, ToPixels(static_cast<float>(text.Height()) / Scale().y));
-  const QString status = window->StatusPanels[2]->text();
+  const QString status = Child<QLabel>(*window, "StatusPanel2")->text();
   EXPECT_TRUE(status.startsWith(QStringLiteral("Font :(0,0)-("))) << status.toStdString();
   const int right = ToPixels(static_cast<float>(Area().Right) * Scale().x);
   EXPECT_GE(right, text.Width() - 1);
@@ -146,10 +146,10 @@ TEST_F(TextPageTest, TheFrameStripRedrawsThePaneOverTheFrameItReaches) {
   ShowTextPage();
   Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("A"));
   const Raster atThree = Pane();
-  Child<QToolButton>(*window->Panel11, "abbOutPreBack")->click();
+  Child<QToolButton>(*window, "abbOutPreBack")->click();
   EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
   EXPECT_NE(Pane(), atThree);
-  Child<QToolButton>(*window->Panel11, "abbOutPreNext")->click();
+  Child<QToolButton>(*window, "abbOutPreNext")->click();
   EXPECT_EQ(Pane(), atThree);
   EXPECT_NE(qobject_cast<FontListItem*>(Child<QListWidget>(*page, "FontList")->itemDelegate()),
             nullptr);
@@ -181,9 +181,10 @@ TEST_F(TextPageTest, TheInsertedTextLandsWhereThePreviewShowedIt) {
   EXPECT_EQ(burnt, BurnText(before, page->RenderedText(), TextDot(Area(), Scale())));
   EXPECT_NE(burnt, before);
   EXPECT_EQ(PaneOf(burnt), previewed);
-  EXPECT_EQ(window->LeadMono->Lead().Bitmap(),
+  EXPECT_EQ(Child<LeadView>(*window, "LeadMono")->Lead().Bitmap(),
             Resize(ApplyBackgroundColor(burnt, window->Levels, window->Output.ColorCode()),
-                   window->LeadMono->width(), window->LeadMono->height()));
+                   Child<LeadView>(*window, "LeadMono")->width(),
+                   Child<LeadView>(*window, "LeadMono")->height()));
   Child<QToolButton>(*page, "abbUndo2")->click();
   EXPECT_EQ(window->Output.Device().Bitmap(), before);
 }
@@ -210,7 +211,7 @@ TEST_F(TextPageTest, ARefusedDragStepIsNotMadeUpLater) {
 // burns the text into all 12, and one undo restores every frame.
 TEST_F(TextPageTest, TheRangeDialogProposesTheShownFrameToTheLastAndUndoRestoresAll) {
   AddOutputFrames(*window, 12);
-  Child<QSlider>(*window->Panel11, "tbOutPre")->setValue(7);
+  Child<QSlider>(*window, "tbOutPre")->setValue(7);
   ShowTextPage();
   Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("AB"));
   Child<QComboBox>(*page, "cbFColor")->setCurrentIndex(3);
@@ -246,7 +247,7 @@ TEST_F(TextPageTest, TheRangeDialogProposesTheShownFrameToTheLastAndUndoRestores
           << "frame " << i;
     }
     EXPECT_EQ(Pictures(window->Output.Colour()), colour);
-    EXPECT_EQ(Child<QSlider>(*window->Panel11, "tbOutPre")->value(), 7);
+    EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 7);
     EXPECT_EQ(window->Output.Device().BitmapListIndex(), 6);
     if (window->Output.History().Count() > recorded) Child<QToolButton>(*page, "abbUndo2")->click();
     EXPECT_EQ(Pictures(window->Output.Device()), before);
@@ -258,7 +259,7 @@ TEST_F(TextPageTest, TheRangeDialogProposesTheShownFrameToTheLastAndUndoRestores
 // then brings back the text.
 TEST_F(TextPageTest, ApplyingAnEffectAfterwardsRemovesTheTextAndUndoIsShared) {
   AddOutputFrames(*window, 2);
-  Child<QSlider>(*window->Panel11, "tbOutPre")->setValue(1);
+  Child<QSlider>(*window, "tbOutPre")->setValue(1);
   ShowTextPage();
   Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("W"));
   Child<QComboBox>(*page, "cbFColor")->setCurrentIndex(3);
@@ -266,12 +267,12 @@ TEST_F(TextPageTest, ApplyingAnEffectAfterwardsRemovesTheTextAndUndoIsShared) {
   Child<QToolButton>(*page, "abbInsFont")->click();
   const Raster texted = window->Output.Device().Bitmap();
   ASSERT_NE(texted, before);
-  window->pc->setCurrentWidget(window->TabSheet2);
-  Child<QToolButton>(*window->TabSheet2, "abbDesideEfA")->click();
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<EffectsPage>(*window, "TabSheet2"));
+  Child<QToolButton>(*window, "abbDesideEfA")->click();
   EXPECT_NE(window->Output.Device().BitmapListItem(0), texted);
-  Child<QToolButton>(*window->TabSheet2, "abbUndo")->click();
+  Child<QToolButton>(*window, "abbUndo")->click();
   EXPECT_EQ(window->Output.Device().BitmapListItem(0), texted);
-  Child<QToolButton>(*window->TabSheet2, "abbUndo")->click();
+  Child<QToolButton>(*window, "abbUndo")->click();
   EXPECT_EQ(window->Output.Device().BitmapListItem(0), before);
 }
 

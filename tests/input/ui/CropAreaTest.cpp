@@ -62,7 +62,7 @@ class CropAreas : public WindowTest {
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  InputPage& Page() const { return *window->TabSheet1; }
+  InputPage& Page() const { return *Child<InputPage>(*window, "TabSheet1"); }
   LeadView& View() const { return *Child<LeadView>(Page(), "LeadIn"); }
   CropArea& Start() const { return window->Areas.start; }
   CropArea& End() const { return window->Areas.end; }
@@ -78,11 +78,13 @@ class CropAreas : public WindowTest {
   // What the source pane shows for an area cut at `zoom` from the view's
   // picture.
   Raster PreviewOf(const CropArea& area, int zoom) const {
-    const LeadView& pane = *window->LeadColor;
+    const LeadView& pane = *Child<LeadView>(*window, "LeadColor");
     return Resize(CutArea(area, zoom, View().Lead().Bitmap(), 160, 54), pane.width(),
                   pane.height());
   }
-  const Raster& SourcePane() const { return window->LeadColor->Lead().Bitmap(); }
+  const Raster& SourcePane() const {
+    return Child<LeadView>(*window, "LeadColor")->Lead().Bitmap();
+  }
 
   // The mouse on the input view, as the window system delivers it.
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
@@ -148,10 +150,11 @@ TEST_F(CropAreas, TheFirstPressPlacesTheAreaOnTheShownFrame) {
   EXPECT_EQ(View().Lead().DstLeft, static_cast<float>(expectedLeft));
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
-  const Raster& device = window->LeadMono->Lead().Bitmap();
+  const Raster& device = Child<LeadView>(*window, "LeadMono")->Lead().Bitmap();
   EXPECT_EQ(device.Bits(), 2);
   EXPECT_EQ(device.Palette(), ApplyBackgroundColor(Raster(1, 1, 2), ColorLevels(), 63).Palette());
-  EXPECT_EQ(window->StatusPanels[0]->text().toStdString(), "Start 2:(300,200)-(400,260)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(),
+            "Start 2:(300,200)-(400,260)");
 }
 
 // An area too large for the picture is fitted to it when placed.
@@ -204,7 +207,7 @@ TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
   Child<QToolButton>(Page(), "abbCutE")->click();
   EXPECT_TRUE(Outlines().empty());
-  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 1:(0,0)-(202,54)");
 }
 
 // Answering no takes the view back to the area's frame at the area's zoom,
@@ -253,7 +256,7 @@ TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
   AddInputs({WriteGreyAvi(programFolder_.Path(), "clip.avi", 3)}, kInsertBefore);
   EXPECT_EQ(Start().frameNumber, 5);
   EXPECT_EQ(End().frameNumber, 4);
-  EXPECT_EQ(window->StatusPanels[0]->text().toStdString(), "Start 5:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(), "Start 5:(0,0)-(202,54)");
   // After frame 4 (a.bmp, shown), before b.bmp: only the start area moves.
   Child<QSlider>(Page(), "tbInFrame")->setValue(4);
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400)}, kInsertAfter);
@@ -262,14 +265,14 @@ TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
 
   // Deleting the video (frames 1..3) takes both back.
   Child<QSlider>(Page(), "tbInFrame")->setValue(2);
-  window->abbDelPic->click();
+  Child<QToolButton>(*window, "abbDelPic")->click();
   EXPECT_EQ(Start().frameNumber, 3);
   EXPECT_EQ(End().frameNumber, 1);
   EXPECT_FALSE(window->Areas.firstPlacementPending[0]);
 
   // Deleting b.bmp, the start area's picture, clears the start area.
   Child<QSlider>(Page(), "tbInFrame")->setValue(3);
-  window->abbDelPic->click();
+  Child<QToolButton>(*window, "abbDelPic")->click();
   EXPECT_EQ(Start().frameNumber, 1);
   EXPECT_EQ(Start().pictureWidth, 0);
   EXPECT_TRUE(window->Areas.firstPlacementPending[0]);
@@ -309,7 +312,8 @@ TEST_F(CropAreas, TheMouseMovesAndResizesTheEditedArea) {
   EXPECT_EQ(CornersText(Start()), "(30,35)-(130,95)");
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
-  EXPECT_EQ(window->StatusPanels[0]->text().toStdString(), "Start 1:(30,35)-(130,95)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(),
+            "Start 1:(30,35)-(130,95)");
 
   // The top edge dragged past the bottom edge is refused; to within 10 of
   // it stops at a height of 10.
@@ -340,7 +344,8 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
   EXPECT_TRUE(SameCorners(End(), Start())) << CornersText(End());
   EXPECT_EQ(End().frameNumber, 2);
   EXPECT_EQ(End().zoom, 200);
-  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 2:(25,40)-(125,100)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
+            "End 2:(25,40)-(125,100)");
 }
 
 // With link ticked, every step of the arrow keys gives the other area the
@@ -356,7 +361,7 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnEveryArrowKey) {
   }
   Key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(CornersText(End()), "(21,31)-(122,91)");
-  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(21,31)-(122,91)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 1:(21,31)-(122,91)");
 }
 
 // The link copy keeps the other area within the picture it was committed on,
@@ -499,10 +504,10 @@ TEST_F(CropAreas, ClearingTheOutputFramesShowsTheEditedAreaAgain) {
   AddOutputFrames(*window, 1);
   AddTwoCoordinatePictures();
   Child<QToolButton>(Page(), "abbCutS")->click();
-  Child<QToolButton>(*window->Panel11, "abbOutPreClr")->click();
+  Child<QToolButton>(*window, "abbOutPreClr")->click();
   EXPECT_TRUE(Start().editing);
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
-  EXPECT_TRUE(window->LeadMono->Lead().HasBitmap());
+  EXPECT_TRUE(Child<LeadView>(*window, "LeadMono")->Lead().HasBitmap());
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
 }
 
@@ -512,7 +517,7 @@ TEST_F(CropAreas, AfterDeletingEveryInputThePressPlacesAfresh) {
   AddTwoCoordinatePictures();
   Child<QToolButton>(Page(), "abbCutS")->click();
   Child<QToolButton>(Page(), "abbCutS")->click();
-  window->abbInClr->click();
+  Child<QToolButton>(*window, "abbInClr")->click();
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400),
              WriteCoordinateBmp(programFolder_.Path(), "d.bmp", 600, 400)});
   ASSERT_EQ(Child<QSlider>(Page(), "tbInFrame")->value(), 2);
@@ -529,7 +534,7 @@ TEST_F(CropAreas, AnEditedAreaFollowsTheFrameAndPlayingCommitsIt) {
   Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(End().frameNumber, 2);
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
-  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 2:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 2:(0,0)-(202,54)");
   // Staying on the frame keeps the outline.
   Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});

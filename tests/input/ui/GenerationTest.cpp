@@ -32,7 +32,7 @@ class Generation : public WindowTest {
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  InputPage& Page() const { return *window->TabSheet1; }
+  InputPage& Page() const { return *Child<InputPage>(*window, "TabSheet1"); }
   OutputFrames& Output() const { return window->Output; }
 
   void SetFramesToMake(int frames) {
@@ -68,7 +68,7 @@ TEST_F(Generation, AGenerationPastNinetyFramesIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(Output().Count(), 90);
   EXPECT_FALSE(Child<QToolButton>(Page(), "abbCutS")->isChecked());
   EXPECT_FALSE(window->Areas.start.editing);
-  EXPECT_FALSE(window->abbFLoad->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFLoad")->isEnabled());
 }
 
 // Into an empty list no position is asked; the strip shows the last frame
@@ -79,10 +79,10 @@ TEST_F(Generation, AnEmptyListTakesTheFramesWithoutAQuestion) {
   Execute();
   EXPECT_TRUE(prompter.insertQuestions.empty());
   EXPECT_EQ(Output().Count(), 5);
-  EXPECT_EQ(Child<QSlider>(*window->Panel11, "tbOutPre")->value(), 5);
+  EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 5);
   EXPECT_EQ(Output().Device().BitmapListIndex(), 4);
   EXPECT_EQ(Output().History().Count(), 0);
-  EXPECT_TRUE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
   EXPECT_EQ(Output().Colour().BitmapListItem(0).Bits(), 24);
   EXPECT_EQ(Output().Device().BitmapListItem(0).Bits(), 2);
 }
@@ -97,11 +97,11 @@ TEST_F(Generation, TheFramesGoBeforeOrAfterTheCurrentFrame) {
   };
   for (const Case c : {Case{"after", 2, 3}, Case{"before", 1, 2}, Case{"closed", 0, 2}}) {
     SCOPED_TRACE(c.name);
-    Child<QToolButton>(*window->Panel11, "abbOutPreClr")->click();
-    window->abbInClr->click();
+    Child<QToolButton>(*window, "abbOutPreClr")->click();
+    Child<QToolButton>(*window, "abbInClr")->click();
     AddTwoCoordinatePictures();
     AddOutputFrames(*window, 4);
-    Child<QSlider>(*window->Panel11, "tbOutPre")->setValue(3);
+    Child<QSlider>(*window, "tbOutPre")->setValue(3);
     const std::vector<Raster> before = Pictures(Output().Colour());
     SetFramesToMake(2);
     prompter.insertPositionAnswers.push_back(c.answer);
@@ -110,7 +110,7 @@ TEST_F(Generation, TheFramesGoBeforeOrAfterTheCurrentFrame) {
     EXPECT_EQ(prompter.insertQuestions.back().count, 2);
     prompter.insertQuestions.clear();
     ASSERT_EQ(Output().Count(), 6);
-    EXPECT_EQ(Child<QSlider>(*window->Panel11, "tbOutPre")->value(), c.first + 2);
+    EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), c.first + 2);
     EXPECT_EQ(Output().Colour().BitmapListItem(c.first - 1), before[c.first - 1]);
     EXPECT_EQ(Output().Colour().BitmapListItem(c.first + 2), before[c.first]);
   }
@@ -128,7 +128,7 @@ TEST_F(Generation, TheSourceShownStaysTheOneDeleted) {
   Child<QToolButton>(Page(), "abbInFrameTop")->click();
   SetFramesToMake(2);
   Execute();
-  window->abbDelPic->click();
+  Child<QToolButton>(*window, "abbDelPic")->click();
   ASSERT_EQ(window->FrameControl.Sources().size(), 1U);
   EXPECT_EQ(window->FrameControl.Sources().front().fileName.filename(), "b.bmp");
 }
@@ -161,8 +161,8 @@ TEST_F(Generation, TheWindowAndTheCommandLineMakeTheSameFrames) {
                        Case{"dissolve", 2, "dissolve", 6}, Case{"wipe down", 4, "wipe-down", 5},
                        Case{"wipe right there and back", 7, "wipe-right --back", 8}}) {
     SCOPED_TRACE(c.name);
-    Child<QToolButton>(*window->Panel11, "abbOutPreClr")->click();
-    window->abbInClr->click();
+    Child<QToolButton>(*window, "abbOutPreClr")->click();
+    Child<QToolButton>(*window, "abbInClr")->click();
     AddInputs({a, b});
     Child<QToolButton>(Page(), "abbInFrameTop")->click();
     CropArea& start = window->Areas.start;

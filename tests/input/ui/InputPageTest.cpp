@@ -33,7 +33,7 @@ class InputPageTest : public WindowTest {
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  InputPage& Page() const { return *window->TabSheet1; }
+  InputPage& Page() const { return *Child<InputPage>(*window, "TabSheet1"); }
   fs::path Folder() const { return programFolder_.Path(); }
 
   // Adds the files through the add button; `position` answers the position
@@ -74,9 +74,9 @@ TEST_F(InputPageTest, TheFirstFilesNeedNoPositionAndShowTheirFirstFrame) {
   EXPECT_EQ(ShownGrey(*window), 20);
   EXPECT_EQ(window->DirPicIn, Folder());
   // Inputs enable deleting them and the areas.
-  for (QWidget* control :
-       {static_cast<QWidget*>(window->abbDelPic), static_cast<QWidget*>(window->abbInClr),
-        static_cast<QWidget*>(Child<QToolButton>(Page(), "abbCutS"))}) {
+  for (QWidget* control : {static_cast<QWidget*>(Child<QToolButton>(*window, "abbDelPic")),
+                           static_cast<QWidget*>(Child<QToolButton>(*window, "abbInClr")),
+                           static_cast<QWidget*>(Child<QToolButton>(Page(), "abbCutS"))}) {
     EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
   }
 }
@@ -98,7 +98,7 @@ TEST_F(InputPageTest, FilesGoSortedBeforeOrAfterTheCurrentSource) {
                                        WriteGreyBmp(Folder(), "a.bmp", 8, 6, 10),
                                        WriteGreyBmp(Folder(), "b.bmp", 8, 6, 20)};
   for (const Case& c : cases) {
-    window->abbInClr->click();
+    Child<QToolButton>(*window, "abbInClr")->click();
     Add({x});
     prompter.insertQuestions.clear();
     Add(files, c.position);
@@ -279,7 +279,7 @@ TEST_F(InputPageTest, PlayingRunsToTheLastFrameAndRestartsFromIt) {
   EXPECT_TRUE(Child<QTimer>(page, "TimerIn")->isActive());
   EXPECT_TRUE(Child<QToolButton>(page, "abbInFramePlay")->isChecked());
   // Playing disables adding inputs.
-  EXPECT_FALSE(window->abbInPic->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbInPic")->isEnabled());
 
   // Pause stops the ticks and a second click goes on.
   Child<QToolButton>(page, "abbInFramePause")->click();
@@ -288,14 +288,14 @@ TEST_F(InputPageTest, PlayingRunsToTheLastFrameAndRestartsFromIt) {
   EXPECT_TRUE(Child<QTimer>(page, "TimerIn")->isActive());
 
   for (int frame = 2; frame <= 5; ++frame) {
-    window->TabSheet1->timerInOnTimer();
+    Child<InputPage>(*window, "TabSheet1")->timerInOnTimer();
     EXPECT_EQ(ShownGrey(*window), frame);
   }
-  window->TabSheet1->timerInOnTimer();
+  Child<InputPage>(*window, "TabSheet1")->timerInOnTimer();
   EXPECT_EQ(Position(), 5);
   EXPECT_FALSE(Child<QTimer>(page, "TimerIn")->isActive());
   EXPECT_FALSE(Child<QToolButton>(page, "abbInFramePlay")->isChecked());
-  EXPECT_TRUE(window->abbInPic->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbInPic")->isEnabled());
 }
 
 TEST_F(InputPageTest, PauseAloneStaysUpAndStopEndsPlayback) {
@@ -310,7 +310,7 @@ TEST_F(InputPageTest, PauseAloneStaysUpAndStopEndsPlayback) {
   EXPECT_FALSE(Child<QTimer>(page, "TimerIn")->isActive());
   EXPECT_FALSE(Child<QToolButton>(page, "abbInFramePlay")->isChecked());
   EXPECT_FALSE(Child<QToolButton>(page, "abbInFramePause")->isChecked());
-  EXPECT_TRUE(window->abbInPic->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbInPic")->isEnabled());
 }
 
 // Playing an MP4 reads its next window ahead; stopping ends that reading,
@@ -374,7 +374,7 @@ TEST_F(InputPageTest, DeletingTheTailMakesTheSourceBeforeItCurrent) {
   ASSERT_EQ(SourceNames(), (std::vector<std::string>{"a.bmp", "b.avi"}));
   window->Areas.start.frameNumber = 6;
   window->Areas.end.frameNumber = 1;
-  window->abbDelPic->click();
+  Child<QToolButton>(*window, "abbDelPic")->click();
   EXPECT_EQ(SourceNames(), std::vector<std::string>{"a.bmp"});
   EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 1);
   EXPECT_EQ(Child<NumberField>(Page(), "FrmNo")->text(), "1");
@@ -382,23 +382,23 @@ TEST_F(InputPageTest, DeletingTheTailMakesTheSourceBeforeItCurrent) {
   EXPECT_EQ(window->Areas.start.frameNumber, 1);
   EXPECT_EQ(window->Areas.end.frameNumber, 1);
 
-  window->abbDelPic->click();
+  Child<QToolButton>(*window, "abbDelPic")->click();
   EXPECT_TRUE(SourceNames().empty());
   EXPECT_EQ(ShownGrey(*window), -1);
-  EXPECT_FALSE(window->abbDelPic->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbDelPic")->isEnabled());
 }
 
 TEST_F(InputPageTest, DeletingAllEmptiesTheViewAndPlacesTheAreasAnew) {
   Add({WriteGreyAvi(Folder(), "b.avi", 5)});
   window->Areas.firstPlacementPending = {false, false};
   window->Areas.end.frameNumber = 4;
-  window->abbInClr->click();
+  Child<QToolButton>(*window, "abbInClr")->click();
   EXPECT_TRUE(SourceNames().empty());
   EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 1);
   EXPECT_EQ(ShownGrey(*window), -1);
   EXPECT_EQ(window->Areas.end.frameNumber, 1);
   EXPECT_EQ(window->Areas.firstPlacementPending, (std::array<bool, 2>{true, true}));
-  EXPECT_FALSE(window->abbInClr->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbInClr")->isEnabled());
 }
 
 TEST_F(InputPageTest, TheDeleteHintNamesTheCurrentFileOnce) {
@@ -408,9 +408,11 @@ TEST_F(InputPageTest, TheDeleteHintNamesTheCurrentFileOnce) {
   const fs::path a = WriteGreyBmp(Folder(), "a.bmp", 8, 6, 10);
   const fs::path b = WriteGreyBmp(Folder(), "b.bmp", 8, 6, 20);
   Add({a, b});
-  EXPECT_EQ(window->abbDelPic->toolTip().toStdString(), b.string() + " / %f");
+  EXPECT_EQ(Child<QToolButton>(*window, "abbDelPic")->toolTip().toStdString(),
+            b.string() + " / %f");
   Child<QToolButton>(Page(), "abbInFrameTop")->click();
-  EXPECT_EQ(window->abbDelPic->toolTip().toStdString(), a.string() + " / %f");
+  EXPECT_EQ(Child<QToolButton>(*window, "abbDelPic")->toolTip().toStdString(),
+            a.string() + " / %f");
 }
 
 TEST_F(InputPageTest, TheViewCentresSmallPicturesAndGivesLargeOnesScrollBars) {
@@ -427,7 +429,7 @@ TEST_F(InputPageTest, TheViewCentresSmallPicturesAndGivesLargeOnesScrollBars) {
       {600, 500, {1, 1, 414, 292}, true, true},
   };
   for (const Case& c : cases) {
-    window->abbInClr->click();
+    Child<QToolButton>(*window, "abbInClr")->click();
     Add({WriteGreyBmp(Folder(), "in.bmp", c.width, c.height, 50)});
     const LeadView& view = *Child<LeadView>(Page(), "LeadIn");
     EXPECT_EQ(Child<QWidget>(Page(), "Panel10")->geometry(), c.view) << c.width;
@@ -445,7 +447,7 @@ TEST_F(InputPageTest, EachSourceKeepsItsZoom) {
   const int doubled = scale.findText("200");
   ASSERT_GE(doubled, 0);
   scale.setCurrentIndex(doubled);
-  window->TabSheet1->cbScaleOnChange();
+  Child<InputPage>(*window, "TabSheet1")->cbScaleOnChange();
   const LeadView& view = *Child<LeadView>(Page(), "LeadIn");
   EXPECT_EQ(view.Lead().DstWidth, 200.0F);
   EXPECT_EQ(Child<QWidget>(Page(), "Panel10")->geometry(), QRect(107, 96, 200, 100));

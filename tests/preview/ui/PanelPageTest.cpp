@@ -64,12 +64,12 @@ class PanelPageWindow : public WindowTest {
     Open();
   }
 
-  PanelPage& P() { return *window->TabSheet4; }
+  PanelPage& P() { return *Child<PanelPage>(*window, "TabSheet4"); }
   const Raster& View() { return Child<LeadView>(P(), "LeadImage")->Lead().Bitmap(); }
   std::string ErrorText(int n) {
     return MessageCatalog::Load(CatalogFile()).Text("Errors", std::to_string(n), "");
   }
-  void ShowPanelPage() { window->pc->setCurrentWidget(&P()); }
+  void ShowPanelPage() { Child<QTabWidget>(*window, "pc")->setCurrentWidget(&P()); }
   bool PanelReasonHeld() { return (window->Groups.Reasons()[3] & kStatePanelPlayback) != 0; }
 
   test::TempDir panels_;
@@ -284,7 +284,7 @@ TEST_F(PanelPageWindow, OneFramePlaysAtTheFirstTickAndStopsAtTheSecond) {
   EXPECT_TRUE(Child<QTimer>(P(), "TimerP")->isActive());
   EXPECT_EQ(Child<QTimer>(P(), "TimerP")->interval(), 100);
   EXPECT_TRUE(PanelReasonHeld());
-  EXPECT_FALSE(window->abbFSave->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
   EXPECT_TRUE(Child<QToolButton>(P(), "abbPStop")->isEnabled());
 
   P().PanelOnTimer();
@@ -293,7 +293,7 @@ TEST_F(PanelPageWindow, OneFramePlaysAtTheFirstTickAndStopsAtTheSecond) {
   EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
   EXPECT_FALSE(Child<QTimer>(P(), "TimerP")->isActive());
   EXPECT_FALSE(PanelReasonHeld());
-  EXPECT_TRUE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
 
   Child<QToolButton>(P(), "abbPRep")->click();
   Child<QToolButton>(P(), "abbPPlay")->click();
@@ -404,14 +404,14 @@ TEST_F(PanelKeys, ActOnThePanelPage) {
 }
 
 TEST_F(PanelKeys, OnOtherPagesOnlyStopActsAndCtrlAReachesTheEditBox) {
-  window->pc->setCurrentWidget(window->TabSheet3);
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<TextPage>(*window, "TabSheet3"));
   Child<QSlider>(P(), "tbPanel")->setValue(3);
   for (const Qt::Key key : {Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_S}) Key(key);
   EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
   EXPECT_FALSE(Child<QToolButton>(P(), "abbPRep")->isChecked());
   EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 3);
 
-  QPlainTextEdit* memo = Child<QPlainTextEdit>(*window->TabSheet3, "Memo1");
+  QPlainTextEdit* memo = Child<QPlainTextEdit>(*window, "Memo1");
   memo->setPlainText(QStringLiteral("ABC"));
   memo->setFocus();
   Key(Qt::Key_A);
@@ -432,13 +432,13 @@ TEST_F(PanelPageWindow, LeavingThePageDuringPlaybackStopsItAndEnablesTheButtonsA
   AddOutputFrames(*window, 3);
   ShowPanelPage();
   Child<QToolButton>(P(), "abbPPlay")->click();
-  EXPECT_FALSE(Child<QToolButton>(*window->TabSheet3, "abbInsFont")->isEnabled());
-  window->pc->setCurrentWidget(window->TabSheet3);
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbInsFont")->isEnabled());
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<TextPage>(*window, "TabSheet3"));
   EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
   EXPECT_FALSE(Child<QTimer>(P(), "TimerP")->isActive());
-  EXPECT_TRUE(Child<QToolButton>(*window->TabSheet3, "abbInsFont")->isEnabled());
-  EXPECT_TRUE(window->abbFSave->isEnabled());
-  EXPECT_TRUE(Child<QToolButton>(*window->Panel11, "abbOutPreDel")->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbInsFont")->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbOutPreDel")->isEnabled());
 }
 
 // What the view shows of output frame `index` with the window's colours.
@@ -465,8 +465,8 @@ TEST_F(PanelPageWindow, EnteringThePageShowsItsCurrentFrame) {
   EXPECT_EQ(View(), Drawn(*window, 0));
 
   // Frames made again on another page replace what the page showed before.
-  window->pc->setCurrentWidget(window->TabSheet1);
-  Child<QToolButton>(*window->Panel11, "abbOutPreClr")->click();
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<InputPage>(*window, "TabSheet1"));
+  Child<QToolButton>(*window, "abbOutPreClr")->click();
   AddOutputFrames(*window, 4, 10);
   Child<QSlider>(P(), "tbPanel")->setValue(1);
   ShowPanelPage();
@@ -478,17 +478,17 @@ TEST_F(PanelPageWindow, ChangingTheFramesOnThePageRedrawsIt) {
   AddOutputFrames(*window, 4);
   ShowPanelPage();
   Child<QSlider>(P(), "tbPanel")->setValue(2);
-  window->tbRed->setValue(1);
+  Child<QSlider>(*window, "tbRed")->setValue(1);
   EXPECT_EQ(window->Output.ColorCode(), MakeBackgroundColorCode(1, 3, 3));
   EXPECT_EQ(View(), Drawn(*window, 1));
 
   // Deleting the strip's frame 4 leaves the page's frame 2 where it is.
-  Child<QToolButton>(*window->Panel11, "abbOutPreDel")->click();
+  Child<QToolButton>(*window, "abbOutPreDel")->click();
   ASSERT_EQ(window->Output.Count(), 3);
   EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 2);
   EXPECT_EQ(View(), Drawn(*window, 1));
 
-  Child<QToolButton>(*window->Panel11, "abbOutPreClr")->click();
+  Child<QToolButton>(*window, "abbOutPreClr")->click();
   EXPECT_EQ(View(), BlankView(P()));
 }
 

@@ -53,7 +53,7 @@ std::filesystem::path WriteCoordinateBmp(const std::filesystem::path& folder, co
 }
 
 int ShownGrey(const TForm1& window) {
-  const Raster& shown = Child<LeadView>(*window.TabSheet1, "LeadIn")->Lead().Bitmap();
+  const Raster& shown = Child<LeadView>(window, "LeadIn")->Lead().Bitmap();
   if (shown.Empty()) return -1;
   return shown.At(shown.Width() / 2, shown.Height() / 2).r;
 }

@@ -5,6 +5,7 @@
 #include "core/Cfilectl.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "edit/ui/FrameStrip.h"
+#include "tests/support/ui/Child.h"
 
 namespace dw {
 namespace {
@@ -40,7 +41,7 @@ void AddOutputFrames(TForm1& window, int count, int first) {
     const Raster colour = ColourFrame(first + i);
     window.Output.Insert(-1, colour, ReduceToDeviceLevels(colour, Dither::Burkes));
   }
-  window.Panel11->ShowFrame(window.Output.Count());
+  Child<FrameStrip>(window, "Panel11")->ShowFrame(window.Output.Count());
   window.SetControlState(kStateOutputFrames);
 }
 

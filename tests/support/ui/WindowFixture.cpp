@@ -60,13 +60,13 @@ QWidget* WindowTest::Widget(const char* name) const {
 void WindowTest::AddInputs(const std::vector<std::filesystem::path>& files, int position) {
   prompter.pictureAnswers.push_back(files);
   if (window->FrameControl.TotalFrames() > 0) prompter.insertPositionAnswers.push_back(position);
-  window->abbInPic->click();
+  Child<QToolButton>(*window, "abbInPic")->click();
 }
 
 void WindowTest::AddTwoCoordinatePictures() {
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
              WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 600, 400)});
-  Child<QToolButton>(*window->TabSheet1, "abbInFrameTop")->click();
+  Child<QToolButton>(*window, "abbInFrameTop")->click();
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
