@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <filesystem>
 #include <vector>
@@ -14,7 +15,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSlider;
-class QTimer;
 class QToolButton;
 
 namespace dw {
