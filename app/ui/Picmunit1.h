@@ -119,54 +119,6 @@ class TForm1 : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // The tool bar.
-  QToolButton* abbInPic;
-  QToolButton* abbDelPic;
-  QToolButton* abbInClr;
-  QToolButton* abbFLoad;
-  QToolButton* abbFSave;
-  QToolButton* abbHelp;
-  QToolButton* abbHPAccess;
-  QToolButton* abbEnd;
-  HelpMenu* PopupMenu1;
-
-  // Three logo pictures share the top right corner; Image1 is shown.
-  QLabel* Image1;
-  QLabel* Image1_2;
-  QLabel* Image1_3;
-
-  // The page control and its pages.
-  QTabWidget* pc;
-  InputPage* TabSheet1;
-  EffectsPage* TabSheet2;
-  TextPage* TabSheet3;
-  PanelPage* TabSheet4;
-
-  // The right column: the current frame in colour and in device dots...
-  CaptionPanel* Panel3;
-  CaptionPanel* Panel29;
-  CaptionPanel* Panel12;
-  LeadView* LeadColor;
-  CaptionPanel* Panel30;
-  CaptionPanel* Panel22;
-  LeadView* LeadMono;
-  // ...the frame strip...
-  FrameStrip* Panel11;
-  // ...and the background colour.
-  CaptionPanel* Panel21;
-  QLabel* Label13;
-  QSlider* tbRed;
-  QLabel* Label14;
-  QSlider* tbGreen;
-  QLabel* Label15;
-  QSlider* tbBlue;
-
-  // Panel 0 shows the start area, 1 the end area, 2 the text area; the last
-  // one the device file and whether the frames are saved.
-  QStatusBar* StatusBar1;
-  std::array<QLabel*, 3> StatusPanels;
-  QLabel* StatusFile;
-
   // Start-up.
   void ReadSettings();
   void frmMainOnCreate();
@@ -250,6 +202,54 @@ class TForm1 : public QMainWindow,
   CropArea& TextArea() override { return Areas.text; }
   int StripFrameNumber() const override;
   FrameRangeChoice AskFrameRange(int first, int last) override;
+
+  // The tool bar.
+  QToolButton* abbInPic;
+  QToolButton* abbDelPic;
+  QToolButton* abbInClr;
+  QToolButton* abbFLoad;
+  QToolButton* abbFSave;
+  QToolButton* abbHelp;
+  QToolButton* abbHPAccess;
+  QToolButton* abbEnd;
+  HelpMenu* PopupMenu1;
+
+  // Three logo pictures share the top right corner; Image1 is shown.
+  QLabel* Image1;
+  QLabel* Image1_2;
+  QLabel* Image1_3;
+
+  // The page control and its pages.
+  QTabWidget* pc;
+  InputPage* TabSheet1;
+  EffectsPage* TabSheet2;
+  TextPage* TabSheet3;
+  PanelPage* TabSheet4;
+
+  // The right column: the current frame in colour and in device dots...
+  CaptionPanel* Panel3;
+  CaptionPanel* Panel29;
+  CaptionPanel* Panel12;
+  LeadView* LeadColor;
+  CaptionPanel* Panel30;
+  CaptionPanel* Panel22;
+  LeadView* LeadMono;
+  // ...the frame strip...
+  FrameStrip* Panel11;
+  // ...and the background colour.
+  CaptionPanel* Panel21;
+  QLabel* Label13;
+  QSlider* tbRed;
+  QLabel* Label14;
+  QSlider* tbGreen;
+  QLabel* Label15;
+  QSlider* tbBlue;
+
+  // Panel 0 shows the start area, 1 the end area, 2 the text area; the last
+  // one the device file and whether the frames are saved.
+  QStatusBar* StatusBar1;
+  std::array<QLabel*, 3> StatusPanels;
+  QLabel* StatusFile;
 
   Prompter& prompter_;
   std::filesystem::path program_;

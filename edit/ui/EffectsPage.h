@@ -57,6 +57,12 @@ class EffectsPage : public QWidget {
   void tbColorOnChange();
 
  private:
+  void BuildPreview();
+  void BuildEffectControls();
+  void BuildHiddenControls();
+  // The effect the list chooses.
+  Effect ChosenEffect() const;
+
   // The effect preview: LeadEfColor in colour, LeadEfMono in device dots.
   CaptionPanel* Panel33;
   CaptionPanel* Panel25;
@@ -86,12 +92,6 @@ class EffectsPage : public QWidget {
   NumberField* PaletteNo;
   QToolButton* abbPaletteOk;
   QToolButton* abbPaletteUndo;
-
-  void BuildPreview();
-  void BuildEffectControls();
-  void BuildHiddenControls();
-  // The effect the list chooses.
-  Effect ChosenEffect() const;
 
   EffectsPageHost* host_ = nullptr;
 };

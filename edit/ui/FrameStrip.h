@@ -60,6 +60,11 @@ class FrameStrip : public CaptionPanel {
   void OutPreFrmOnChange(int value);
 
  private:
+  int FrameCount() const;
+  void ShowFrameNumber(int value);
+  // Applies a playback step: the buttons, the timer and the move.
+  void Apply(const PlayerStep& step);
+
   CaptionPanel* Panel28;
   QSlider* tbOutPre;
   QLabel* Label1;
@@ -74,11 +79,6 @@ class FrameStrip : public CaptionPanel {
   QToolButton* abbOutPreDel;
   QToolButton* abbOutPreClr;
   QTimer* TimerOutPre;
-
-  int FrameCount() const;
-  void ShowFrameNumber(int value);
-  // Applies a playback step: the buttons, the timer and the move.
-  void Apply(const PlayerStep& step);
 
   FrameStripHost* host_ = nullptr;
   PlayerButtons player_;

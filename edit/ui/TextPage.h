@@ -67,6 +67,16 @@ class TextPage : public QWidget {
   void InsertTextRange(int first, int last);
 
  private:
+  void BuildPreview();
+  void BuildTextAndFont();
+  void BuildStyle();
+  void ConnectPreview();
+  // Renders the controls' text into rendered_.
+  void RenderText();
+  TextViewScale Scale() const;
+  // The colour list shown: the named one once the catalog filled it.
+  const QComboBox& TextColorList() const;
+
   CaptionPanel* Panel14;
   CaptionPanel* Panel24;
   LeadView* LeadFont;
@@ -101,16 +111,6 @@ class TextPage : public QWidget {
   QComboBox* cbFontB;
   QLabel* Label12;
   QSlider* tbFontAngle;
-
-  void BuildPreview();
-  void BuildTextAndFont();
-  void BuildStyle();
-  void ConnectPreview();
-  // Renders the controls' text into rendered_.
-  void RenderText();
-  TextViewScale Scale() const;
-  // The colour list shown: the named one once the catalog filled it.
-  const QComboBox& TextColorList() const;
 
   TextPageHost* host_ = nullptr;
   FontGlyphs glyphs_;

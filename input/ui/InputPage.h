@@ -101,43 +101,6 @@ class InputPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The input view: LeadIn in the auto-sizing Panel10 inside PanelIn.
-  CaptionPanel* PanelIn;
-  QWidget* Panel10;
-  LeadView* LeadIn;
-
-  // Frame browsing.
-  QSlider* tbInFrame;
-  QLabel* Label2;
-  NumberField* FrmNo;
-  QToolButton* abbInFrameTop;
-  QToolButton* abbInFrameBack;
-  QToolButton* abbInFrameNext;
-  QToolButton* abbInFrameEnd;
-  QToolButton* abbInFramePlay;
-  QToolButton* abbInFramePause;
-  QToolButton* abbInFrameStop;
-  QLabel* Label3;
-  QComboBox* cbScale;
-  QTimer* TimerIn;
-
-  // Crop areas and generation.
-  CaptionPanel* Panel6;
-  QToolButton* abbCutS;
-  QToolButton* abbCutE;
-  QToolButton* abbAreaResize;
-  QCheckBox* ckLink;
-  QCheckBox* ckFix;
-  QLabel* Label4;
-  QComboBox* cbCutK;
-  QLabel* Label5;
-  UpDown* udGetFrm;
-  NumberField* MkFrm;
-  QToolButton* abbExecute;
-
-  // The hidden work control each added file is test-decoded in.
-  TLead LeadWk1;
-
   void BuildView();
   void BuildBrowsing();
   void BuildCropBox(int maxFramesToMake);
@@ -191,6 +154,43 @@ class InputPage : public QWidget {
   int ZoomOfItem(int item) const;
   // With link ticked, the area not edited takes the edited one's corners.
   void LinkOtherArea();
+
+  // The input view: LeadIn in the auto-sizing Panel10 inside PanelIn.
+  CaptionPanel* PanelIn;
+  QWidget* Panel10;
+  LeadView* LeadIn;
+
+  // Frame browsing.
+  QSlider* tbInFrame;
+  QLabel* Label2;
+  NumberField* FrmNo;
+  QToolButton* abbInFrameTop;
+  QToolButton* abbInFrameBack;
+  QToolButton* abbInFrameNext;
+  QToolButton* abbInFrameEnd;
+  QToolButton* abbInFramePlay;
+  QToolButton* abbInFramePause;
+  QToolButton* abbInFrameStop;
+  QLabel* Label3;
+  QComboBox* cbScale;
+  QTimer* TimerIn;
+
+  // Crop areas and generation.
+  CaptionPanel* Panel6;
+  QToolButton* abbCutS;
+  QToolButton* abbCutE;
+  QToolButton* abbAreaResize;
+  QCheckBox* ckLink;
+  QCheckBox* ckFix;
+  QLabel* Label4;
+  QComboBox* cbCutK;
+  QLabel* Label5;
+  UpDown* udGetFrm;
+  NumberField* MkFrm;
+  QToolButton* abbExecute;
+
+  // The hidden work control each added file is test-decoded in.
+  TLead LeadWk1;
 
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;

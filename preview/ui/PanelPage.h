@@ -65,6 +65,14 @@ class PanelPage : public QWidget {
   void abbGetPImageClick();
 
  private:
+  void BuildScene();
+  void BuildPlayback();
+  void BuildRegistration();
+  QAction* MakeAction(const char* name, Qt::Key key);
+  void ShowMissingPanel();
+  // Applies a playback step: the buttons, the timer and the move.
+  void Apply(const PlayerStep& step);
+
   // The scene: the panel picture with the info and view areas over it,
   // hidden until the scene is built.
   CaptionPanel* Panel9;
@@ -95,14 +103,6 @@ class PanelPage : public QWidget {
   CaptionPanel* Panel32;
   QToolButton* abbSelPanel;
   QToolButton* abbGetPImage;
-
-  void BuildScene();
-  void BuildPlayback();
-  void BuildRegistration();
-  QAction* MakeAction(const char* name, Qt::Key key);
-  void ShowMissingPanel();
-  // Applies a playback step: the buttons, the timer and the move.
-  void Apply(const PlayerStep& step);
 
   PanelPageHost* host_ = nullptr;
   PlayerButtons player_;
