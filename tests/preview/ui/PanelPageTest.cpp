@@ -497,18 +497,20 @@ TEST_F(PanelPageWindow, ChangingTheFramesOnThePageRedrawsIt) {
 TEST_F(PanelPageWindow, ThePanelsTrackBarLeavesTheEffectsPreviewOnTheStripsFrame) {
   OpenWithPanelFolder(kShippedData);
   AddOutputFrames(*window, 3);
-  EffectsPage& effects = *window->TabSheet2;
-  window->pc->setCurrentWidget(&effects);
-  const Raster stripFrame = effects.LeadEfColor->Lead().Bitmap();
+  QWidget* effects = Child<QWidget>(*window, "TabSheet2");
+  QTabWidget* pages = Child<QTabWidget>(*window, "pc");
+  LeadView* colour = Child<LeadView>(*effects, "LeadEfColor");
+  pages->setCurrentWidget(effects);
+  const Raster stripFrame = colour->Lead().Bitmap();
   ASSERT_FALSE(stripFrame.Empty());
 
   ShowPanelPage();
-  P().tbPanel->setValue(2);
+  Child<QSlider>(P(), "tbPanel")->setValue(2);
   EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
   EXPECT_EQ(window->Output.Colour().BitmapListIndex(), 2);
-  window->pc->setCurrentWidget(&effects);
-  EXPECT_EQ(effects.LeadEfColor->Lead().Bitmap(), stripFrame);
-  EXPECT_EQ(window->Panel11->tbOutPre->value(), 3);
+  pages->setCurrentWidget(effects);
+  EXPECT_EQ(colour->Lead().Bitmap(), stripFrame);
+  EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 3);
 }
 
 TEST(ShippedPanels, AreBitmapsBothReadersAgreeOnWithTheirDefinitionsRectangles) {
