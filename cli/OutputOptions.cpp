@@ -16,8 +16,11 @@ struct DitherName {
 
 // --dither's values; the first is the default.
 constexpr DitherName kDitherNames[] = {
-    {"burkes", Dither::Burkes},   {"jjn", Dither::Jjn},       {"none", Dither::None},
-    {"ordered", Dither::Ordered}, {"steady", Dither::Steady},
+    {"burkes", Dither::Burkes},
+    {"jjn", Dither::Jjn},
+    {"none", Dither::None},
+    {"ordered", Dither::Ordered},
+    {"steady", Dither::Steady},
 };
 
 }  // namespace

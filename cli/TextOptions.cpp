@@ -20,8 +20,11 @@ struct DecorationName {
 };
 
 constexpr DecorationName kDecorationNames[] = {
-    {"plain", kTextPlain},   {"outline", kTextOutline}, {"shadow", kTextShadow},
-    {"raised", kTextRaised}, {"sunken", kTextSunken},
+    {"plain", kTextPlain},
+    {"outline", kTextOutline},
+    {"shadow", kTextShadow},
+    {"raised", kTextRaised},
+    {"sunken", kTextSunken},
 };
 
 struct DirectionName {
