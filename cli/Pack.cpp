@@ -28,26 +28,18 @@ struct PackOptions {
   OutputOptions output;
 };
 
+OptionTable<PackOptions> PackOptionTable() {
+  return RowsWithin(&PackOptions::output, OutputOptionTable());
+}
+
 // Returns an empty string on success, else what is wrong with the arguments.
 std::string ParseOptions(std::span<const std::string_view> args, PackOptions& options) {
-  std::vector<std::string_view> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (IsOutputOption(arg)) {
-      if (i + 1 == args.size()) return std::string(arg) + " needs a value";
-      if (std::string problem = ParseOutputOption(arg, args[++i], options.output);
-          !problem.empty()) {
-        return problem;
-      }
-    } else if (arg.starts_with("--")) {
-      return "unknown option " + std::string(arg);
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() < 2) return "expects an output file and at least one picture";
-  options.out = positional.front();
-  options.pictures.assign(positional.begin() + 1, positional.end());
+  const ParsedCommand parsed = ParseCommand(PackUsage(), args);
+  if (!parsed.problem.empty()) return parsed.problem;
+  TakeOptions(PackOptionTable(), parsed, options);
+  if (parsed.positional.size() < 2) return "expects an output file and at least one picture";
+  options.out = parsed.positional.front();
+  options.pictures.assign(parsed.positional.begin() + 1, parsed.positional.end());
   return {};
 }
 
@@ -125,11 +117,11 @@ int PackPictures(const PackOptions& options, OutputFrames& frames) {
 }  // namespace
 
 CommandUsage PackUsage() {
-  return {"pack", "OUT PICTURE... [OPTION]...",
-          "Resizes the pictures to the panel, gives them the effect, reduces them to the four "
-          "levels and saves them as OUT, a .qma animation or a .qml picture of the first one. "
-          "A PICTURE is any input file; a video gives its first frame.",
-          OutputOptionUsage()};
+  return UsageOf("pack", "OUT PICTURE... [OPTION]...",
+                 "Resizes the pictures to the panel, gives them the effect, reduces them to the "
+                 "four levels and saves them as OUT, a .qma animation or a .qml picture of the "
+                 "first one. A PICTURE is any input file; a video gives its first frame.",
+                 PackOptionTable());
 }
 
 int Pack(std::span<const std::string_view> args) {
@@ -137,12 +129,8 @@ int Pack(std::span<const std::string_view> args) {
   if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
     return Fail(kUsage, "pack", problem);
   }
-  CustumFileControl control;
-  const int kind = control.SetFileName(options.out);
-  if (kind == CustumFileControl::kNoDeviceFile) {
-    return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
-  }
-  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
+  int kind = CustumFileControl::kNoDeviceFile;
+  if (const int refused = CheckOutputName(options.out, kind); refused != 0) return refused;
   if (kind == CustumFileControl::kPictureFile) options.pictures.resize(1);
   if (options.pictures.size() > static_cast<std::size_t>(OutputFrames::kMaxFrames)) {
     return Fail(
