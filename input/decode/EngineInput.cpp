@@ -42,8 +42,14 @@ int EngineInput::Open(RandomAccess& source, std::chrono::steady_clock::time_poin
   format->io_open = &RefuseNestedOpen;
   format->probesize = kProbeBytes;
   format->max_analyze_duration = kAnalyzeMicroseconds;
+  // Formats without a signature (TGA, or SVG that starts with a comment) are
+  // known by the file's extension, as FFmpeg's command line knows them from
+  // the name it is given. Only the extension goes in: the name is no path
+  // to open.
+  const std::string extension = source.Extension();
+  const std::string name = extension.empty() ? std::string() : "input" + extension;
   // avformat_open_input frees the context when it fails.
-  if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) {
+  if (avformat_open_input(&format, name.empty() ? nullptr : name.c_str(), nullptr, nullptr) < 0) {
     return timedOut_ ? kEngineTimedOut : kEngineNotMedia;
   }
   format_.reset(format);
