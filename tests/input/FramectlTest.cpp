@@ -417,9 +417,9 @@ TEST_F(FrameControlTest, FrameCountAndPngFlagComeFromTheExtension) {
     bool counted;
     bool isPng;
   };
-  for (const Case& c : {Case{"x.JPG", false, false}, Case{"y.Bmp", false, false},
-                        Case{"z.PNG", true, true}, Case{"w.jpeg", false, false},
-                        Case{"v.gif", true, false}}) {
+  for (const Case& c :
+       {Case{"x.JPG", false, false}, Case{"y.Bmp", false, false}, Case{"z.PNG", true, true},
+        Case{"w.jpeg", false, false}, Case{"v.gif", true, false}}) {
     SCOPED_TRACE(c.file);
     decoder.counts.clear();
     const TFrameData source(decoder, c.file);

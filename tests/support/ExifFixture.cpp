@@ -101,8 +101,7 @@ std::vector<std::uint8_t> ExifTiff(int orientation, bool bigEndian, ExifNumber n
 }  // namespace
 
 std::vector<std::uint8_t> WithExifOrientation(const std::vector<std::uint8_t>& jpeg,
-                                              int orientation, bool bigEndian,
-                                              ExifNumber number) {
+                                              int orientation, bool bigEndian, ExifNumber number) {
   if (jpeg.size() < 2 || jpeg[0] != 0xFF || jpeg[1] != 0xD8) {
     throw std::invalid_argument("WithExifOrientation: not a JPEG");
   }

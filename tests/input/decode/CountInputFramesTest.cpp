@@ -46,9 +46,9 @@ TEST(CountInputFrames, CountsByKind) {
     int count;
   };
   const Case cases[] = {
-      {"missing.mkv", 0}, {"missing.png", 0}, {"a.bmp", 1},    {"b.jpg", 1},  {"c.png", 1},
-      {"d.PNG", 1},       {"e.Jpg", 1},       {"f.xyz", 0},    {"g.jpeg", 1}, {"h.gif", 0}, {"long.avi", 7},
-      {"clip.avi", 12},   {"clip.mkv", 12},   {"anim.gif", 5},
+      {"missing.mkv", 0}, {"missing.png", 0}, {"a.bmp", 1},     {"b.jpg", 1},    {"c.png", 1},
+      {"d.PNG", 1},       {"e.Jpg", 1},       {"f.xyz", 0},     {"g.jpeg", 1},   {"h.gif", 0},
+      {"long.avi", 7},    {"clip.avi", 12},   {"clip.mkv", 12}, {"anim.gif", 5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CountInputFrames(dir / c.name), c.count) << c.name;

@@ -177,9 +177,8 @@ TEST(EngineClips, ClipsStartAtTheirFirstFrameThatDecodes) {
     recipe.yuv420 = true;
     recipe.options = c.options;
     const auto whole = dir / (std::string("whole-") + c.name);
-    ASSERT_TRUE(test::WriteMedia(whole, recipe, [&](int i) {
-      return test::ClipFrame(recipe.width, recipe.height, i);
-    }));
+    ASSERT_TRUE(test::WriteMedia(
+        whole, recipe, [&](int i) { return test::ClipFrame(recipe.width, recipe.height, i); }));
     const auto file = dir / c.name;
     if (c.joinAt != 0) {
       ASSERT_TRUE(JoinedAt(whole, file, c.joinAt));

@@ -95,9 +95,8 @@ TEST(EngineLoad, FormatsKnownByTheirNameAreRead) {
   test::MediaRecipe targa;
   targa.muxer = nullptr;
   targa.encoder = "targa";
-  ASSERT_TRUE(test::WriteMedia(dir / "picture.tga", targa, [&](int) {
-    return test::ClipFrame(targa.width, targa.height, 3);
-  }));
+  ASSERT_TRUE(test::WriteMedia(dir / "picture.tga", targa,
+                               [&](int) { return test::ClipFrame(targa.width, targa.height, 3); }));
   struct Case {
     const char* name;
     int width;
@@ -106,7 +105,8 @@ TEST(EngineLoad, FormatsKnownByTheirNameAreRead) {
   for (const Case& c : {Case{"picture.tga", targa.width, targa.height}, Case{"line.svg", 40, 30},
                         Case{"marked.svg", 40, 30}}) {
     SCOPED_TRACE(c.name);
-    const std::vector<Raster> reference = test::FfmpegCommandFrames(dir / c.name, c.width, c.height);
+    const std::vector<Raster> reference =
+        test::FfmpegCommandFrames(dir / c.name, c.width, c.height);
     ASSERT_EQ(reference.size(), 1U);
     EXPECT_EQ(EngineFrameCount(dir / c.name), 1);
     TLead lead;
