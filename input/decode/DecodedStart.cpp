@@ -70,6 +70,7 @@ DecodedStart FindDecodedStart(EngineInput& input) {
       }
     }
   }
+  start.read = static_cast<int>(timestamps.size());
   for (const std::int64_t pts : timestamps) {
     if (start.Lost(pts)) ++start.lost;
   }

@@ -22,7 +22,9 @@ struct DecodedStart {
   // The timestamp of the first frame the decoder gives; AV_NOPTS_VALUE when
   // none decodes or the frames carry none.
   std::int64_t firstTimestamp = AV_NOPTS_VALUE;
-  // The shown packets before that frame that give none.
+  // The shown packets read, and those of them before that frame, which
+  // give none.
+  int read = 0;
   int lost = 0;
 
   // True for a packet's timestamp that comes before the first frame's.
@@ -32,8 +34,8 @@ struct DecodedStart {
 };
 
 // Decodes from where `input`, just opened, stands until the first frame
-// comes out. A stream whose every packet decodes on its own loses none and
-// is not decoded.
+// comes out, and reads kReorderMargin packets more. A stream whose every
+// packet decodes on its own loses none and is not read.
 DecodedStart FindDecodedStart(EngineInput& input);
 
 }  // namespace dw

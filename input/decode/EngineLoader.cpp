@@ -375,15 +375,14 @@ int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages,
   block.pages = pages;
   block.threads = threads;
   if (first0 > 0) {
-    EngineInput decoded;
-    if (const int status = decoded.Open(source, deadline); status != kEngineOk) return status;
-    const DecodedStart start = FindDecodedStart(decoded);
+    EngineInput indexed;
+    if (const int status = indexed.Open(source, deadline); status != kEngineOk) return status;
+    const DecodedStart start = FindDecodedStart(indexed);
     if (start.status != kEngineOk) return start.status;
     bool located = false;
-    // The index counts the packets that give no frame among the frames.
+    // The index counts the packets that give no frame among the frames. It
+    // seeks, so the packets read to find the start are no matter.
     if (start.lost == 0) {
-      EngineInput indexed;
-      if (const int status = indexed.Open(source, deadline); status != kEngineOk) return status;
       if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
         return status;
       }
@@ -443,26 +442,23 @@ int EngineFrameCount(const std::filesystem::path& file) {
 }
 
 int EngineFrameCount(RandomAccess& source) {
-  const Clock::time_point deadline = Clock::now() + kEngineTimeLimit;
-  EngineInput decoded;
-  if (decoded.Open(source, deadline) != kEngineOk) return 0;
-  // Packets before the first frame that decodes are no frames players show.
-  const DecodedStart start = FindDecodedStart(decoded);
-  if (start.status != kEngineOk) return 0;
   EngineInput input;
-  if (input.Open(source, deadline) != kEngineOk) return 0;
+  if (input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) return 0;
   std::int64_t known = EditedFrameCount(input.Video());
   // Only a container whose index lists every packet is taken at its word;
   // another's count (a GIF's, from a scan of its frame headers) may take in
   // a frame the file was cut inside.
   if (known < 0 && IndexListsEveryPacket(input)) known = input.Video()->nb_frames;
+  // Packets before the first frame that decodes are no frames players show.
+  const DecodedStart start = FindDecodedStart(input);
+  if (start.status != kEngineOk) return 0;
   if (known > 0) {
     known = std::max<std::int64_t>(known - start.lost, 0);
     return static_cast<int>(std::min<std::int64_t>(known, std::numeric_limits<int>::max()));
   }
   PacketHandle packet(av_packet_alloc());
   if (!packet) return 0;
-  int count = 0;
+  int count = start.read - start.lost;
   while (count < std::numeric_limits<int>::max() && input.ReadVideoPacket(packet.get()) == 0) {
     if (Shown(*packet) && !start.Lost(packet->pts)) ++count;
     av_packet_unref(packet.get());
