@@ -65,8 +65,9 @@ DecodedStart FindDecodedStart(EngineInput& input) {
         after = 0;
         av_frame_unref(frame.get());
       } else if (!read) {
-        // Drained without a frame: nothing decodes, and nothing is known.
-        return start;
+        // Drained without a frame: nothing decodes, and where the frames
+        // begin is not known.
+        break;
       }
     }
   }
