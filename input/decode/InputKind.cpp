@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <string>
 
 namespace dw {
@@ -11,7 +12,10 @@ InputKind InputKindOf(const std::filesystem::path& file) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".bmp") return InputKind::kBmp;
-  if (extension == ".jpg") return InputKind::kJpg;
+  // The names JPEG files go by, all read by the one reader.
+  for (const char* jpeg : {".jpg", ".jpeg", ".jpe", ".jfif"}) {
+    if (extension == jpeg) return InputKind::kJpg;
+  }
   if (extension == ".png") return InputKind::kPng;
   if (extension == ".avi") return InputKind::kAvi;
   return InputKind::kEngine;
