@@ -58,7 +58,7 @@ CommandUsage TextUsage() {
           "saves the frames as OUT; STRING's line breaks start new lines.",
           {{"--text", "STRING", "the text (required)"},
            {"--font", "FAMILY", "the font family (default DotGothic16)"},
-           {"--size", "PT", "the size in whole points, 10 to 36"},
+           {"--size", "PT", "the size in whole points, 6 to 36"},
            {"--bold", "", "bold letters"},
            {"--italic", "", "italic letters"},
            {"--colour", "LEVEL", "the text's level, 0 to 3 (default 3)"},

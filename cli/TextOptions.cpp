@@ -7,8 +7,6 @@ namespace dw::cli {
 
 namespace {
 
-constexpr int kMinPoints = 10;
-constexpr int kMaxPoints = 36;
 constexpr int kFullTurn = 360;
 // Far enough off the panel in either direction for any text.
 constexpr int kDotLimit = 100000;
@@ -58,8 +56,8 @@ std::string TakeValue(std::string_view arg, std::string_view value, TextOptions&
   } else if (arg == "--font") {
     settings.font.family = value;
   } else if (arg == "--size") {
-    if (!ParseNumber(value, kMinPoints, kMaxPoints, settings.font.points)) {
-      return "--size takes whole points from 10 to 36";
+    if (!ParseNumber(value, kMinTextPoints, kMaxTextPoints, settings.font.points)) {
+      return "--size takes whole points from 6 to 36";
     }
   } else if (arg == "--colour" || arg == "--decoration-colour") {
     if (!ParseNumber(value, 0, 3, number)) return std::string(arg) + " takes a level from 0 to 3";

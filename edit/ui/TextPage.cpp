@@ -10,8 +10,6 @@
 namespace dw {
 namespace {
 
-constexpr int kMinFontSize = 10;
-constexpr int kMaxFontSize = 36;
 constexpr int kFullTurn = 360;
 constexpr int kAngleStep = 15;
 constexpr QSize kSwatchSize(96, 12);
@@ -67,8 +65,8 @@ void TextPage::BuildTextAndFont() {
   Label11 = MakeLabel(this, "Label11", {8, 428, 40, 22}, QStringLiteral("サイズ"));
   udFont = Place(new UpDown(this), "udFont", {94, 428, 16, 22});
   FontSize = Place(new NumberField(kFontSizeField, udFont, this), "FontSize", {50, 428, 44, 22});
-  udFont->setRange(kMinFontSize, kMaxFontSize);
-  udFont->setValue(kMinFontSize);
+  udFont->setRange(kMinTextPoints, kMaxTextPoints);
+  udFont->setValue(kDefaultTextPoints);
 }
 
 void TextPage::BuildStyle() {
