@@ -48,8 +48,9 @@ Scale SceneScale(const PanelProfile& profile, const Raster& picture, int areaWid
                     ? Scale{std::max(areaWidth, 1), width}
                     : Scale{std::max(areaHeight, 1), height};
   const PanelProfile::Rect& view = profile.View();
-  const std::int64_t viewWidth = std::int64_t{view.right} - view.left + 1;
-  const std::int64_t viewHeight = std::int64_t{view.bottom} - view.top + 1;
+  // Kept small enough that the products below stay within 64 bits.
+  const std::int64_t viewWidth = Clamped(std::int64_t{view.right} - view.left + 1);
+  const std::int64_t viewHeight = Clamped(std::int64_t{view.bottom} - view.top + 1);
   for (const auto& [dots, pixels] : {std::pair{std::int64_t{profile.Width}, viewWidth},
                                      std::pair{std::int64_t{profile.Height}, viewHeight}}) {
     if (pixels > 0 && pixels * scale.num < dots * scale.den) scale = {dots, pixels};
@@ -58,8 +59,7 @@ Scale SceneScale(const PanelProfile& profile, const Raster& picture, int areaWid
   return scale;
 }
 
-PixelRect Place(const PixelRect& picture, const PanelProfile::Rect& rect,
-                const Scale& scale = {}) {
+PixelRect Place(const PixelRect& picture, const PanelProfile::Rect& rect, const Scale& scale = {}) {
   const std::int64_t left = scale.Of(rect.left);
   const std::int64_t top = scale.Of(rect.top);
   return {Clamped(picture.left + left), Clamped(picture.top + top),

@@ -150,9 +150,8 @@ TEST_F(Text, TheGridFontAt6PointsFillsThePanelWithItsBitmap) {
   ASSERT_FALSE(reference.empty());
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE(k);
-    const test::DotRows drawn = test::CutToInk(160, 8, [&](int x, int y) {
-      return frame.IndexAt(x, 8 * k + y) == 3;
-    });
+    const test::DotRows drawn =
+        test::CutToInk(160, 8, [&](int x, int y) { return frame.IndexAt(x, 8 * k + y) == 3; });
     EXPECT_EQ(drawn, reference);
   }
 }

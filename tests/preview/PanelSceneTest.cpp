@@ -89,10 +89,20 @@ TEST(PanelScene, ALargerPictureIsScaledDownKeepingAPixelForEveryDot) {
       // 238 / 360 of the wide panel.
       {"wide", WideProfile(), 640, 360, {1, 0, 423, 238}, {78, 58, 268, 49}, {78, 107, 268, 72}},
       // 238 / 239.
-      {"a pixel too large", PanelProfile{}, 427, 239, {0, 0, 425, 238}, {44, 59, 202, 37},
+      {"a pixel too large",
+       PanelProfile{},
+       427,
+       239,
+       {0, 0, 425, 238},
+       {44, 59, 202, 37},
        {44, 96, 202, 55}},
       // Fitting would leave the view 36 pixels for 54 rows: 54 / 55 instead.
-      {"small view", PanelProfile{}, 640, 360, {-101, -58, 628, 353}, {-57, 0, 199, 37},
+      {"small view",
+       PanelProfile{},
+       640,
+       360,
+       {-101, -58, 628, 353},
+       {-57, 0, 199, 37},
        {-57, 37, 199, 54}},
   };
   CompressionPreviewer previewer;
@@ -105,8 +115,8 @@ TEST(PanelScene, ALargerPictureIsScaledDownKeepingAPixelForEveryDot) {
     EXPECT_EQ(scene.view, c.view);
     EXPECT_EQ(scene.infoLevels.Width(), c.info.width);
     EXPECT_EQ(scene.infoLevels.Height(), c.info.height);
-    const Raster view = PanelViewPicture(StripedFrame(), ColorLevels{}, kFullBackgroundColorCode,
-                                         1, previewer, scene.view.width, scene.view.height);
+    const Raster view = PanelViewPicture(StripedFrame(), ColorLevels{}, kFullBackgroundColorCode, 1,
+                                         previewer, scene.view.width, scene.view.height);
     EXPECT_EQ(Runs(view, true, 0).size(), 160u);
     EXPECT_EQ(Runs(view, false, 0).size(), 54u);
   }
@@ -117,7 +127,8 @@ TEST(PanelScene, ALargerPictureIsScaledDownKeepingAPixelForEveryDot) {
 TEST(PanelScene, AScaledInfoAreaIsTheRectangleInTheDeviceLevelsAtItsShownSize) {
   Raster picture = test::PlainPicture(640, 360, {0, 0, 0});
   for (int y = 88; y <= 161; ++y) {
-    for (int x = 117; x <= 522; ++x) picture.Set(x, y, x < 320 ? Rgb{255, 255, 255} : Rgb{90, 90, 90});
+    for (int x = 117; x <= 522; ++x)
+      picture.Set(x, y, x < 320 ? Rgb{255, 255, 255} : Rgb{90, 90, 90});
   }
   const PanelScene scene = BuildPanelScene(WideProfile(), picture, kAreaWidth, kAreaHeight);
   ASSERT_EQ(scene.infoLevels.Width(), 268);

@@ -106,8 +106,9 @@ DotRows FreetypeLine(const std::filesystem::path& fontFile, int pixels, std::str
     minY = std::min(minY, at.second);
     maxY = std::max(maxY, at.second);
   }
-  return CutToInk(maxX - minX + 1, maxY - minY + 1,
-                  [&](int x, int y) { return ink.contains({minX + x, maxY - y}); });
+  return CutToInk(maxX - minX + 1, maxY - minY + 1, [&](int x, int y) {
+    return ink.contains({minX + x, maxY - y});
+  });
 }
 
 }  // namespace dw::test

@@ -54,7 +54,8 @@ TEST(PixelSizeOfPoints, SizesPointsAt96DotsPerInch) {
     int points;
     int pixels;
   };
-  for (const Case c : {Case{6, 8}, Case{7, 9}, Case{10, 13}, Case{11, 15}, Case{12, 16}, Case{24, 32}, Case{36, 48}}) {
+  for (const Case c : {Case{6, 8}, Case{7, 9}, Case{10, 13}, Case{11, 15}, Case{12, 16},
+                       Case{24, 32}, Case{36, 48}}) {
     EXPECT_EQ(PixelSizeOfPoints(c.points), c.pixels) << c.points;
   }
 }

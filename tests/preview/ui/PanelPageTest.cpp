@@ -194,9 +194,9 @@ TEST_F(PanelPageWindow, TheWidePanelFitsTheDisplayAreaWithEveryDotWhole) {
   P().abbSelPanel->click();
   ASSERT_TRUE(prompter.statusErrors.empty());
   const QRect area = P().Panel9->rect();
-  for (const QWidget* part : {static_cast<QWidget*>(P().imgPanel),
-                              static_cast<QWidget*>(P().LeadInfo),
-                              static_cast<QWidget*>(P().LeadImage)}) {
+  for (const QWidget* part :
+       {static_cast<QWidget*>(P().imgPanel), static_cast<QWidget*>(P().LeadInfo),
+        static_cast<QWidget*>(P().LeadImage)}) {
     EXPECT_TRUE(area.contains(part->geometry())) << part->objectName().toStdString();
   }
   EXPECT_EQ(P().imgPanel->pixmap().size(), P().imgPanel->size());
