@@ -48,10 +48,10 @@ void TextPage::BuildPreview() {
   abbUndo2 =
       MakeBitmapButton(this, "abbUndo2", {8, 148, 90, 26}, Glyph::kUndo, QStringLiteral("UNDO"));
   abbInsFont =
-      MakeBitmapButton(this, "abbInsFont", {216, 148, 100, 26}, Glyph::kInsertOne,
+      MakeBitmapButton(this, "abbInsFont", {214, 148, 100, 26}, Glyph::kInsertOne,
                        QStringLiteral("１フレーム"), QStringLiteral("現在のフレームに挿入"));
   abbInsFontA =
-      MakeBitmapButton(this, "abbInsFontA", {320, 148, 104, 26}, Glyph::kInsertRange,
+      MakeBitmapButton(this, "abbInsFontA", {318, 148, 106, 26}, Glyph::kInsertRange,
                        QStringLiteral("フレーム指定"), QStringLiteral("指定のフレームに挿入"));
 }
 
