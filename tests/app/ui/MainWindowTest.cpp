@@ -468,7 +468,7 @@ TEST_F(MainWindow, SetsUpTheRangesAndTimers) {
   EXPECT_EQ(window_.TabSheet1->udGetFrm->maximum(), 90);
   EXPECT_EQ(window_.TabSheet1->udGetFrm->value(), 30);
   EXPECT_EQ(window_.TabSheet1->MkFrm->text(), "30");
-  EXPECT_EQ(window_.TabSheet3->udFont->minimum(), 10);
+  EXPECT_EQ(window_.TabSheet3->udFont->minimum(), 6);
   EXPECT_EQ(window_.TabSheet3->udFont->maximum(), 36);
   EXPECT_EQ(window_.TabSheet3->FontSize->text(), "10");
   EXPECT_EQ(window_.TabSheet3->FontSize->maxLength(), 3);
