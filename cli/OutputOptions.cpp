@@ -1,41 +1,34 @@
 #include "cli/OutputOptions.h"
 
 #include <charconv>
-#include <iterator>
+#include <span>
+#include <string>
 #include <system_error>
+
+#include "core/DitherMethods.h"
 
 namespace dw::cli {
 
 namespace {
 
-struct DitherName {
-  std::string_view name;
-  Dither dither;
-};
-
-// --dither's values; the first is the default.
-constexpr DitherName kDitherNames[] = {
-    {"burkes", Dither::Burkes},
-    {"jjn", Dither::Jjn},
-    {"none", Dither::None},
-    {"ordered", Dither::Ordered},
-    {"steady", Dither::Steady},
-};
-
-std::optional<Dither> DitherByName(std::string_view name) {
-  for (const DitherName& entry : kDitherNames) {
-    if (entry.name == name) return entry.dither;
-  }
-  return std::nullopt;
-}
-
-// "burkes, jjn, none or ordered".
+// "burkes, jjn, none, ordered or steady".
 std::string DitherNameList() {
   std::string list;
-  const std::size_t count = std::size(kDitherNames);
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) list += i + 1 == count ? " or " : ", ";
-    list += kDitherNames[i].name;
+  const std::span<const DitherMethod> methods = DitherMethods();
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    if (i > 0) list += i + 1 == methods.size() ? " or " : ", ";
+    list += methods[i].name;
+  }
+  return list;
+}
+
+// "0 none, 1 brightness, ...".
+std::string EffectNumberList() {
+  std::string list;
+  const std::span<const EffectItem> effects = EffectItems();
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    if (i > 0) list += ", ";
+    list += std::to_string(i) + " " + std::string(effects[i].name);
   }
   return list;
 }
@@ -51,20 +44,21 @@ std::string ParseOutputOption(std::string_view arg, std::string_view value,
   if (arg == "--code") {
     if (!ParseNumber(value, 0, 63, options.code)) return "--code takes a number from 0 to 63";
   } else if (arg == "--effect") {
-    // The effects page's list: 0 none, 1 brightness, 2 contrast,
-    // 3 sharpness, 4 inversion, 5 noise filter, 6 noise filter and
-    // lightness equalisation.
+    // The effects page's list, by item.
+    const int last = static_cast<int>(EffectItems().size()) - 1;
     int item = 0;
-    if (!ParseNumber(value, 0, 6, item)) return "--effect takes a number from 0 to 6";
+    if (!ParseNumber(value, 0, last, item)) {
+      return "--effect takes a number from 0 to " + std::to_string(last);
+    }
     options.effect = EffectForItem(item);
   } else if (arg == "--strength") {
     if (!ParseNumber(value, -1000, 1000, options.strength)) {
       return "--strength takes a whole number from -1000 to 1000";
     }
   } else {
-    const std::optional<Dither> dither = DitherByName(value);
-    if (!dither) return "--dither takes " + DitherNameList();
-    options.dither = *dither;
+    const DitherMethod* method = DitherMethodNamed(value);
+    if (!method) return "--dither takes " + DitherNameList();
+    options.dither = method->dither;
   }
   return {};
 }
@@ -74,10 +68,8 @@ std::vector<OptionUsage> OutputOptionUsage() {
       {"--code", "N", "the frames' colour code, 0 to 63 (default 63)"},
       {"--dither", "METHOD",
        "the dithering of the reduction to four levels: " + DitherNameList() + " (default " +
-           std::string(kDitherNames[0].name) + ")"},
-      {"--effect", "N",
-       "the effect of the effects page: 0 none, 1 brightness, 2 contrast, 3 sharpness, "
-       "4 inversion, 5 noise filter, 6 noise filter and lightness equalisation"},
+           std::string(DitherMethods().front().name) + ")"},
+      {"--effect", "N", "the effect of the effects page: " + EffectNumberList()},
       {"--strength", "S",
        "the strength of effects 1 to 3, a whole number from -1000 to 1000; 0 (the default) "
        "leaves the picture as it is"},

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/Usage.h"
-#include "core/engine/ColorRes.h"
+#include "core/DitherMethods.h"
 #include "edit/ApplyEffect.h"
 
 namespace dw::cli {
@@ -15,7 +15,7 @@ namespace dw::cli {
 // dithering, and the effect with its strength.
 struct OutputOptions {
   int code = 63;
-  Dither dither = Dither::Burkes;
+  Dither dither = DitherMethods().front().dither;
   // Unset when --effect is not given.
   std::optional<Effect> effect;
   int strength = 0;

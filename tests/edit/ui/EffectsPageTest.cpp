@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
+#include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "edit/ApplyEffect.h"
 #include "tests/support/ui/OutputFixtures.h"
@@ -89,11 +92,15 @@ TEST_F(Effects, ApplyingBakesTheEffectInAndRederivesTheDeviceFrames) {
   EXPECT_EQ(window->Panel11->tbOutPre->value(), 3);
 }
 
-// The fifth item of the dithering list is steady dithering: applied to all
-// frames, each is reduced against the device frame made before it.
+// The steady item of the dithering list: applied to all frames, each is
+// reduced against the device frame made before it.
 TEST_F(Effects, TheSteadyItemReducesEachFrameAgainstTheOneBefore) {
-  constexpr int kSteady = 4;
-  ASSERT_EQ(page->cbDither->count(), 5);
+  const std::span<const DitherMethod> methods = DitherMethods();
+  const int kSteady = static_cast<int>(
+      std::find_if(methods.begin(), methods.end(),
+                   [](const DitherMethod& method) { return method.dither == Dither::Steady; }) -
+      methods.begin());
+  ASSERT_EQ(page->cbDither->count(), static_cast<int>(methods.size()));
   AddOutputFrames(*window, 4);
   const std::vector<Raster> frames = Pictures(window->Output.Colour());
   page->cbDither->setCurrentIndex(kSteady);

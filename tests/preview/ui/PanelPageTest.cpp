@@ -8,6 +8,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/engine/ColorRes.h"
 #include "core/engine/Resize.h"
 #include "core/ui/RasterImage.h"
 #include "input/decode/BmpReader.h"
