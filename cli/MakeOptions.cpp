@@ -3,23 +3,28 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <span>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "cli/Commands.h"
 #include "core/engine/Raster.h"
+#include "input/MakeMethods.h"
 
 namespace dw::cli {
 
 namespace {
 
-std::optional<MakeMethod> MethodByName(std::string_view name) {
-  if (name == "move") return MakeMethod::kMovement;
-  if (name == "dissolve") return MakeMethod::kDissolve;
-  if (name == "wipe-down") return MakeMethod::kWipeDown;
-  if (name == "wipe-right") return MakeMethod::kWipeRight;
-  return std::nullopt;
+// "move, dissolve, wipe-down or wipe-right".
+std::string MethodNameList() {
+  std::string list;
+  const std::span<const MakeMethodName> methods = MakeMethodNames();
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    if (i > 0) list += i + 1 == methods.size() ? " or " : ", ";
+    list += methods[i].name;
+  }
+  return list;
 }
 
 // "X,Y,W,H" or "X,Y,W,H@F".
@@ -67,9 +72,9 @@ std::string ParseValue(std::string_view arg, std::string_view value, MakeOptions
       return "--frames takes a number from 1 to " + std::to_string(kMaxMadeFrames);
     }
   } else if (arg == "--method") {
-    const std::optional<MakeMethod> method = MethodByName(value);
-    if (!method) return "--method takes move, dissolve, wipe-down or wipe-right";
-    options.method = *method;
+    const MakeMethodName* method = MakeMethodNamed(value);
+    if (!method) return "--method takes " + MethodNameList();
+    options.method = method->method;
   } else if (arg == "--seed") {
     if (!ParseSeed(value, options.seed)) return "--seed takes a number from 0 to 4294967295";
   } else {
