@@ -4,23 +4,13 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/DitherMethods.h"
 
 namespace dw::cli {
 
 namespace {
-
-// "burkes, jjn, none, ordered or steady".
-std::string DitherNameList() {
-  std::string list;
-  const std::span<const DitherMethod> methods = DitherMethods();
-  for (std::size_t i = 0; i < methods.size(); ++i) {
-    if (i > 0) list += i + 1 == methods.size() ? " or " : ", ";
-    list += methods[i].name;
-  }
-  return list;
-}
 
 // "0 none, 1 brightness, ...".
 std::string EffectNumberList() {
@@ -35,44 +25,35 @@ std::string EffectNumberList() {
 
 }  // namespace
 
-bool IsOutputOption(std::string_view arg) {
-  return arg == "--code" || arg == "--dither" || arg == "--effect" || arg == "--strength";
-}
-
-std::string ParseOutputOption(std::string_view arg, std::string_view value,
-                              OutputOptions& options) {
-  if (arg == "--code") {
-    if (!ParseNumber(value, 0, 63, options.code)) return "--code takes a number from 0 to 63";
-  } else if (arg == "--effect") {
-    // The effects page's list, by item.
-    const int last = static_cast<int>(EffectItems().size()) - 1;
-    int item = 0;
-    if (!ParseNumber(value, 0, last, item)) {
-      return "--effect takes a number from 0 to " + std::to_string(last);
-    }
-    options.effect = EffectForItem(item);
-  } else if (arg == "--strength") {
-    if (!ParseNumber(value, -1000, 1000, options.strength)) {
-      return "--strength takes a whole number from -1000 to 1000";
-    }
-  } else {
-    const DitherMethod* method = DitherMethodNamed(value);
-    if (!method) return "--dither takes " + DitherNameList();
-    options.dither = method->dither;
-  }
-  return {};
-}
-
-std::vector<OptionUsage> OutputOptionUsage() {
+OptionTable<OutputOptions> OutputOptionTable() {
+  const ValueRule dither = NameRule(DitherMethods());
+  const int lastEffect = static_cast<int>(EffectItems().size()) - 1;
   return {
-      {"--code", "N", "the frames' colour code, 0 to 63 (default 63)"},
-      {"--dither", "METHOD",
-       "the dithering of the reduction to four levels: " + DitherNameList() + " (default " +
-           std::string(DitherMethods().front().name) + ")"},
-      {"--effect", "N", "the effect of the effects page: " + EffectNumberList()},
-      {"--strength", "S",
-       "the strength of effects 1 to 3, a whole number from -1000 to 1000; 0 (the default) "
-       "leaves the picture as it is"},
+      {{"--code", "N", "the frames' colour code, 0 to 63 (default 63)",
+        NumberRule("a number", 0, 63)},
+       [](const OptionValue& value, OutputOptions& options) {
+         options.code = static_cast<int>(value.number);
+       }},
+      {{"--dither", "METHOD",
+        "the dithering of the reduction to four levels: " + NameList(dither.names) + " (default " +
+            dither.names.front() + ")",
+        dither},
+       [](const OptionValue& value, OutputOptions& options) {
+         options.dither = DitherMethods()[value.number].dither;
+       }},
+      // The effects page's list, by item.
+      {{"--effect", "N", "the effect of the effects page: " + EffectNumberList(),
+        NumberRule("a number", 0, lastEffect)},
+       [](const OptionValue& value, OutputOptions& options) {
+         options.effect = EffectForItem(static_cast<int>(value.number));
+       }},
+      {{"--strength", "S",
+        "the strength of effects 1 to 3, a whole number from -1000 to 1000; 0 (the default) "
+        "leaves the picture as it is",
+        NumberRule("a whole number", -1000, 1000)},
+       [](const OptionValue& value, OutputOptions& options) {
+         options.strength = static_cast<int>(value.number);
+       }},
   };
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "cli/Commands.h"
-#include "cli/InputFile.h"
+#include "cli/FirstInputFrame.h"
 #include "input/decode/EngineLoader.h"
 #include "input/decode/InputKind.h"
 
@@ -34,19 +34,15 @@ CommandUsage ProbeUsage() {
 int Probe(std::span<const std::string_view> args) {
   if (args.size() != 1) return Fail(kUsage, "probe", "expects one input file");
   const std::filesystem::path file(args[0]);
-  InputFile input;
-  if (const int status = input.Open(file); status != kInputOk) {
-    return Fail(status, file.string(), input.Cause());
-  }
-  const Raster first = input.Frame(1);
-  if (first.Empty()) return Fail(kInputNoPicture, file.string(), InputStatusText(kInputNoPicture));
+  const FirstInputFrame probe = ReadFirstInputFrame(file);
+  if (probe.status != kInputOk) return Fail(probe.status, file.string(), probe.cause);
 
   const InputKindInfo& kind = InputKindInfoOf(file);
   std::printf("kind: %s\n", std::string(kind.probeName).c_str());
-  std::printf("frames: %d\n", input.FrameCount());
-  std::printf("size: %dx%d\n", first.Width(), first.Height());
-  if (kind.kind == InputKind::kAvi || input.FrameCount() > 1) {
-    const int delay = kind.kind == InputKind::kAvi ? input.SourceDelay() : EngineFrameDelay(file);
+  std::printf("frames: %d\n", probe.frames);
+  std::printf("size: %dx%d\n", probe.picture.Width(), probe.picture.Height());
+  if (kind.kind == InputKind::kAvi || probe.frames > 1) {
+    const int delay = kind.kind == InputKind::kAvi ? probe.delay : EngineFrameDelay(file);
     if (delay > 0) {
       std::printf("delay: %d ms\n", delay);
     } else {

@@ -19,11 +19,11 @@ Dither DitherForItem(int index) {
   return kMethods[index].dither;
 }
 
-const DitherMethod* DitherMethodNamed(std::string_view name) {
+bool NeedsFrameBefore(Dither dither) {
   for (const DitherMethod& method : kMethods) {
-    if (method.name == name) return &method;
+    if (method.dither == dither) return method.needsFrameBefore;
   }
-  return nullptr;
+  return false;
 }
 
 }  // namespace dw

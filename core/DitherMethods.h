@@ -25,7 +25,8 @@ std::span<const DitherMethod> DitherMethods();
 // does not hold names no method and gets none.
 Dither DitherForItem(int index);
 
-// The method the command line calls `name`, or null.
-const DitherMethod* DitherMethodNamed(std::string_view name);
+// Whether a reduction with `dither` reads the device frame before, so that
+// frames must be reduced one after the other.
+bool NeedsFrameBefore(Dither dither);
 
 }  // namespace dw

@@ -29,11 +29,4 @@ MakeChoice MakeChoiceForItem(int m) {
   return {MakeMethod::kNone, m % 2 != 0};
 }
 
-const MakeMethodName* MakeMethodNamed(std::string_view name) {
-  for (const MakeMethodName& entry : kNames) {
-    if (entry.name == name) return &entry;
-  }
-  return nullptr;
-}
-
 }  // namespace dw

@@ -34,7 +34,4 @@ std::span<const MakeChoice> MakeChoices();
 // Below 0 no item is chosen: kNone, one way.
 MakeChoice MakeChoiceForItem(int m);
 
-// The method the command line calls `name`, or null.
-const MakeMethodName* MakeMethodNamed(std::string_view name);
-
 }  // namespace dw

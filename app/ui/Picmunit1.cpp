@@ -1,12 +1,21 @@
 #include "app/ui/Picmunit1.h"
 
+#include <QStatusBar>
+#include <QTabWidget>
 #include <utility>
 
 #include "app/ui/Application.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
 #include "core/ui/WindowColors.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
 #include "input/InputStatus.h"
+#include "input/ui/InputPage.h"
+#include "preview/ui/PanelPage.h"
+#include "shell/ui/Picmunit5.h"
 
 namespace dw {
 namespace {

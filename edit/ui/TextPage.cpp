@@ -1,10 +1,15 @@
 #include "edit/ui/TextPage.h"
 
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/UpDown.h"
 #include "edit/ui/FontListItem.h"
 
 namespace dw {
@@ -16,6 +21,8 @@ constexpr int kFullTurn = 360;
 constexpr int kAngleStep = 15;
 constexpr QSize kSwatchSize(96, 12);
 constexpr int kFontListPointSize = 12;
+// The decoration colour the page starts with.
+constexpr int kStartDecorationColor = 3;
 
 // The swatches of the four device levels a text can take.
 void AddLevelSwatches(QComboBox* box) {
@@ -38,6 +45,7 @@ TextPage::TextPage(QWidget* parent) : QWidget(parent) {
   BuildPreview();
   BuildTextAndFont();
   BuildStyle();
+  connect(abbUndo2, &QToolButton::clicked, this, &TextPage::UndoClicked);
 }
 
 void TextPage::BuildPreview() {
@@ -95,6 +103,13 @@ void TextPage::BuildStyle() {
   Label12 = MakeLabel(this, "Label12", {224, 364, 196, 20}, QStringLiteral("文字回転角"));
   tbFontAngle = MakeTrackBar(this, "tbFontAngle", {220, 384, 204, 30}, 0, kFullTurn, 0, kAngleStep);
   tbFontAngle->setPageStep(kAngleStep);
+}
+
+void TextPage::SelectStartItems() {
+  SelectItem(*cbFColor, 0);
+  SelectItem(*cbFEffect, 0);
+  SelectItem(*cbFontB, kStartDecorationColor);
+  if (cbFontColor->count() > 0) cbFontColor->setCurrentIndex(0);
 }
 
 void TextPage::FillFontList(const std::string& defaultFont) {

@@ -12,8 +12,9 @@ namespace dw {
 
 const std::vector<InputKindInfo>& InputKinds() {
   static const std::vector<InputKindInfo> kinds{
+      // The names JPEG files go by, all read by the one reader.
       {.kind = InputKind::kJpg,
-       .extensions = {".jpg"},
+       .extensions = {".jpg", ".jpeg", ".jpe", ".jfif"},
        .readStill = ReadJpeg,
        .frames = InputFrameCount::kOne,
        .probeName = "jpg",

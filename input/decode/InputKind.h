@@ -41,8 +41,9 @@ struct InputKindInfo {
 const std::vector<InputKindInfo>& InputKinds();
 
 // The kind by the file's extension, lower-cased and compared exactly: .bmp,
-// .jpg, .png and .avi are the program's own decoders'; every other file
-// (.jpeg, .gif, a name without an extension) is the engine loader's.
+// .jpg (and JPEG's other names .jpeg, .jpe and .jfif), .png and .avi are the
+// program's own decoders'; every other file (.gif, .tif, a name without an
+// extension) is the engine loader's.
 const InputKindInfo& InputKindInfoOf(const std::filesystem::path& file);
 InputKind InputKindOf(const std::filesystem::path& file);
 

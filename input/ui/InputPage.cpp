@@ -1,6 +1,9 @@
 #include "input/ui/InputPage.h"
 
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/UpDown.h"
 #include "core/ui/WindowColors.h"
 
 namespace dw {
@@ -8,6 +11,8 @@ namespace {
 
 constexpr int kStartFramesToMake = 30;
 constexpr int kDefaultZoom = 100;
+// The zoom list's item the page starts with.
+constexpr int kStartScaleItem = 2;
 
 }  // namespace
 
@@ -33,6 +38,17 @@ void InputPage::BuildView() {
   // A click gives the view the keys that move the area being edited.
   LeadIn->setFocusPolicy(Qt::ClickFocus);
 }
+
+void InputPage::SelectStartItems() {
+  SelectItem(*cbCutK, 0);
+  SelectItem(*cbScale, kStartScaleItem);
+}
+
+bool InputPage::Playing() const { return abbInFramePlay->isChecked(); }
+
+int InputPage::FramesToMake() const { return udGetFrm->value(); }
+
+bool InputPage::EndAreaDown() const { return abbCutE->isChecked(); }
 
 int InputPage::ScaleValue() const { return ZoomOfItem(cbScale->currentIndex()); }
 

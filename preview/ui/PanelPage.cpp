@@ -1,5 +1,6 @@
 #include "preview/ui/PanelPage.h"
 
+#include <QAction>
 #include <QImage>
 #include <QPixmap>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "core/ControlStateCodes.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
 #include "core/ui/RasterImage.h"
 #include "core/ui/WindowColors.h"
 #include "preview/PanelDefinition.h"
@@ -143,6 +145,10 @@ void PanelPage::PanelOnTimer() {
   Apply(step);
   if (step.stopped) host_->SetControlState(kStatePanelPlayback);
 }
+
+bool PanelPage::Playing() const { return abbPPlay->isChecked(); }
+
+void PanelPage::FollowFrameCount(int frames) { dw::FollowFrameCount(*tbPanel, frames); }
 
 void PanelPage::StopPlayback() { player_.Apply(Stop(player_.State())); }
 

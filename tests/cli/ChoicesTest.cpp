@@ -52,10 +52,12 @@ TEST_F(Cli, OptionValuesAreTheRowsOfTheirTables) {
     EXPECT_NE(packHelp.find(listed), std::string::npos) << listed;
   }
 
-  const std::string wrongMethod =
-      Cmd("make " + Path("out.qma") + " " + picture + " --method spiral").err;
+  const std::string made = Path("out.qma");
+  const std::string wrongMethod = Cmd("make " + made + " " + picture + " --method spiral").err;
   for (const MakeMethodName& method : MakeMethodNames()) {
-    EXPECT_NE(wrongMethod.find(method.name), std::string::npos) << wrongMethod;
+    const std::string name(method.name);
+    EXPECT_EQ(Cmd("make " + made + " " + picture + " --method " + name).status, 0) << name;
+    EXPECT_NE(wrongMethod.find(name), std::string::npos) << wrongMethod;
   }
 
   const std::string probeHelp = Joined(Cmd("probe --help").out);

@@ -23,8 +23,8 @@ TEST(DitherForItem, ListItemsChooseTheirMethods) {
   for (const Case& c : cases) EXPECT_EQ(DitherForItem(c.item), c.dither) << "item " << c.item;
 }
 
-// Each row is its list item and answers to its own name alone; the first
-// is what the command line takes when --dither is not given.
+// Each row is its list item under a name of its own; the first is what the
+// command line takes when --dither is not given.
 TEST(DitherMethods, EachRowIsItsItemAndItsName) {
   const std::span<const DitherMethod> methods = DitherMethods();
   ASSERT_FALSE(methods.empty());
@@ -35,12 +35,8 @@ TEST(DitherMethods, EachRowIsItsItemAndItsName) {
     const DitherMethod& method = methods[i];
     SCOPED_TRACE(method.name);
     EXPECT_EQ(DitherForItem(static_cast<int>(i)), method.dither);
-    EXPECT_EQ(DitherMethodNamed(method.name), &method);
     EXPECT_TRUE(dithers.insert(method.dither).second);
     EXPECT_TRUE(names.insert(method.name).second);
-  }
-  for (const std::string_view name : {"", "floyd", "Burkes", "burkes "}) {
-    EXPECT_EQ(DitherMethodNamed(name), nullptr) << name;
   }
 }
 

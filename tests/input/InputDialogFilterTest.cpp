@@ -9,8 +9,9 @@ namespace {
 // caption, then any file for the engine's loader.
 TEST(InputDialogFilter, ListsTheOwnKindsByGroupThenAnyFile) {
   EXPECT_EQ(InputDialogFilter("Pictures and videos", "Pictures", "Videos"),
-            "Pictures and videos(*.jpg,*.png,*.bmp,*.avi)|*.jpg;*.png;*.bmp;*.avi|"
-            "Pictures(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp|"
+            "Pictures and videos(*.jpg,*.jpeg,*.jpe,*.jfif,*.png,*.bmp,*.avi)|"
+            "*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.avi|"
+            "Pictures(*.jpg,*.jpeg,*.jpe,*.jfif,*.png,*.bmp)|*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp|"
             "Videos(*.avi)|*.avi|"
             "(*.*)|*.*");
 }

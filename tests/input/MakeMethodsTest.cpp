@@ -43,9 +43,7 @@ TEST(MakeMethods, TheListAndTheCommandLineOfferTheSameMethods) {
     EXPECT_NE(entry.method, MakeMethod::kNone);
     EXPECT_TRUE(named.insert(entry.method).second);
     EXPECT_TRUE(spellings.insert(entry.name).second);
-    EXPECT_EQ(MakeMethodNamed(entry.name), &entry);
   }
-  EXPECT_EQ(MakeMethodNamed("spiral"), nullptr);
 
   std::set<std::pair<MakeMethod, bool>> offered;
   for (const MakeChoice& choice : MakeChoices()) {

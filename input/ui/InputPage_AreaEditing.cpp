@@ -2,7 +2,11 @@
 // mouse and the arrow keys on the view, the link, fixed-ratio and
 // restore-size options.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QSlider>
+#include <QToolButton>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +14,8 @@
 #include "core/CutArea.h"
 #include "core/ZoomList.h"
 #include "core/engine/Geometry.h"
+#include "core/ui/CaptionPanel.h"
+#include "core/ui/LeadView.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {
