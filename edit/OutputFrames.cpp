@@ -7,6 +7,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/Cfilectl.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/engine/ColorRes.h"
 #include "edit/BurnText.h"
 
 namespace dw {

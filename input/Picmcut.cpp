@@ -47,23 +47,6 @@ std::vector<Raster> Wipe(const Raster& start, const Raster& end, int k, bool dow
 
 }  // namespace
 
-MakeChoice MakeChoiceForItem(int m) {
-  if (m < 0) return {MakeMethod::kNone, false};
-  const bool back = (m & 1) != 0;
-  switch (m / 2) {
-    case 0:
-      return {MakeMethod::kMovement, back};
-    case 1:
-      return {MakeMethod::kDissolve, back};
-    case 2:
-      return {MakeMethod::kWipeDown, back};
-    case 3:
-      return {MakeMethod::kWipeRight, back};
-    default:
-      return {MakeMethod::kNone, back};
-  }
-}
-
 Course CourseOf(int frames, bool thereAndBack, bool makesIntermediate) {
   Course course;
   if (frames < 1) return course;

@@ -13,6 +13,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/engine/ColorRes.h"
 #include "core/engine/Resize.h"
 #include "core/ui/CaptionPanel.h"
 #include "core/ui/LeadView.h"
