@@ -72,7 +72,6 @@ class TUndoControl {
   void Clear();
 
   int Count() const { return static_cast<int>(snapshots_.size()); }
-  int Depth() const { return depth_; }
   // Bytes of picture data held by all snapshots.
   std::size_t Bytes() const;
 
