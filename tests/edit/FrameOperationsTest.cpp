@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "core/ApplyBackgroundColor.h"
@@ -27,6 +28,11 @@ struct State {
 
   friend bool operator==(const State&, const State&) = default;
 };
+
+void PrintTo(const State& state, std::ostream* out) {
+  *out << state.colour.size() << " colour and " << state.device.size()
+       << " device frames, showing " << state.colourIndex << " and " << state.deviceIndex;
+}
 
 State StateOf(const OutputFrames& frames) {
   return {Pictures(frames.Colour()), Pictures(frames.Device()), frames.Colour().BitmapListIndex(),
