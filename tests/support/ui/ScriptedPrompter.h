@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <Qt>
+
 #include "shell/ui/Prompter.h"
 
 namespace dw {
@@ -22,6 +24,8 @@ class ScriptedPrompter final : public Prompter {
     int status;
     std::string text;            // what the box shows
     std::filesystem::path file;  // the input file it names, if any
+    // The cursor the program had put over itself when the box showed.
+    std::optional<Qt::CursorShape> cursor;
   };
   struct UnexpectedError {
     QWidget* window;
