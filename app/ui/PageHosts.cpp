@@ -173,6 +173,8 @@ Raster TForm1::DecodePanelPicture(const std::filesystem::path& file) {
 
 std::string TForm1::MissingPanelText() const { return Texts.ErrorTexts[kMissingPanelErrorText]; }
 
+std::string TForm1::LargePanelText() const { return Texts.PanelTooLargeText; }
+
 Raster TForm1::SelectDeviceFrame(int index) {
   Output.SelectDevice(index);
   return Output.Device().Bitmap();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <string>
 
 #include "core/ui/CaptionPanel.h"
 #include "core/ui/LeadView.h"
@@ -92,7 +93,8 @@ class PanelPage : public QWidget {
   void BuildPlayback();
   void BuildRegistration();
   QAction* MakeAction(const char* name, Qt::Key key);
-  void ShowMissingPanel();
+  // Hides the scene and says `text` in its place.
+  void ShowNoPanel(const std::string& text);
   // Applies a playback step: the buttons, the timer and the move.
   void Apply(const PlayerStep& step);
 
