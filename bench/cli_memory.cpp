@@ -205,8 +205,8 @@ void BM_HugePanelPicture(benchmark::State& state, const char* output) {
            files.definition.string()},
           kPanelGoalBytes);
   if (state.counters.count("peak_mb") != 0) {
-    state.counters["picture_ratio"] = state.counters["peak_mb"].value * kMegabyte /
-                                      static_cast<double>(files.pictureBytes);
+    state.counters["picture_ratio"] =
+        state.counters["peak_mb"].value * kMegabyte / static_cast<double>(files.pictureBytes);
   }
 }
 BENCHMARK_CAPTURE(BM_HugePanelPicture, gif, "huge.gif")->Iterations(1)->UseManualTime();

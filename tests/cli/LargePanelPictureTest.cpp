@@ -78,8 +78,8 @@ TEST_F(Cli, APanelPictureThatCannotBeTakenSaysWhy) {
     std::string definition = shipped;
     definition.replace(definition.find(named), named.size(), "PanelFile=panel.bmp");
     std::ofstream(Path("panel.pnl")) << definition;
-    const std::string args = "preview " + animation + " " + Path("out.gif") + " --pnl " +
-                             Path("panel.pnl");
+    const std::string args =
+        "preview " + animation + " " + Path("out.gif") + " --pnl " + Path("panel.pnl");
     const CliRun run = c.limitKb == 0 ? Cmd(args) : LimitedCmd(c.limitKb, args);
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;

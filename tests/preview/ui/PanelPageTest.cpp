@@ -109,20 +109,16 @@ TEST_F(PanelPageWindow, APictureThatIsMissingOrNoBitmapShowsErrorText8) {
 // A picture of more pixels than a panel picture may have says so in its
 // own words, in place of the scene.
 TEST_F(PanelPageWindow, APictureOfTooManyPixelsShowsItsOwnText) {
-  WriteBytes(panels_ / "Panel.bmp",
-             [] {
-               const std::vector<std::uint8_t> bytes =
-                   test::MakeBmp({.width = 10000,
-                                  .height = 5001,
-                                  .bits = 8,
-                                  .compression = 1,
-                                  .palette = std::vector<Rgb>(256, Rgb{128, 128, 128}),
-                                  .rle = {0, 1}});
-               return std::string(bytes.begin(), bytes.end());
-             }());
+  const std::vector<std::uint8_t> picture =
+      test::MakeBmp({.width = 10000,
+                     .height = 5001,
+                     .bits = 8,
+                     .compression = 1,
+                     .palette = std::vector<Rgb>(256, Rgb{128, 128, 128}),
+                     .rle = {0, 1}});
+  WriteBytes(panels_ / "Panel.bmp", std::string(picture.begin(), picture.end()));
   OpenWithPanelFolder(panels_.Path());
-  const std::string text =
-      MessageCatalog::Load(CatalogFile()).Text("Errors", "PanelTooLarge", "");
+  const std::string text = MessageCatalog::Load(CatalogFile()).Text("Errors", "PanelTooLarge", "");
   EXPECT_FALSE(text.empty());
   EXPECT_EQ(P().Panel9->text().toStdString(), text);
   EXPECT_TRUE(P().imgPanel->isHidden());

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <Qt>
 #include <array>
 #include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <Qt>
 
 #include "shell/ui/Prompter.h"
 
