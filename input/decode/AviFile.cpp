@@ -6,6 +6,7 @@
 
 #include "input/decode/AviScanSource.h"
 #include "input/decode/EngineLoader.h"
+#include "input/decode/FrameDelays.h"
 #include "input/decode/PackedMpeg4.h"
 #include "input/decode/RiffChunk.h"
 
@@ -314,8 +315,11 @@ bool AviFile::MarksKeyFrames(std::size_t stream) const {
 
 std::optional<int> AviFile::FrameDelay() const {
   if (info_.dwRate == 0) return std::nullopt;
-  const std::uint64_t delay = std::uint64_t{info_.dwScale} * 1000 / info_.dwRate;
-  return static_cast<int>(std::min<std::uint64_t>(delay, std::numeric_limits<int>::max()));
+  return RoundedDelay(info_.dwScale, info_.dwRate);
+}
+
+void AviFile::SetFrameDelays(TLead& target, std::uint64_t first) const {
+  SetCarriedDelays(target, info_.dwScale, info_.dwRate, first);
 }
 
 int ChooseVideoStream(const std::vector<AviStream>& streams) {

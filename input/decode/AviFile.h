@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/engine/TLead.h"
 #include "input/decode/AviIndex.h"
 #include "input/decode/AviRecords.h"
 #include "input/decode/AviStatus.h"
@@ -65,8 +66,12 @@ class AviFile {
   bool MarksKeyFrames(std::size_t stream) const;
 
   // Milliseconds a frame is shown, scale x 1000 / rate of the file's time
-  // base; none when the rate is 0.
+  // base rounded; none when the rate is 0.
   std::optional<int> FrameDelay() const;
+  // Sets the target's delays for its frames, the first of which is the
+  // frame at stream position `first`, each shown until the next one's
+  // rounded start (FrameDelays.h); leaves them alone when the rate is 0.
+  void SetFrameDelays(TLead& target, std::uint64_t first) const;
 
  private:
   // Writers of a packed MPEG-4 bitstream leave an empty chunk after the

@@ -8,25 +8,24 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "core/engine/Turn.h"
 #include "input/decode/ConversionPool.h"
+#include "input/decode/DecodedStart.h"
 #include "input/decode/DisplayMatrix.h"
 #include "input/decode/EngineInput.h"
 #include "input/decode/EngineOrientation.h"
 #include "input/decode/FileRandomAccess.h"
+#include "input/decode/FrameDelays.h"
 #include "input/decode/JpegReader.h"
 #include "input/decode/JpegScans.h"
 
 namespace dw {
 namespace {
 
-// Decoders hand frames out at most this many packets after the one that
-// holds them (H.264 reorders at most 16), so the timestamps of the first
-// frames are known once this many more packets were read.
-constexpr int kReorderMargin = 64;
 // How many frames before the wanted one a second seek aims at, for demuxers
 // that seek by decoding time and land after the key frame the first needs.
 constexpr int kSeekRetryFrames = 16;
@@ -79,6 +78,18 @@ PictureTurn StreamTurn(const AVStream& stream) {
   return DisplayMatrixTurn(matrix);
 }
 
+// The sample aspect ratio a frame shows at: the container's, else the
+// frame's own, as players take it for video. A still picture (FFmpeg's
+// image demuxers) shows dot for dot, as viewers show it whatever density
+// its file gives.
+AVRational ShownAspect(const EngineInput& input, const AVFrame& frame) {
+  const std::string_view demuxer = input.Demuxer().name;
+  if (demuxer.starts_with("image2") || demuxer.ends_with("_pipe")) return {0, 1};
+  const AVRational stream = input.Video()->sample_aspect_ratio;
+  if (stream.num > 0 && stream.den > 0) return stream;
+  return frame.sample_aspect_ratio;
+}
+
 // A JPEG of more scans than the program's own reader takes: its decoder
 // would spend minutes on some files.
 bool TooManyScans(const EngineInput& input, const AVPacket& packet) {
@@ -87,13 +98,19 @@ bool TooManyScans(const EngineInput& input, const AVPacket& packet) {
   return JpegScanCount(bytes, kMaxJpegScans) > kMaxJpegScans;
 }
 
-// Milliseconds a frame is shown at the stream's average rate; 0 when the
-// rate is not known.
-int RateDelay(const AVStream& stream) {
-  const AVRational rate = stream.avg_frame_rate;
-  if (rate.num <= 0 || rate.den <= 0) return 0;
-  const std::int64_t delay = std::int64_t{rate.den} * 1000 / rate.num;
-  return static_cast<int>(std::min<std::int64_t>(delay, std::numeric_limits<int>::max()));
+// Milliseconds a frame is shown by the stream's rate, rounded: its average
+// frame rate; for a stream too short for the demuxer to average (a GIF of
+// two frames) `firstMs`, its first frame's length, when known; else its
+// base frame rate (Theora keeps no average). 0 when none is known.
+int RateDelay(const AVStream& stream, std::int64_t firstMs) {
+  const auto delayOf = [](AVRational rate) {
+    return rate.num > 0 && rate.den > 0 ? RoundedDelay(rate.den, rate.num) : 0;
+  };
+  if (const int delay = delayOf(stream.avg_frame_rate); delay > 0) return delay;
+  if (firstMs > 0) {
+    return static_cast<int>(std::min<std::int64_t>(firstMs, std::numeric_limits<int>::max()));
+  }
+  return delayOf(stream.r_frame_rate);
 }
 
 // When the kept frames start, and how long the last one lasts, in the
@@ -103,39 +120,57 @@ struct Timing {
   std::int64_t lastDuration = AV_NOPTS_VALUE;
 };
 
+// Milliseconds from `start` to `end` in the stream's time, each rounded to
+// the millisecond, so that the rounding of frame after frame does not add
+// up; 0 when either is not known or the end is not after the start.
+std::int64_t LengthMs(const AVStream& stream, std::int64_t start, std::int64_t end) {
+  if (start == AV_NOPTS_VALUE || end == AV_NOPTS_VALUE || end <= start) return 0;
+  const AVRational ms{1, 1000};
+  std::int64_t length = 0;
+  if (__builtin_sub_overflow(av_rescale_q(end, stream.time_base, ms),
+                             av_rescale_q(start, stream.time_base, ms), &length)) {
+    return 0;
+  }
+  return std::max<std::int64_t>(length, 0);
+}
+
 // Sets the target's delay from the stream's rate and, when the frames keep
 // time of their own (an animated GIF's delays, a variable-rate video's
-// timestamps), each frame's delay. A frame whose time is not known takes the
-// rate's; frames within a millisecond of it (rounding) keep the one delay.
+// timestamps, a rate of no whole milliseconds), each frame's delay: until
+// the next frame's start. A frame whose time is not known takes the rate's.
 void SetDelays(TLead& target, const AVStream& stream, const Timing& timing) {
-  target.BitmapDelay = RateDelay(stream);
+  std::vector<std::int64_t> lengths;
+  for (std::size_t i = 0; i < timing.starts.size(); ++i) {
+    const std::int64_t start = timing.starts[i];
+    std::int64_t end = AV_NOPTS_VALUE;
+    if (i + 1 < timing.starts.size()) {
+      end = timing.starts[i + 1];
+    } else if (start != AV_NOPTS_VALUE && timing.lastDuration != AV_NOPTS_VALUE &&
+               __builtin_add_overflow(start, timing.lastDuration, &end)) {
+      end = AV_NOPTS_VALUE;
+    }
+    lengths.push_back(LengthMs(stream, start, end));
+  }
+  const auto known = std::find_if(lengths.begin(), lengths.end(), [](auto ms) { return ms > 0; });
+  target.BitmapDelay = RateDelay(stream, known == lengths.end() ? 0 : *known);
   std::vector<int> delays;
   bool own = false;
-  for (std::size_t i = 0; i < timing.starts.size(); ++i) {
-    std::int64_t length = timing.lastDuration;
-    if (i + 1 < timing.starts.size()) {
-      const std::int64_t start = timing.starts[i];
-      const std::int64_t end = timing.starts[i + 1];
-      if (start == AV_NOPTS_VALUE || end == AV_NOPTS_VALUE ||
-          __builtin_sub_overflow(end, start, &length)) {
-        length = AV_NOPTS_VALUE;
-      }
-    }
-    int delay = target.BitmapDelay;
-    if (length != AV_NOPTS_VALUE && length > 0) {
-      const std::int64_t ms = av_rescale_q(length, stream.time_base, AVRational{1, 1000});
-      delay = static_cast<int>(std::clamp<std::int64_t>(ms, 1, std::numeric_limits<int>::max()));
-    }
-    own = own || std::abs(std::int64_t{delay} - target.BitmapDelay) > 1;
+  for (const std::int64_t length : lengths) {
+    const int delay =
+        length > 0
+            ? static_cast<int>(std::min<std::int64_t>(length, std::numeric_limits<int>::max()))
+            : target.BitmapDelay;
+    own = own || delay != target.BitmapDelay;
     delays.push_back(delay);
   }
   target.BitmapDelays = own ? std::move(delays) : std::vector<int>();
 }
 
 // Finds the timestamp of frame `first0` (0-based, in presentation order) from
-// the packets alone. A stream whose packets lack distinct timestamps stays
-// untimed and is counted from its start.
-int LocateBlock(EngineInput& input, int first0, Block& block) {
+// the packets alone, leaving out those before the first frame that decodes.
+// A stream whose packets lack distinct timestamps stays untimed and is
+// counted from its start.
+int LocateBlock(EngineInput& input, int first0, const DecodedStart& start, Block& block) {
   PacketHandle packet(av_packet_alloc());
   if (!packet) return kEngineDamaged;
   const std::size_t wanted = static_cast<std::size_t>(first0) + 1 + kReorderMargin;
@@ -144,7 +179,7 @@ int LocateBlock(EngineInput& input, int first0, Block& block) {
     const std::int64_t pts = packet->pts;
     const bool shown = Shown(*packet);
     av_packet_unref(packet.get());
-    if (!shown) continue;
+    if (!shown || start.Lost(pts)) continue;
     if (pts == AV_NOPTS_VALUE) return kEngineOk;
     timestamps.push_back(pts);
   }
@@ -361,6 +396,7 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
           conversions.emplace(workers);
         }
         ++kept;
+        frame->sample_aspect_ratio = ShownAspect(input, *frame);
         const ShownAs shown{EngineFrameOrientation(*frame, input), d.turn};
         if (const int status = conversions->Push(*frame, shown, converted); status != kEngineOk) {
           return status;
@@ -378,6 +414,12 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
     takeConverted();
   }
   if (target.HasBitmap()) return kEngineOk;
+  // A seek by decoding time can land just past the last key frame before
+  // the block (a transport stream's), from where nothing decodes.
+  if (block.timed) {
+    outcome = Outcome::kMissedStart;
+    return kEngineOk;
+  }
   return d.decoded > 0 ? kEngineNoFrame : kEngineDamaged;
 }
 
@@ -448,14 +490,22 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
   if (first0 > 0) {
     EngineInput indexed;
     if (const int status = indexed.Open(*source, deadline); status != kEngineOk) return status;
+    const DecodedStart start = FindDecodedStart(indexed);
+    if (start.status != kEngineOk) return start.status;
     bool located = false;
-    if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
-      return status;
+    // The index counts the packets that give no frame among the frames. It
+    // seeks, so the packets read to find the start are no matter.
+    if (start.lost == 0) {
+      if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
+        return status;
+      }
     }
     if (!located) {
       EngineInput scan;
       if (const int status = scan.Open(*source, deadline); status != kEngineOk) return status;
-      if (const int status = LocateBlock(scan, first0, block); status != kEngineOk) return status;
+      if (const int status = LocateBlock(scan, first0, start, block); status != kEngineOk) {
+        return status;
+      }
     }
   }
   // The decoding that gave the block is kept for the next one.
@@ -510,13 +560,18 @@ int EngineFrameCount(RandomAccess& source) {
   // another's count (a GIF's, from a scan of its frame headers) may take in
   // a frame the file was cut inside.
   if (known < 0 && IndexListsEveryPacket(input)) known = input.Video()->nb_frames;
-  if (known > 0)
+  // Packets before the first frame that decodes are no frames players show.
+  const DecodedStart start = FindDecodedStart(input);
+  if (start.status != kEngineOk) return 0;
+  if (known > 0) {
+    known = std::max<std::int64_t>(known - start.lost, 0);
     return static_cast<int>(std::min<std::int64_t>(known, std::numeric_limits<int>::max()));
+  }
   PacketHandle packet(av_packet_alloc());
   if (!packet) return 0;
-  int count = 0;
+  int count = start.read - start.lost;
   while (count < std::numeric_limits<int>::max() && input.ReadVideoPacket(packet.get()) == 0) {
-    if (Shown(*packet)) ++count;
+    if (Shown(*packet) && !start.Lost(packet->pts)) ++count;
     av_packet_unref(packet.get());
   }
   // A count cut short by the deadline would leave frames out.
@@ -529,7 +584,11 @@ int EngineFrameDelay(const std::filesystem::path& file) {
   if (!source.Open(file) || input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) {
     return 0;
   }
-  return RateDelay(*input.Video());
+  std::int64_t firstMs = 0;
+  if (PacketHandle packet(av_packet_alloc()); packet && input.ReadVideoPacket(packet.get()) == 0) {
+    firstMs = LengthMs(*input.Video(), 0, packet->duration);
+  }
+  return RateDelay(*input.Video(), firstMs);
 }
 
 }  // namespace dw

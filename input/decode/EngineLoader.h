@@ -85,13 +85,15 @@ class EngineStream {
 // The number of frames players show: the index's when an edit list trims
 // it, else the container's own count when its index lists every packet,
 // else the packets of the video stream as the demuxer reads them (a GIF cut
-// inside a frame counts the frames before it). 0 when the file does not open
-// or counting takes longer than kEngineTimeLimit.
+// inside a frame counts the frames before it); in each, less the packets
+// before the first frame that decodes (a clip cut between key frames). 0
+// when the file does not open or counting takes longer than kEngineTimeLimit.
 int EngineFrameCount(const std::filesystem::path& file);
 int EngineFrameCount(RandomAccess& source);
 
-// Milliseconds a frame is shown, from the stream's average frame rate; 0 when
-// the file does not open or the rate is not known.
+// Milliseconds a frame is shown, rounded, from the stream's average frame
+// rate, or where there is none the first frame's length or the stream's base
+// frame rate; 0 when the file does not open or the rate is not known.
 int EngineFrameDelay(const std::filesystem::path& file);
 
 }  // namespace dw

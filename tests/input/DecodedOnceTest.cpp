@@ -292,10 +292,10 @@ TEST_P(VideoFirstWindowTest, IsTheWindowDecodedOnItsOwn) {
   TLead whole;
   if (decoders.engineLoads > 0) {
     ASSERT_EQ(plain.EngineLoad(whole, file, 1, c.windowFrames), 0);
-    EXPECT_EQ(first.delays, whole.BitmapDelays);
   } else {
-    EXPECT_TRUE(first.delays.empty());
+    ASSERT_EQ(plain.DecodeBlock(whole, file, 1, c.windowFrames).frames, c.windowFrames);
   }
+  EXPECT_EQ(first.delays, whole.BitmapDelays);
   // The frames after the first window are as before.
   ExpectSamePictures(WindowOf(once, c.windowFrames, c.frames - c.windowFrames),
                      WindowOf(own, c.windowFrames, c.frames - c.windowFrames));

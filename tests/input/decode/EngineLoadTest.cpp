@@ -3,12 +3,15 @@
 
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "input/decode/EngineLoader.h"
 #include "input/decode/MemoryRandomAccess.h"
+#include "tests/support/FfmpegCommand.h"
 #include "tests/support/FfmpegFixture.h"
+#include "tests/support/PhoneMedia.h"
 #include "tests/support/TempDir.h"
 
 namespace dw {
@@ -72,6 +75,45 @@ TEST(EngineLoad, ReadsEveryKindFromTheStart) {
     EXPECT_EQ(first.Bits(), 24);
     EXPECT_EQ(first.Width(), c.written.width);
     EXPECT_EQ(first.Height(), c.written.height);
+  }
+}
+
+// Pictures whose bytes carry no signature FFmpeg knows them by: a TGA, an
+// SVG on one line or after a byte-order mark. Read as the ffmpeg command
+// reads them from their name.
+TEST(EngineLoad, FormatsKnownByTheirNameAreRead) {
+  test::TempDir dir;
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+      "<rect width=\"40\" height=\"30\" fill=\"#c03020\"/>"
+      "<circle cx=\"20\" cy=\"15\" r=\"9\" fill=\"#20a040\"/></svg>\n";
+  const auto text = [&](const std::string& prefix) {
+    const std::string bytes = prefix + svg;
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  };
+  WriteAll(dir / "line.svg", text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+  WriteAll(dir / "marked.svg", text("\xEF\xBB\xBF"));
+  test::MediaRecipe targa;
+  targa.muxer = nullptr;
+  targa.encoder = "targa";
+  ASSERT_TRUE(test::WriteMedia(dir / "picture.tga", targa,
+                               [&](int) { return test::ClipFrame(targa.width, targa.height, 3); }));
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+  };
+  for (const Case& c : {Case{"picture.tga", targa.width, targa.height}, Case{"line.svg", 40, 30},
+                        Case{"marked.svg", 40, 30}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Raster> reference =
+        test::FfmpegCommandFrames(dir / c.name, c.width, c.height);
+    ASSERT_EQ(reference.size(), 1U);
+    EXPECT_EQ(EngineFrameCount(dir / c.name), 1);
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, dir / c.name, 1, 100), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), 1);
+    EXPECT_LT(test::MeanDifference(lead.Bitmap(), reference[0]), 1.0);
   }
 }
 
@@ -238,17 +280,42 @@ TEST(EngineLoad, ATinyFileCannotClaimAHugeBlock) {
   EXPECT_LT(PeakRssKilobytes() - before, 256 * 1024);
 }
 
+struct RateCase {
+  const char* name;
+  // The source's frame rate and the encoder, as the ffmpeg command takes
+  // them.
+  const char* rate;
+  const char* encoder;
+  int frames;
+  int delay;
+};
+
+// The rate rounded to the millisecond; where the stream keeps no average
+// rate (Theora) its base frame rate, and for a GIF too short to average its
+// first frame's time.
 TEST(EngineLoad, FrameDelayFollowsTheFrameRate) {
-  test::TempDir dir;
-  struct Case {
-    int fps;
-    int delay;
+  const RateCase cases[] = {
+      {"25.mkv", "25", "ffv1", 3, 40},
+      {"10.mkv", "10", "ffv1", 3, 100},
+      {"30.mkv", "30", "ffv1", 3, 33},
+      {"59.94.mp4", "60000/1001", "libx264", 3, 17},
+      {"23.976.mp4", "24000/1001", "libx264", 3, 42},
+      {"240.mp4", "240", "libx264", 3, 4},
+      {"theora.ogv", "30000/1001", "libtheora", 3, 33},
+      {"two.gif", "10", "gif", 2, 100},
   };
-  for (const Case c : {Case{25, 40}, Case{10, 100}, Case{30, 33}}) {
-    test::MediaRecipe written{"matroska", "ffv1", 3};
-    written.fps = c.fps;
-    ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", written));
-    EXPECT_EQ(EngineFrameDelay(dir / "clip.mkv"), c.delay) << c.fps;
+  test::TempDir dir;
+  for (const RateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = dir / c.name;
+    ASSERT_TRUE(test::FfmpegWrite(std::string("-f lavfi -i testsrc2=s=48x32:r=") + c.rate +
+                                      " -frames:v " + std::to_string(c.frames) + " -c:v " +
+                                      c.encoder,
+                                  file));
+    EXPECT_EQ(EngineFrameDelay(file), c.delay);
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    EXPECT_EQ(lead.BitmapDelay, c.delay);
   }
 }
 

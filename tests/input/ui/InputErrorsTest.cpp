@@ -12,6 +12,7 @@
 #include "tests/support/FifoWatch.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -105,7 +106,7 @@ TEST_F(InputErrorsTest, AFileAmongSeveralThatCannotBeAddedIsNamedAndTheOthersAre
 // cursor again once the add has ended.
 TEST_F(InputErrorsTest, TheCursorIsBusyWhileFilesAreAddedButNotOverAnErrorBox) {
   std::vector<std::optional<Qt::CursorShape>> whileShown;
-  QObject::connect(window->TabSheet1->tbInFrame, &QSlider::valueChanged, [&] {
+  QObject::connect(Child<QSlider>(*window, "tbInFrame"), &QSlider::valueChanged, [&] {
     const QCursor* cursor = QApplication::overrideCursor();
     whileShown.push_back(cursor == nullptr ? std::nullopt : std::optional(cursor->shape()));
   });

@@ -1,0 +1,86 @@
+// Adding input pictures and videos to the store and deleting them.
+
+#include <QSlider>
+#include <QTimer>
+
+#include "core/ControlStateCodes.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/OverrideCursor.h"
+#include "input/ui/InputPage.h"
+
+namespace dw {
+
+void InputPage::abbIPClick() {
+  const std::optional<std::vector<std::filesystem::path>> files = host_->ChoosePictures();
+  if (!files || files->empty()) return;
+  AddFiles(*files);
+}
+
+void InputPage::AddFiles(const std::vector<std::filesystem::path>& files) {
+  TFrameControl& store = host_->InputStore();
+  FrameSource& decoders = host_->Decoders();
+  InsertPosition position = InsertPosition::kAfter;
+  if (store.TotalFrames() > 0) {
+    const int frames = [&] {
+      const OverrideCursor busy(Qt::WaitCursor);
+      return SumInputFrames(decoders, files);
+    }();
+    position = PositionFromDialog(host_->AskInsertPosition(frames));
+  }
+  // The files are read on this thread: the cursor says so until the last
+  // is in.
+  const OverrideCursor busy(Qt::WaitCursor);
+  // Each file is shown while its source is current: showing it after the
+  // others were added would decode its window again.
+  AddInputFiles(store, decoders, LeadWk1, files, position, ScaleValue(),
+                [this](const AddStep& step) { ShowAddedFile(step); });
+  LeadWk1.ClearBitmapList();
+}
+
+void InputPage::ShowAddedFile(const AddStep& step) {
+  if (step.status != 0) {
+    // The box waits for the user, not for the add.
+    const OverrideCursor waiting(Qt::ArrowCursor);
+    host_->ShowInputError(step.file, step.status);
+    return;
+  }
+  host_->SetInputFolder(step.inputFolder);
+  WindowAreas& areas = host_->CropAreas();
+  FollowInsertedFrames(areas, step.frameToShow - 1, step.frames, step.totalFrames);
+  host_->ShowAreaStatus(areas.start);
+  host_->ShowAreaStatus(areas.end);
+  if (step.timerInterval) {
+    timerInDelay_ = *step.timerInterval;
+    TimerIn->setInterval(timerInDelay_);
+  }
+  SetInputFrameCount(step.totalFrames);
+  if (tbInFrame->value() == step.frameToShow) {
+    frmNoOnChange();
+  } else {
+    GoToInputFrame(step.frameToShow);
+  }
+  host_->SetControlState(kStateInputFrames);
+}
+
+void InputPage::abbDelPicClick() {
+  ApplyInputRange(DeleteCurrentSource(host_->InputStore(), host_->CropAreas()));
+}
+
+void InputPage::abbInClrClick() {
+  DeleteAllSources(host_->InputStore(), host_->CropAreas());
+  ApplyInputRange(1);
+}
+
+void InputPage::ApplyInputRange(int sliderRange) {
+  const WindowAreas& areas = host_->CropAreas();
+  host_->ShowAreaStatus(areas.start);
+  host_->ShowAreaStatus(areas.end);
+  // A range below the shown frame moves the slider, whose change shows the
+  // new last frame already.
+  const QString shown = FrmNo->text();
+  SetInputFrameCount(sliderRange);
+  if (FrmNo->text() == shown) frmNoOnChange();
+  host_->SetControlState(kStateInputFrames);
+}
+
+}  // namespace dw
