@@ -1,8 +1,7 @@
 // Peak resident memory of dotwright-cli commands on the largest files users
 // bring: a device animation of 65535 frames (every command under 200 MB),
 // and the largest panel picture taken, 8192 x 6103 pixels (a 150 MB BMP),
-// behind a 4-frame preview: under 900 MB, three times the bytes of the
-// 16384 x 6103 picture that is now refused. Each command
+// behind a 4-frame preview: at most three times the picture's bytes. Each command
 // runs in a child of its own, its peak read from the kernel when it ends;
 // goal_ratio is the peak over the goal, so below 1 meets it.
 #include <benchmark/benchmark.h>
@@ -30,7 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kLongGoalBytes = 200 * kMegabyte;
-constexpr double kPanelGoalBytes = 900 * kMegabyte;
+constexpr double kPanelGoalPictures = 3;
 constexpr int kLongFrames = 65535;
 constexpr int kPictureWidth = 8192;
 constexpr int kPictureHeight = 6103;
@@ -203,7 +202,7 @@ void BM_HugePanelPicture(benchmark::State& state, const char* output) {
   Measure(state,
           {DOTWRIGHT_CLI, "preview", files.four.string(), (files.folder / output).string(), "--pnl",
            files.definition.string()},
-          kPanelGoalBytes);
+          kPanelGoalPictures * static_cast<double>(files.pictureBytes));
   if (state.counters.count("peak_mb") != 0) {
     state.counters["picture_ratio"] =
         state.counters["peak_mb"].value * kMegabyte / static_cast<double>(files.pictureBytes);
