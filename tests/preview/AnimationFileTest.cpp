@@ -76,9 +76,12 @@ TEST(AnimationFile, AnApngDecodesInFfmpegToEveryFrameExactly) {
     int x;
     int y;
   };
-  const std::vector<std::vector<Change>> changes = {
-      {}, {}, {{0, 0}}, {{kWidth - 1, kHeight - 1}}, {{kWidth - 1, 0}, {0, kHeight - 1}},
-      {{10, 5}, {12, 7}}};
+  const std::vector<std::vector<Change>> changes = {{},
+                                                    {},
+                                                    {{0, 0}},
+                                                    {{kWidth - 1, kHeight - 1}},
+                                                    {{kWidth - 1, 0}, {0, kHeight - 1}},
+                                                    {{10, 5}, {12, 7}}};
   std::vector<Raster> frames;
   Raster frame = test::BusyPicture(kWidth, kHeight, 0, 255, 1);
   for (const std::vector<Change>& change : changes) {

@@ -232,13 +232,15 @@ TEST_F(PanelPageWindow, TheWidePanelFitsTheDisplayAreaWithEveryDotWhole) {
   Child<QToolButton>(P(), "abbSelPanel")->click();
   ASSERT_TRUE(prompter.statusErrors.empty());
   const QRect area = Child<CaptionPanel>(P(), "Panel9")->rect();
-  for (const QWidget* part :
-       {static_cast<QWidget*>(Child<QLabel>(P(), "imgPanel")), static_cast<QWidget*>(Child<LeadView>(P(), "LeadInfo")),
-        static_cast<QWidget*>(Child<LeadView>(P(), "LeadImage"))}) {
+  for (const QWidget* part : {static_cast<QWidget*>(Child<QLabel>(P(), "imgPanel")),
+                              static_cast<QWidget*>(Child<LeadView>(P(), "LeadInfo")),
+                              static_cast<QWidget*>(Child<LeadView>(P(), "LeadImage"))}) {
     EXPECT_TRUE(area.contains(part->geometry())) << part->objectName().toStdString();
   }
-  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->pixmap().size(), Child<QLabel>(P(), "imgPanel")->size());
-  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap().Width(), Child<LeadView>(P(), "LeadInfo")->width());
+  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->pixmap().size(),
+            Child<QLabel>(P(), "imgPanel")->size());
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap().Width(),
+            Child<LeadView>(P(), "LeadInfo")->width());
 
   Raster striped(160, 54, 2);
   striped.Palette() = GreyPalette(2);
