@@ -30,8 +30,9 @@ struct Rect {
 };
 
 void Put32(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8)
+  for (int shift = 24; shift >= 0; shift -= 8) {
     bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
 }
 
 void Put16(std::vector<std::uint8_t>& bytes, std::uint16_t value) {
