@@ -161,6 +161,21 @@ ln -s ../in/anim.qma out/to-input.qma
 ln -s ../in/photo.png out/to-input.png
 ln -s ../in/clip.gif out/to-input.gif
 mkdir out/folder.qma out/folder.png
+# run_keeping FILE TARGET ARG...: as run, and FILE (an input named as the
+# output, or the input a link at the output points at) keeps its bytes.
+run_keeping() {
+  local kept=$1 sum
+  shift
+  sum=$(md5sum <"$kept")
+  run "$@"
+  if [ "$(md5sum <"$kept")" != "$sum" ]; then fail "$kept changed" "${@:2}"; fi
+}
+run_keeping in/photo.png in/photo.png frame in/photo.png 1 in/photo.png
+run_keeping in/clip.gif in/clip.gif preview in/anim.qma in/clip.gif --pnl in/with-clip.pnl
+run_keeping in/photo.png out/to-input.png frame in/clip.avi 1 out/to-input.png
+run_keeping in/clip.gif out/to-input.gif preview in/anim.qma out/to-input.gif
+ln -sfn ../in/photo.png out/to-input.png
+ln -sfn ../in/clip.gif out/to-input.gif
 for target in out/pipe.qma out/null.qma out/loop-a.qma out/to-input.qma in/anim.qma in/still.qml \
               out/folder.qma "out/$long.qma" out/missing/x.qma; do
   run "$target" pack "$target" in/photo.png
