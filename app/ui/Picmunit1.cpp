@@ -1,13 +1,16 @@
 #include "app/ui/Picmunit1.h"
 
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <string>
 #include <utility>
 
 #include "app/ui/Application.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LeadView.h"
+#include "core/ui/SliderValue.h"
 #include "core/ui/WindowColors.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/FrameStrip.h"
@@ -131,7 +134,9 @@ void TForm1::BuildColorSliders(QWidget* client) {
   CaptionPanel* box = MakePanel(client, nullptr, {445, 457, 276, 96});
   Panel21 = MakeTitleBar(box, "Panel21", {1, 1, 274, 20}, QStringLiteral("背景色"));
   const auto level = [&](const char* name, int y) {
-    return MakeTrackBar(box, name, {62, y, 204, 22}, 0, kTopLevel, kTopLevel);
+    QSlider* bar = MakeTrackBar(box, name, {62, y, 180, 22}, 0, kTopLevel, kTopLevel);
+    MakeSliderValue(box, (std::string(name) + "Value").c_str(), {244, y, 22, 22}, *bar);
+    return bar;
   };
   Label13 = MakeLabel(box, "Label13", {10, 24, 50, 22}, QStringLiteral("Red"));
   tbRed = level("tbRed", 24);
