@@ -87,7 +87,7 @@ CatalogTexts ApplyMessageCatalog(QWidget& window, const MessageCatalog& catalog)
   SetMenuCaption(window, "About1", Q(catalog.Caption("HelpBtn2")));
   SetMenuCaption(window, "Language", Q(catalog.Caption("Language")));
   for (const Language& language : kLanguages) {
-    SetMenuCaption(window, language.menuItem, Q(catalog.Caption(language.captionKey)));
+    SetMenuCaption(window, language.menuItem, Q(catalog.Caption(language.menuItem)));
   }
 
   for (const std::string_view key : kMainWindowHintKeys) {

@@ -62,7 +62,7 @@ void HelpMenu::ApplyCatalog(const MessageCatalog& catalog) {
   About1->setText(QString::fromStdString(catalog.Caption("HelpBtn2")));
   LanguageMenu->setTitle(QString::fromStdString(catalog.Caption("Language")));
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-    LanguageItems[i]->setText(QString::fromStdString(catalog.Caption(kLanguages[i].captionKey)));
+    LanguageItems[i]->setText(QString::fromStdString(catalog.Caption(kLanguages[i].menuItem)));
   }
 }
 
