@@ -115,7 +115,11 @@ void TForm1::BuildPages(QWidget* client) {
   pc->addTab(TabSheet2, QStringLiteral("     効果     "));
   pc->addTab(TabSheet3, QStringLiteral("   入力文字   "));
   pc->addTab(TabSheet4, QStringLiteral("パネルイメージ"));
-  // The panel playback keys act from every page.
+  // The panel playback keys act from every page. An edit box keeps the ones
+  // that are its own editing keys (Ctrl+A selects its text) only because the
+  // line edit accepts the shortcut override for its standard keys, before
+  // any window shortcut; a new key here that is no such key acts from the
+  // boxes too.
   addActions(TabSheet4->Actions());
 }
 

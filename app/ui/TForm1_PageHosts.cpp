@@ -15,6 +15,7 @@
 #include "edit/ui/FrameStrip.h"
 #include "edit/ui/TextPage.h"
 #include "input/FirstFrame.h"
+#include "input/InputDialogFilter.h"
 #include "input/InputStatus.h"
 #include "input/ui/InputPage.h"
 #include "preview/ui/PanelPage.h"
@@ -27,13 +28,8 @@
 namespace dw {
 namespace {
 
-// The dialog offers the program's own kinds first; the last entry lets any
-// file the engine's loader reads be chosen too (other video containers,
-// GIF, TIFF, ...).
 std::string PictureFilter(const CatalogTexts& texts) {
-  return texts.FileTexts[0] + "(*.jpg,*.png,*.bmp,*.avi)|*.jpg;*.png;*.bmp;*.avi|" +
-         texts.FileTexts[1] + "(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp|" + texts.FileTexts[2] +
-         "(*.avi)|*.avi|(*.*)|*.*";
+  return InputDialogFilter(texts.FileTexts[0], texts.FileTexts[1], texts.FileTexts[2]);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <QTabWidget>
 
 #include "app/DataFolder.h"
+#include "app/PaneLayout.h"
 #include "app/ui/ApplyMessageCatalog.h"
 #include "app/ui/Picmunit1.h"
-#include "core/PaneLayout.h"
 #include "core/ui/LeadView.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/TextPage.h"
