@@ -72,6 +72,8 @@ CatalogTexts ApplyMessageCatalog(QWidget& window, const MessageCatalog& catalog)
   AppendItems(window, "cbFColor", lists.FontColor);
   AppendItems(window, "cbFEffect", lists.FontEffect);
   AppendItems(window, "cbFontB", lists.FontBGColor);
+  // The zoom list's fit item heads the catalog's steps.
+  AppendItems(window, "cbScale", {catalog.Caption("cbScaleFit")});
   AppendItems(window, "cbScale", lists.Scale);
 
   for (const std::string_view key : kMainWindowCaptionKeys) {

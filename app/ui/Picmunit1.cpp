@@ -3,7 +3,9 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "app/ui/Application.h"
@@ -25,7 +27,10 @@ namespace {
 
 constexpr QSize kClientSize(720, 571);
 constexpr int kStatusBarHeight = 19;
-constexpr int kStatusPanelWidth = 200;
+// The start and end areas' panels hold their frame, corner, size and zoom,
+// the text area's panel its corners in dots; the device file's name takes
+// the rest.
+constexpr int kStatusPanelWidths[] = {240, 240, 140};
 constexpr int kToolGlyph = 24;
 // Each colour channel has the levels 0 to 3; the window starts at the top.
 constexpr int kTopLevel = 3;
@@ -155,14 +160,17 @@ void TForm1::BuildStatusBar() {
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setFixedHeight(kStatusBarHeight);
-  for (int i = 0; i < static_cast<int>(StatusPanels.size()); ++i) {
+  static_assert(std::size(kStatusPanelWidths) == std::tuple_size_v<decltype(StatusPanels)>);
+  int left = 0;
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
     auto* panel = new QLabel(StatusBar1);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    panel->setGeometry(i * kStatusPanelWidth, 0, kStatusPanelWidth, kStatusBarHeight);
+    panel->setGeometry(left, 0, kStatusPanelWidths[i], kStatusBarHeight);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusPanels[static_cast<std::size_t>(i)] = panel;
+    StatusPanels[i] = panel;
+    left += kStatusPanelWidths[i];
   }
-  const int fileLeft = static_cast<int>(StatusPanels.size()) * kStatusPanelWidth;
+  const int fileLeft = left;
   StatusFile = new QLabel(StatusBar1);
   StatusFile->setObjectName(QStringLiteral("StatusFile"));
   StatusFile->setGeometry(fileLeft, 0, kClientSize.width() - fileLeft, kStatusBarHeight);
