@@ -33,7 +33,7 @@ void TForm1::LanguageClick(std::string_view code) {
   const std::filesystem::path companion = CompanionPath(program_, ".MSG");
   if (CatalogPath(program_, code) == companion) {
     prompter_.ShowNote(this, FileHint(Texts.LanguageBeside, companion.string()));
-  } else {
+  } else if (code != catalogLanguage_) {
     prompter_.ShowNote(this, Texts.LanguageNextStart);
   }
 }

@@ -59,11 +59,20 @@ TEST_F(LanguageMenu, ChoiceIsKeptAndSpokenAtTheNextStart) {
   EXPECT_TRUE(Close(Answer::Ok));
 }
 
+// Nothing changes at the next start, so nothing is announced; the setting
+// follows the last choice.
 TEST_F(LanguageMenu, TheLanguageInUseChosenAgainNeedsNoNote) {
   Open();
   Item("LanguageJa")->trigger();
   EXPECT_TRUE(Item("LanguageJa")->isChecked());
   EXPECT_TRUE(prompter.notes.empty());
+  Item("LanguageEn")->trigger();
+  Item("LanguageJa")->trigger();
+  EXPECT_TRUE(Item("LanguageJa")->isChecked());
+  EXPECT_EQ(prompter.notes.size(), 1U);
+  Reopen();
+  EXPECT_NE(ReadBytes(SettingsFile()).find("[Language]\nCatalog=ja\n"), std::string::npos);
+  EXPECT_EQ(Caption("Label12"), QStringLiteral("文字回転角"));
   EXPECT_TRUE(Close(Answer::Ok));
 }
 
