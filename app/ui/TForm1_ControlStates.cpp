@@ -48,8 +48,12 @@ void TForm1::SetControlState(int code) {
 
 void TForm1::ShowAreaStatus(const CropArea& area) {
   const QWidget& textView = TabSheet3->Preview();
+  // The area being edited is cut at the zoom the list shows; the area
+  // records it only when it is committed.
+  CropArea shown = area;
+  if (area.editing && area.kind != CropArea::kText) shown.zoom = TabSheet1->ScaleValue();
   const StatusPanelText status = AreaStatusText(
-      area, MakeTextViewScale(Profile.Width, Profile.Height, textView.width(), textView.height()));
+      shown, MakeTextViewScale(Profile.Width, Profile.Height, textView.width(), textView.height()));
   QLabel& panel = *StatusPanels.at(static_cast<std::size_t>(status.panel));
   const QString text = QString::fromStdString(status.text);
   // Only an area on a very large picture needs more room than its panel
