@@ -59,8 +59,9 @@ int FitZoom(int width, int height, int viewWidth, int viewHeight, int largest) {
 SourceZoom ZoomOfAddedFile(const AddedZoom& rule, int width, int height) {
   if (rule.viewWidth <= 0 || rule.viewHeight <= 0) return {rule.listZoom, false};
   const bool whole = width <= rule.viewWidth && height <= rule.viewHeight;
-  if (whole && !rule.listFit) return {rule.listZoom, false};
-  return {FitZoom(width, height, rule.viewWidth, rule.viewHeight, rule.largest), true};
+  if (!whole) return {FitZoom(width, height, rule.viewWidth, rule.viewHeight, rule.largest), true};
+  // The fit zoom of the picture shown is no zoom for another picture.
+  return {rule.listFit ? kDefaultZoom : rule.listZoom, false};
 }
 
 int ZoomListItem(const std::vector<std::string>& steps, int zoom, int fitZoom) {

@@ -43,8 +43,7 @@ struct AddedZoom {
 };
 
 // A file whose first frame, width x height, does not show whole at 100 %
-// is fitted, as is any file while the list shows fit; others take the
-// list's zoom.
+// is fitted; others take the list's zoom, 100 while the list shows fit.
 SourceZoom ZoomOfAddedFile(const AddedZoom& rule, int width, int height);
 
 // The item of the whole list (fit item first, then `steps`) for `zoom`:

@@ -129,7 +129,8 @@ TEST(ZoomOfAddedFile, APictureThatDoesNotShowWholeAtOneHundredIsFitted) {
       {"wider than the view", at200, 415, 100, 99, true},
       {"taller than the view", at200, 100, 293, 99, true},
       {"a photograph", at200, 4032, 3024, 9, true},
-      {"the list shows fit: a small picture fitted too", atFit, 160, 54, 259, true},
+      {"the list shows fit: a small picture at 100", atFit, 160, 54, 100, false},
+      {"the list shows fit: a large picture fitted", atFit, 828, 100, 50, true},
       {"no view: the list's zoom", {150, true, 0, 0, 400}, 4032, 3024, 150, false},
   };
   for (const Case& c : cases) {

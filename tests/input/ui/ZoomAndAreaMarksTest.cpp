@@ -85,9 +85,12 @@ TEST_F(ZoomAndAreaMarks, AFileTooLargeForTheViewIsAddedFittedAndKeepsFit) {
   EXPECT_EQ(Scale().currentIndex(), kFitItem);
   EXPECT_EQ(Zoom(), 69.0F);
 
-  // While the list shows fit, a small file added is fitted too: enlarged.
+  // While the list shows fit, a file that shows whole comes in at 100 %.
   AddInputs({Picture("tiny.bmp", 200, 100)}, kInsertAfter);
-  EXPECT_EQ(Scale().currentIndex(), kFitItem);
+  EXPECT_EQ(Scale().currentText(), QStringLiteral("100"));
+  EXPECT_EQ(Zoom(), 100.0F);
+  // Chosen by the user, fit enlarges it.
+  ChooseZoom(kFitItem);
   EXPECT_EQ(Zoom(), 207.0F);
 }
 
@@ -98,6 +101,8 @@ TEST_F(ZoomAndAreaMarks, AnAreaDrawnAtFitRecordsTheFitZoom) {
   ASSERT_EQ(Scale().currentIndex(), kFitItem);
   auto& start = *Child<QToolButton>(Page(), "abbCutS");
   start.click();
+  // While edited, the status already gives the area at the zoom it is cut at.
+  EXPECT_TRUE(Status(0).endsWith(QStringLiteral(" 292×78 @ 69%"))) << Status(0).toStdString();
   start.click();
   EXPECT_EQ(window->Areas.start.zoom, 69);
   // 202 x 54 view pixels at 69 % are 292 x 78 picture pixels.
