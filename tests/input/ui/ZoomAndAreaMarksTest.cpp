@@ -116,6 +116,32 @@ TEST_F(ZoomAndAreaMarks, AnAreaDrawnAtFitRecordsTheFitZoom) {
   start.click();
 }
 
+// Not moving the area to another frame brings the view back to its frame,
+// at fit when it was drawn at fit.
+TEST_F(ZoomAndAreaMarks, KeepingTheAreaOnItsFrameReturnsToFit) {
+  AddInputs({Picture("a.bmp", 600, 400), Picture("b.bmp", 300, 100)});
+  Child<QToolButton>(Page(), "abbInFrameTop")->click();
+  ASSERT_EQ(Scale().currentIndex(), kFitItem);
+  auto& start = *Child<QToolButton>(Page(), "abbCutS");
+  start.click();
+  start.click();
+  ASSERT_EQ(window->Areas.start.zoom, 69);
+  // Its picture is looked at closer meanwhile.
+  ChooseZoom(3);
+  ASSERT_EQ(Zoom(), 100.0F);
+  Child<QToolButton>(Page(), "abbInFrameEnd")->click();
+  ASSERT_EQ(Zoom(), 100.0F);
+
+  prompter.confirmAnswers.push_back(Answer::Cancel);
+  start.click();
+  ASSERT_EQ(prompter.confirmQuestions.size(), 1U);
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->value(), 1);
+  EXPECT_EQ(Scale().currentIndex(), kFitItem);
+  EXPECT_EQ(Zoom(), 69.0F);
+  start.click();
+  EXPECT_EQ(window->Areas.start.zoom, 69);
+}
+
 TEST_F(ZoomAndAreaMarks, CtrlWheelStepsThroughTheListAboutThePointer) {
   AddInputs({Picture("a.bmp", 600, 400)});
   ASSERT_EQ(Zoom(), 69.0F);
