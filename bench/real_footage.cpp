@@ -137,8 +137,8 @@ void BM_AddClip(benchmark::State& state, const Clip& clip) {
       dw::TFrameControl store(decoders);
       bool added = false;
       ours.push_back(dw::bench::Millis([&] {
-        const auto steps =
-            dw::AddInputFiles(store, decoders, work, {*file}, dw::InsertPosition::kAfter, dw::AddedZoom{});
+        const auto steps = dw::AddInputFiles(store, decoders, work, {*file},
+                                             dw::InsertPosition::kAfter, dw::AddedZoom{});
         added = steps.size() == 1 && steps[0].status == 0;
       }));
       if (!added) {

@@ -58,8 +58,7 @@ void TForm1::ShowAreaStatus(const CropArea& area) {
   const QString text = QString::fromStdString(status.text);
   // Only an area on a very large picture needs more room than its panel
   // has: the text then ends in an ellipsis, and the tooltip holds it whole.
-  panel.setText(
-      panel.fontMetrics().elidedText(text, Qt::ElideRight, panel.contentsRect().width()));
+  panel.setText(panel.fontMetrics().elidedText(text, Qt::ElideRight, panel.contentsRect().width()));
   panel.setToolTip(text);
 }
 

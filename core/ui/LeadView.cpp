@@ -199,8 +199,8 @@ void LeadView::DrawMarks(QPainter& composer) const {
                         static_cast<float>(mark.region.height()) * scale);
     composer.setPen(QPen(kMarkShade, 1));
     composer.drawRect(region);
-    composer.setPen(QPen(kMarkLight, 1,
-                         mark.style == MarkStyle::kDashed ? Qt::DashLine : Qt::DotLine));
+    composer.setPen(
+        QPen(kMarkLight, 1, mark.style == MarkStyle::kDashed ? Qt::DashLine : Qt::DotLine));
     composer.drawRect(region);
   }
 }

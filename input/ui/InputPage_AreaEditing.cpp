@@ -121,13 +121,13 @@ void InputPage::FollowShownFrame() {
 }
 
 int InputPage::ZoomItemFor(const CropArea& area) const {
+  if (cbScale->count() == 0) return -1;
   // An area not committed yet holds no picture size: the picture shown is
   // its own.
   const Raster& shown = LeadIn->Lead().Bitmap();
   const bool sized = area.pictureWidth > 0 && area.pictureHeight > 0;
   const int fit = sized ? FitZoomOf(area.pictureWidth, area.pictureHeight)
                         : FitZoomOf(shown.Width(), shown.Height());
-  if (cbScale->count() == 0) return -1;
   return ZoomListItem(ZoomSteps(), area.zoom, fit);
 }
 
@@ -142,10 +142,9 @@ void InputPage::ShowAreaMarks() {
   std::vector<LeadView::Mark> marks;
   if (LeadIn->Lead().HasBitmap()) {
     for (const AreaMark& mark : AreaMarks(host_->CropAreas(), tbInFrame->value())) {
-      const QRect region(mark.region.left, mark.region.top, mark.region.width,
-                         mark.region.height);
+      const QRect region(mark.region.left, mark.region.top, mark.region.width, mark.region.height);
       marks.push_back({region, mark.kind == CropArea::kStart ? LeadView::MarkStyle::kDashed
-                                                            : LeadView::MarkStyle::kDotted});
+                                                             : LeadView::MarkStyle::kDotted});
     }
   }
   LeadIn->SetMarks(std::move(marks));

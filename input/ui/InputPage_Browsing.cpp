@@ -156,9 +156,8 @@ void InputPage::LeadInOnZoomWheel(bool in, int x, int y) {
   const TLead& lead = LeadIn->Lead();
   if (!lead.HasBitmap() || lead.PaintZoomFactor <= 0.0F) return;
   const Raster& picture = lead.Bitmap();
-  const std::optional<int> item =
-      WheelZoomItem(ZoomSteps(), ToPixels(lead.PaintZoomFactor),
-                    FitZoomOf(picture.Width(), picture.Height()), in);
+  const std::optional<int> item = WheelZoomItem(ZoomSteps(), ToPixels(lead.PaintZoomFactor),
+                                                FitZoomOf(picture.Width(), picture.Height()), in);
   if (!item) return;
   // The view moves within the page as its size follows the zoom: the
   // pointer is held on the page, the picture's point in picture pixels.

@@ -91,8 +91,8 @@ TEST_F(InputCommandsTest, AddedFilesLandSortedOnEitherSideOfTheCurrentSource) {
 }
 
 TEST_F(InputCommandsTest, AnEmptyStoreTakesTheFilesInOrderWhateverSideWasAsked) {
-  const auto steps =
-      AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/a.jpg"}, InsertPosition::kBefore, AddedZoom{});
+  const auto steps = AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/a.jpg"},
+                                   InsertPosition::kBefore, AddedZoom{});
   EXPECT_EQ(Names(store), (std::vector<std::string>{"/in/a.jpg", "/in/c.jpg"}));
   ASSERT_EQ(steps.size(), 2U);
   EXPECT_EQ(steps[0].file, "/in/a.jpg");
@@ -120,8 +120,8 @@ TEST_F(InputCommandsTest, EachStepIsSeenWhileItsSourceIsCurrent) {
   decoder.Add("/in/bad.gif", {.decodes = false, .engineStatus = 4});
   for (const InsertPosition position : {InsertPosition::kBefore, InsertPosition::kAfter}) {
     std::vector<std::string> seen;
-    AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/bad.gif", "/in/a.jpg"}, position, AddedZoom{},
-                  [&](const AddStep& step) {
+    AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/bad.gif", "/in/a.jpg"}, position,
+                  AddedZoom{}, [&](const AddStep& step) {
                     seen.push_back(step.file.string());
                     if (step.status != 0) return;
                     EXPECT_EQ(TFrameControl::FileName(*store.Current()), step.file);

@@ -95,8 +95,7 @@ TEST(FitZoom, TheLargestZoomAtWhichThePictureShowsWhole) {
       {"no pixels and a largest step below 100", 0, 0, 50, 50},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FitZoom(c.width, c.height, kViewWidth, kViewHeight, c.largest), c.expected)
-        << c.name;
+    EXPECT_EQ(FitZoom(c.width, c.height, kViewWidth, kViewHeight, c.largest), c.expected) << c.name;
   }
   // The zoom found shows whole and the next one does not.
   for (const Case& c : cases) {
@@ -104,14 +103,11 @@ TEST(FitZoom, TheLargestZoomAtWhichThePictureShowsWhole) {
     EXPECT_LE(c.width * c.expected / 100, kViewWidth) << c.name;
     EXPECT_LE(c.height * c.expected / 100, kViewHeight) << c.name;
     const int next = c.expected + 1;
-    EXPECT_TRUE(c.width * next / 100 > kViewWidth || c.height * next / 100 > kViewHeight)
-        << c.name;
+    EXPECT_TRUE(c.width * next / 100 > kViewWidth || c.height * next / 100 > kViewHeight) << c.name;
   }
 }
 
-TEST(FitZoom, AViewWithoutPixelsGivesOneHundred) {
-  EXPECT_EQ(FitZoom(600, 400, 0, 0, 400), 100);
-}
+TEST(FitZoom, AViewWithoutPixelsGivesOneHundred) { EXPECT_EQ(FitZoom(600, 400, 0, 0, 400), 100); }
 
 TEST(ZoomOfAddedFile, APictureThatDoesNotShowWholeAtOneHundredIsFitted) {
   struct Case {

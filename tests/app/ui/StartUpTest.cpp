@@ -63,8 +63,10 @@ TEST_F(StartUp, WithoutSettingsOpensAtTheDefaultsAndWritesEveryKeyAtClose) {
   EXPECT_EQ(form.Areas.text.kind, CropArea::kText);
   EXPECT_EQ(form.Areas.text.Right, 15);
   EXPECT_EQ(form.Areas.text.Bottom, 15);
-  EXPECT_EQ(Child<QLabel>(form, "StatusPanel0")->text().toStdString(), "Start 1: (0,0) 202×54 @ 100%");
-  EXPECT_EQ(Child<QLabel>(form, "StatusPanel1")->text().toStdString(), "End 1: (0,0) 202×54 @ 100%");
+  EXPECT_EQ(Child<QLabel>(form, "StatusPanel0")->text().toStdString(),
+            "Start 1: (0,0) 202×54 @ 100%");
+  EXPECT_EQ(Child<QLabel>(form, "StatusPanel1")->text().toStdString(),
+            "End 1: (0,0) 202×54 @ 100%");
   EXPECT_EQ(Child<QLabel>(form, "StatusPanel2")->text().toStdString(), "Font :(0,0)-(5,7)");
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 

@@ -209,7 +209,8 @@ TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
   Child<QToolButton>(Page(), "abbCutE")->click();
   EXPECT_TRUE(Outlines().empty());
-  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 1: (0,0) 202×54 @ 100%");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
+            "End 1: (0,0) 202×54 @ 100%");
 }
 
 // Answering no takes the view back to the area's frame at the area's zoom,
@@ -258,7 +259,8 @@ TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
   AddInputs({WriteGreyAvi(programFolder_.Path(), "clip.avi", 3)}, kInsertBefore);
   EXPECT_EQ(Start().frameNumber, 5);
   EXPECT_EQ(End().frameNumber, 4);
-  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(), "Start 5: (0,0) 202×54 @ 100%");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(),
+            "Start 5: (0,0) 202×54 @ 100%");
   // After frame 4 (a.bmp, shown), before b.bmp: only the start area moves.
   Child<QSlider>(Page(), "tbInFrame")->setValue(4);
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400)}, kInsertAfter);
@@ -363,7 +365,8 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnEveryArrowKey) {
   }
   Key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(CornersText(End()), "(21,31)-(122,91)");
-  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 1: (21,31) 101×60 @ 100%");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
+            "End 1: (21,31) 101×60 @ 100%");
 }
 
 // The link copy keeps the other area within the picture it was committed on,
@@ -536,7 +539,8 @@ TEST_F(CropAreas, AnEditedAreaFollowsTheFrameAndPlayingCommitsIt) {
   Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(End().frameNumber, 2);
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
-  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 2: (0,0) 202×54 @ 100%");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
+            "End 2: (0,0) 202×54 @ 100%");
   // Staying on the frame keeps the outline.
   Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});

@@ -50,7 +50,8 @@ class ZoomAndAreaMarks : public WindowTest {
     return QPointF(View().mapTo(&Page(), QPoint(0, 0))) + inView;
   }
   QLabel& StatusPanel(int panel) const {
-    return *Child<QLabel>(*window, QStringLiteral("StatusPanel%1").arg(panel).toLatin1().constData());
+    return *Child<QLabel>(*window,
+                          QStringLiteral("StatusPanel%1").arg(panel).toLatin1().constData());
   }
   QString Status(int panel) const { return StatusPanel(panel).text(); }
 };
@@ -202,8 +203,8 @@ TEST_F(ZoomAndAreaMarks, AreasNotEditedShowDimmedOnTheirFrame) {
   const LeadView::Mark mark = View().Marks()[0];
   EXPECT_EQ(mark.style, LeadView::MarkStyle::kDashed);
   const CropArea& area = window->Areas.start;
-  EXPECT_EQ(mark.region, QRect(area.Left, area.Top, area.Right - area.Left,
-                               area.Bottom - area.Top));
+  EXPECT_EQ(mark.region,
+            QRect(area.Left, area.Top, area.Right - area.Left, area.Bottom - area.Top));
 
   // The mark is drawn: along its top edge the view no longer shows the
   // picture's own pixels.
