@@ -106,6 +106,8 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
     }
     channel.ClearBeyondCount();
   }
+
+  settings.Language = file.ReadString("Language", "Catalog", defaults.Language);
   return settings;
 }
 
@@ -137,6 +139,8 @@ bool WriteSettings(IniFile& file, const Settings& settings) {
       stored &= file.WriteInteger(kChannelSections[c], std::to_string(i), channel.levels[i]);
     }
   }
+
+  stored &= file.WriteString("Language", "Catalog", settings.Language);
   return stored;
 }
 

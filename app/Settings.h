@@ -30,6 +30,8 @@ struct Settings {
   std::string AnimeURL;
   // Red, Green, Blue.
   ColorLevels Levels;
+  // Language: the code of the catalog the program starts with.
+  std::string Language = "ja";
 };
 
 // The defaults: the three folders are the shipped data folder, the two pages
