@@ -20,6 +20,8 @@ constexpr DitherName kDitherNames[] = {
     {"none", Dither::None},
     {"ordered", Dither::Ordered},
     {"steady", Dither::Steady},
+    {"fs", Dither::FloydSteinberg},
+    {"sierra", Dither::Sierra},
 };
 
 std::optional<Dither> DitherByName(std::string_view name) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/UsableCores.h"
+#include "core/engine/Motion.h"
 #include "core/engine/Resize.h"
 #include "edit/ApplyEffect.h"
 #include "edit/OutputFrames.h"
@@ -57,19 +59,23 @@ struct PackedPicture {
   std::string cause;
   Raster edited;
   Raster device;
+  // The picture's values at its own size, which steady dithering follows
+  // the picture's motion on.
+  GreyPlane values;
 };
 
-PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
+PackedPicture Prepare(const std::string& name, const OutputOptions& output, bool inOrder) {
   // A picture that is not there counts as one that gives no picture.
   if (AccessOf(name) == FileAccess::kMissing) {
-    return {kInputNoPicture, "the file does not exist", {}, {}};
+    return {kInputNoPicture, "the file does not exist", {}, {}, {}};
   }
   // Frame 1 alone: a video's window of frames is not decoded for it.
   const FirstInputFrame first = ReadFirstInputFrame(name);
-  if (first.status != kInputOk) return {first.status, std::string(first.cause), {}, {}};
+  if (first.status != kInputOk) return {first.status, std::string(first.cause), {}, {}, {}};
   const PanelProfile profile;
   const Raster sized = Resize(first.picture, profile.Width, profile.Height);
-  return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {}};
+  return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {},
+          inOrder ? ValuesOf(first.picture) : GreyPlane()};
 }
 
 // Pictures decoded side by side: each holds a whole decoded photo, so more
@@ -77,14 +83,15 @@ PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
 constexpr int kMostPackWorkers = 8;
 
 // Adds the pictures to `frames` in their order, read, sized and edited on
-// every core (up to kMostPackWorkers); steady dithering, which reads the device frame before, reduces
-// them here one after the other. Returns 0, or the status of the first
+// every core (up to kMostPackWorkers); steady dithering, which reads the device frame before
+// moved as the picture moved from the picture before, reduces them here one after the other. Returns 0, or the status of the first
 // picture that gives none, reported.
 int PackPictures(const PackOptions& options, OutputFrames& frames) {
   const bool inOrder = NeedsFrameBefore(options.output.dither);
   const int count = static_cast<int>(options.pictures.size());
   int workers = std::min(UsableCores(), kMostPackWorkers);
   int taken = 0;
+  GreyPlane before;
   for (;;) {
     const int from = taken;
     bool again = false;
@@ -93,7 +100,8 @@ int PackPictures(const PackOptions& options, OutputFrames& frames) {
         count - from, workers,
         [&](int i) {
           PackedPicture packed =
-              Prepare(options.pictures[static_cast<std::size_t>(from + i)], options.output);
+              Prepare(options.pictures[static_cast<std::size_t>(from + i)], options.output,
+                      inOrder);
           if (!inOrder) packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither);
           return packed;
         },
@@ -110,8 +118,15 @@ int PackPictures(const PackOptions& options, OutputFrames& frames) {
             return false;
           }
           if (inOrder) {
-            packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither,
-                                                 frames.DeviceFrameBefore(frames.Count()));
+            const PanelProfile profile;
+            const std::optional<Shift> shift = EstimateShift(before, packed.values);
+            packed.device = ReduceToDeviceLevels(
+                packed.edited, options.output.dither,
+                shift ? frames.DeviceFrameBefore(frames.Count()) : Raster(),
+                shift ? MotionOfShift(*shift, packed.values.width, packed.values.height,
+                                      profile.Width, profile.Height)
+                      : Motion());
+            before = std::move(packed.values);
           }
           frames.Insert(-1, std::move(packed.edited), std::move(packed.device));
           ++taken;

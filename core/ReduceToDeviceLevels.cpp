@@ -16,6 +16,10 @@ Dither DitherForItem(int index) {
       return Dither::Ordered;
     case 4:
       return Dither::Steady;
+    case 5:
+      return Dither::FloydSteinberg;
+    case 6:
+      return Dither::Sierra;
     default:
       // Item 2 is "none". The list has no further items, so any other index
       // names no method; it gets none as well.
@@ -23,11 +27,15 @@ Dither DitherForItem(int index) {
   }
 }
 
-Raster ReduceToDeviceLevels(const Raster& picture, Dither dither, const Raster& reference) {
+Raster ReduceToDeviceLevels(const Raster& picture, Dither dither, const Raster& reference,
+                            const Motion& motion) {
   if (picture.Empty()) return {};
   // The device greys 0x00, 0x55, 0xAA, 0xFF.
   static const std::vector<Rgb> kGreys = GreyPalette(2);
-  return ColorRes(ValuePlane(picture), 2, kGreys, dither, reference);
+  if (dither != Dither::Steady) return ColorRes(ValuePlane(picture), 2, kGreys, dither);
+  const bool still = motion.dx == 0 && motion.dy == 0 && motion.scaleX == 1 && motion.scaleY == 1;
+  return ColorRes(ValuePlane(picture), 2, kGreys, dither,
+                  still ? reference : MovedReference(reference, motion));
 }
 
 }  // namespace dw

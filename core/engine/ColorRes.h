@@ -12,11 +12,13 @@ enum class Dither {
   Burkes = 3,   // Burkes error diffusion
   Jjn = 6,      // minimized average error over 12 neighbours (weights / 48)
   Ordered = 7,  // ordered dither with a Bayer matrix
-  // Burkes error diffusion that keeps a pixel's entry from the frame before
+  // error diffusion (SteadyLimits' kernel) that keeps a pixel's entry from the frame before
   // where its value lies close to it and that frame still shows the
   // picture's tone around it, so that noise does not make still video
   // shimmer while moving video keeps its tones (SteadyLimits)
   Steady = 8,
+  FloydSteinberg = 9,  // Floyd and Steinberg's four neighbours (weights / 16)
+  Sierra = 10,         // Sierra's lite kernel, three neighbours (weights / 4)
 };
 
 // Widens any picture to 24 bits through its palette (engine flags 0 or 4).
@@ -28,7 +30,7 @@ Raster ToRgb24(const Raster& source);
 // depths, or a palette that is empty or larger than 2^bits. Steady
 // diffusion reads the frame before from `reference`, that frame's result
 // with the same palette; without it (an empty picture, or one that does not
-// fit) it is Burkes'. The other methods ignore it.
+// fit) it is its kernel's plain diffusion. The other methods ignore it.
 Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette, Dither dither,
                 const Raster& reference = Raster());
 

@@ -8,7 +8,7 @@
 
 namespace dw {
 
-// Burkes or Jjn error diffusion of a plane to the palette; writes the entry
+// Error diffusion (Burkes, Jjn, FloydSteinberg or Sierra) of a plane to the palette; writes the entry
 // indexes into `out`, a picture of the plane's size. The error of each
 // channel is diffused on its own.
 void ErrorDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Dither method,
@@ -26,15 +26,18 @@ void ErrorDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Di
 // the still scene's changed dots at most 2 % and both clips' tone within
 // 0.5 dB of Burkes', those that change the fewest dots on the pan.
 struct SteadyLimits {
+  Dither kernel = Dither::Sierra;
   int band = 14;
   int reach = 3;
   int tolerance = 5;
 };
 
-// Burkes' diffusion in which a pixel keeps its entry in `reference` (the
-// indexes of the frame before, into the same palette) within the limits;
-// the kept entry's error is diffused as any other. A reference without a
-// palette or of another size than the plane gives Burkes' result.
+// The kernel's diffusion in which a pixel keeps its entry in `reference`
+// (the indexes of the frame before, into the same palette, moved with the
+// picture) within the limits; the kept entry's error is diffused as any
+// other, and an index outside the palette keeps nothing. A reference
+// without a palette or of another size than the plane gives the kernel's
+// plain result.
 void SteadyDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette,
                    const Raster& reference, const SteadyLimits& limits, Raster& out);
 

@@ -121,7 +121,7 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
 TEST_P(ShippedCatalog, OffersEveryChoiceOfTheSevenLists) {
   const CatalogLists lists = ReadCatalogLists(catalog_);
   EXPECT_EQ(lists.Effect.size(), 7U);
-  EXPECT_EQ(lists.Dithering.size(), 5U);
+  EXPECT_EQ(lists.Dithering.size(), 7U);
   EXPECT_EQ(lists.Dithering.front(), "Burkes");
   EXPECT_EQ(lists.Animation.size(), 8U);
   EXPECT_EQ(lists.FontColor.size(), 4U);

@@ -1,0 +1,223 @@
+#include "core/engine/Motion.h"
+
+#include "core/engine/ChannelPlane.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstddef>
+#include <cstdint>
+
+namespace dw {
+
+namespace {
+
+// Rows and columns the estimate reads: every fourth.
+constexpr int kStep = 4;
+// The smallest plane the estimate trusts: the shifts tried must leave most
+// of it to compare.
+constexpr int kLeastSide = 8 * kMostShift;
+// Below this mean deviation, in levels, a picture is flat.
+constexpr double kFlatDeviation = 2.0;
+// A profile averages the noise away: below this variance it shows nothing
+// to follow.
+constexpr double kFlatProfileVariance = 0.25;
+// A second minimum within this share of the best cost makes the best unsure.
+constexpr double kTieShare = 0.02;
+// A best match that leaves more than this share of the picture's own
+// deviation is no match.
+constexpr double kCutShare = 0.5;
+
+// The variance of after[i] - before[i - shift] over the overlap of two
+// profiles, so that a change of brightness (a fade) costs nothing.
+double ProfileCost(const std::vector<double>& before, const std::vector<double>& after,
+                   int shift) {
+  double sum = 0;
+  double squared = 0;
+  int count = 0;
+  const int size = static_cast<int>(after.size());
+  for (int i = std::max(0, shift); i < std::min(size, size + shift); ++i) {
+    const double d = after[static_cast<std::size_t>(i)] - before[static_cast<std::size_t>(i - shift)];
+    sum += d;
+    squared += d * d;
+    ++count;
+  }
+  const double mean = sum / count;
+  return squared / count - mean * mean;
+}
+
+// The shifts at the lowest two local minima of the profile cost, the
+// lowest first: candidates that the picture itself then decides between.
+// None moved for a flat profile, which shows nothing to follow.
+std::vector<int> ProfileCandidates(const std::vector<double>& before,
+                                   const std::vector<double>& after) {
+  // Against a flat profile the cost is the profile's own variance.
+  if (ProfileCost(std::vector<double>(after.size(), 0.0), after, 0) < kFlatProfileVariance) {
+    return {0};
+  }
+  std::vector<double> costs;
+  for (int s = -kMostShift; s <= kMostShift; ++s) costs.push_back(ProfileCost(before, after, s));
+  std::vector<int> minima;
+  for (std::size_t i = 0; i < costs.size(); ++i) {
+    const bool belowLeft = i == 0 || costs[i] < costs[i - 1];
+    const bool belowRight = i + 1 == costs.size() || costs[i] <= costs[i + 1];
+    if (belowLeft && belowRight) minima.push_back(static_cast<int>(i));
+  }
+  std::sort(minima.begin(), minima.end(), [&costs](int a, int b) {
+    return costs[static_cast<std::size_t>(a)] < costs[static_cast<std::size_t>(b)];
+  });
+  if (minima.size() > 2) minima.resize(2);
+  for (int& m : minima) m -= kMostShift;
+  return minima;
+}
+
+// Mean of every column over every fourth row, and of every row over every
+// fourth column.
+struct Profiles {
+  std::vector<double> columns;
+  std::vector<double> rows;
+};
+
+Profiles ProfilesOf(const GreyPlane& plane) {
+  const auto w = static_cast<std::size_t>(plane.width);
+  Profiles p{std::vector<double>(w, 0.0), std::vector<double>(static_cast<std::size_t>(plane.height), 0.0)};
+  std::vector<std::uint32_t> columns(w, 0);
+  int sampled = 0;
+  for (int y = 0; y < plane.height; ++y) {
+    const std::uint8_t* row = plane.values.data() + static_cast<std::size_t>(y) * w;
+    if (y % kStep == 0) {
+      for (std::size_t x = 0; x < w; ++x) columns[x] += row[x];
+      ++sampled;
+    }
+    std::uint32_t across = 0;
+    for (std::size_t x = 0; x < w; x += kStep) across += row[x];
+    p.rows[static_cast<std::size_t>(y)] = across / std::ceil(static_cast<double>(w) / kStep);
+  }
+  for (std::size_t x = 0; x < w; ++x) p.columns[x] = static_cast<double>(columns[x]) / sampled;
+  return p;
+}
+
+// The mean absolute difference between after and before moved by the
+// shift, less `offset` (the change of mean brightness, so that a fade costs
+// nothing), and of after from its own mean, over every fourth row of the
+// overlap. Absolute differences let a small thing that moved weigh by its
+// size, not by its contrast.
+struct Residual {
+  double moved = 0;
+  double own = 0;
+};
+
+Residual ResidualOf(const GreyPlane& before, const GreyPlane& after, const Shift& shift,
+                    int offset, int mean) {
+  std::int64_t moved = 0;
+  std::int64_t own = 0;
+  std::int64_t count = 0;
+  const auto w = static_cast<std::size_t>(after.width);
+  const int x0 = std::max(0, shift.dx);
+  const int x1 = std::min(after.width, after.width + shift.dx);
+  for (int y = std::max(0, shift.dy); y < std::min(after.height, after.height + shift.dy);
+       y += kStep) {
+    const std::uint8_t* a = after.values.data() + static_cast<std::size_t>(y) * w;
+    const std::uint8_t* b =
+        before.values.data() + static_cast<std::size_t>(y - shift.dy) * w - shift.dx;
+    int rowMoved = 0;
+    int rowOwn = 0;
+    for (int x = x0; x < x1; ++x) {
+      rowMoved += std::abs(a[x] - b[x] - offset);
+      rowOwn += std::abs(a[x] - mean);
+    }
+    moved += rowMoved;
+    own += rowOwn;
+    count += x1 - x0;
+  }
+  return {static_cast<double>(moved) / static_cast<double>(count),
+          static_cast<double>(own) / static_cast<double>(count)};
+}
+
+double MeanOf(const std::vector<double>& values) {
+  double sum = 0;
+  for (const double v : values) sum += v;
+  return sum / static_cast<double>(values.size());
+}
+
+}  // namespace
+
+GreyPlane ValuesOf(const Raster& picture) {
+  GreyPlane plane{picture.Width(), picture.Height(), {}};
+  if (picture.Empty()) return plane;
+  const ChannelPlane channels(picture, 3);
+  plane.values.resize(static_cast<std::size_t>(plane.width) * static_cast<std::size_t>(plane.height));
+  std::uint8_t* out = plane.values.data();
+  for (int y = 0; y < plane.height; ++y) {
+    const std::uint8_t* in = channels.Row(y);
+    for (int x = 0; x < plane.width; ++x, in += 3) *out++ = std::max({in[0], in[1], in[2]});
+  }
+  return plane;
+}
+
+Raster MovedReference(const Raster& reference, const Motion& motion) {
+  if (reference.Empty()) return {};
+  Raster moved = reference;
+  const int width = reference.Width();
+  const int height = reference.Height();
+  std::vector<int> fromX(static_cast<std::size_t>(width));
+  for (int x = 0; x < width; ++x) {
+    const double at = std::floor((x + 0.5 - motion.dx) / motion.scaleX);
+    fromX[static_cast<std::size_t>(x)] = at >= 0 && at < width ? static_cast<int>(at) : -1;
+  }
+  for (int y = 0; y < height; ++y) {
+    const double at = std::floor((y + 0.5 - motion.dy) / motion.scaleY);
+    const int fromY = at >= 0 && at < height ? static_cast<int>(at) : -1;
+    for (int x = 0; x < width; ++x) {
+      const int from = fromX[static_cast<std::size_t>(x)];
+      moved.SetIndex(x, y, fromY < 0 || from < 0 ? kCameFromOutside
+                                                 : reference.IndexAt(from, fromY));
+    }
+  }
+  return moved;
+}
+
+std::optional<Shift> EstimateShift(const GreyPlane& before, const GreyPlane& after) {
+  if (before.width != after.width || before.height != after.height ||
+      after.width < kLeastSide || after.height < kLeastSide) {
+    return std::nullopt;
+  }
+  const Profiles b = ProfilesOf(before);
+  const Profiles a = ProfilesOf(after);
+  // The profiles' minima and no shift at all, decided by the whole picture:
+  // a small bright thing that moves weighs more in the profiles than in it.
+  std::vector<Shift> candidates{{0, 0}};
+  for (const int dx : ProfileCandidates(b.columns, a.columns)) {
+    for (const int dy : ProfileCandidates(b.rows, a.rows)) {
+      if (dx != 0 || dy != 0) candidates.push_back({dx, dy});
+    }
+  }
+  const double meanBefore = MeanOf(b.columns);
+  const double meanAfter = MeanOf(a.columns);
+  const auto offset = static_cast<int>(std::lround(meanAfter - meanBefore));
+  const auto mean = static_cast<int>(std::lround(meanAfter));
+  std::vector<Residual> residuals;
+  for (const Shift& shift : candidates) {
+    residuals.push_back(ResidualOf(before, after, shift, offset, mean));
+  }
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < candidates.size(); ++i) {
+    if (residuals[i].moved < residuals[best].moved) best = i;
+  }
+  const Residual& found = residuals[best];
+  if (found.own < kFlatDeviation || found.moved > kCutShare * found.own) return std::nullopt;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const bool neighbour = std::abs(candidates[i].dx - candidates[best].dx) <= 1 &&
+                           std::abs(candidates[i].dy - candidates[best].dy) <= 1;
+    if (!neighbour && residuals[i].moved <= (1 + kTieShare) * found.moved) return std::nullopt;
+  }
+  return candidates[best];
+}
+
+Motion MotionOfShift(const Shift& shift, int sourceWidth, int sourceHeight, int width,
+                     int height) {
+  return {static_cast<double>(shift.dx) * width / sourceWidth,
+          static_cast<double>(shift.dy) * height / sourceHeight, 1, 1};
+}
+
+}  // namespace dw
