@@ -388,6 +388,7 @@ void BM_Limits(benchmark::State& state) {
 BENCHMARK(BM_Limits)
     ->ArgsProduct({{4, 8, 11, 16}, {0}, {255}})
     ->ArgsProduct({{10, 12, 14, 16, 18}, {2, 3, 4}, {4, 5, 6}})
+    ->ArgsProduct({{20, 24, 28}, {3, 4}, {6, 8}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int kStep = 4;
 // The smallest plane the estimate trusts: the shifts tried must leave most
 // of it to compare.
-constexpr int kLeastSide = 8 * kMostShift;
+constexpr int kLeastSide = 4 * kMostShift;
 // Below this mean deviation, in levels, a picture is flat.
 constexpr double kFlatDeviation = 2.0;
 // A profile averages the noise away: below this variance it shows nothing
@@ -206,10 +206,14 @@ std::optional<Shift> EstimateShift(const GreyPlane& before, const GreyPlane& aft
   }
   const Residual& found = residuals[best];
   if (found.own < kFlatDeviation || found.moved > kCutShare * found.own) return std::nullopt;
+  // Two shifts apart that match as well: a pattern that repeats, or a
+  // smooth shading that looks the same moved along itself. If no shift at
+  // all is one of them, the picture may as well have stood still.
+  const auto ties = [&](std::size_t i) { return residuals[i].moved <= (1 + kTieShare) * found.moved; };
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const bool neighbour = std::abs(candidates[i].dx - candidates[best].dx) <= 1 &&
                            std::abs(candidates[i].dy - candidates[best].dy) <= 1;
-    if (!neighbour && residuals[i].moved <= (1 + kTieShare) * found.moved) return std::nullopt;
+    if (!neighbour && ties(i)) return ties(0) ? std::optional<Shift>(Shift{}) : std::nullopt;
   }
   return candidates[best];
 }

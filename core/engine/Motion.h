@@ -45,8 +45,9 @@ inline constexpr int kMostShift = 16;
 // The one shift (dx, dy) that best carries `before` onto `after`, two grey
 // planes of one size, found as the lowest mean difference over ±kMostShift
 // pixels on every fourth row. None where it is unsure: planes of different
-// sizes or too small, a flat picture, two minima of near equal cost, or a
-// best cost that shows no match (a scene cut).
+// sizes or too small, a flat picture, two minima of near equal cost (no
+// shift, if no shift is one of them), or a best cost that shows no match
+// (a scene cut).
 struct Shift {
   int dx = 0;
   int dy = 0;

@@ -82,7 +82,7 @@ TEST_F(Cli, DitherOptionChoosesTheMethod) {
 }
 
 // Pictures packed with steady dithering: each reduced against the device
-// frame before it, the first as Burkes does. The pictures are PNG files
+// frame before it, the first as steady's kernel, Sierra's, does. The pictures are PNG files
 // written by FFmpeg's encoder, which our reader gives back exactly.
 TEST_F(Cli, SteadyDitherReducesEachPictureAgainstTheOneBefore) {
   if (!test::EncoderAvailable("png")) GTEST_SKIP() << "no png encoder";
@@ -111,7 +111,7 @@ TEST_F(Cli, SteadyDitherReducesEachPictureAgainstTheOneBefore) {
     ASSERT_EQ(frame.DataSize(), expected.DataSize());
     EXPECT_TRUE(std::equal(frame.Data(), frame.Data() + frame.DataSize(), expected.Data()))
         << "frame " << i;
-    EXPECT_EQ(expected == ReduceToDeviceLevels(sized[i], Dither::Burkes), i == 0) << "frame " << i;
+    EXPECT_EQ(expected == ReduceToDeviceLevels(sized[i], Dither::Sierra), i == 0) << "frame " << i;
     before = expected;
   }
 }

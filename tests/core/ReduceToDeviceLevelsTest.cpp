@@ -15,6 +15,10 @@ constexpr int kJjn = 1;
 constexpr int kNone = 2;
 constexpr int kOrdered = 3;
 constexpr int kSteady = 4;
+constexpr int kFloydSteinberg = 5;
+constexpr int kSierra = 6;
+// The kernel steady dithering diffuses with.
+constexpr Dither kSteadyKernel = Dither::Sierra;
 
 const std::vector<Rgb> kDeviceGreys{{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}};
 
@@ -24,12 +28,14 @@ TEST(DitherForItem, ListItemsChooseTheirMethods) {
   EXPECT_EQ(DitherForItem(kNone), Dither::None);
   EXPECT_EQ(DitherForItem(kOrdered), Dither::Ordered);
   EXPECT_EQ(DitherForItem(kSteady), Dither::Steady);
+  EXPECT_EQ(DitherForItem(kFloydSteinberg), Dither::FloydSteinberg);
+  EXPECT_EQ(DitherForItem(kSierra), Dither::Sierra);
   EXPECT_EQ(DitherForItem(-1), Dither::None);
-  EXPECT_EQ(DitherForItem(5), Dither::None);
+  EXPECT_EQ(DitherForItem(7), Dither::None);
 }
 
 TEST(ReduceToDeviceLevels, ResultIsATwoBitPictureWithTheDeviceGreys) {
-  for (int item : {kBurkes, kJjn, kNone, kOrdered, kSteady}) {
+  for (int item : {kBurkes, kJjn, kNone, kOrdered, kSteady, kFloydSteinberg, kSierra}) {
     const Raster reduced =
         ReduceToDeviceLevels(test::NoisyGradient(160, 54, 40), DitherForItem(item));
     EXPECT_EQ(reduced.Bits(), 2) << item;
@@ -111,15 +117,15 @@ TEST(ReduceToDeviceLevels, SteadyDitheringKeepsTheDotsOfTheFrameBefore) {
   const Raster before = test::NoisyStill(160, 54, 0);
   const Raster now = test::NoisyStill(160, 54, 1);
   const Raster first = ReduceToDeviceLevels(before, Dither::Steady);
-  EXPECT_EQ(first, ReduceToDeviceLevels(before, Dither::Burkes));
+  EXPECT_EQ(first, ReduceToDeviceLevels(before, kSteadyKernel));
   const Raster steady = ReduceToDeviceLevels(now, Dither::Steady, first);
-  EXPECT_NE(steady, ReduceToDeviceLevels(now, Dither::Burkes));
+  EXPECT_NE(steady, ReduceToDeviceLevels(now, kSteadyKernel));
   Raster tinted = first;
   tinted.Palette() = {{0, 0, 0}, {40, 10, 0}, {80, 20, 0}, {120, 30, 0}};
   EXPECT_EQ(ReduceToDeviceLevels(now, Dither::Steady, tinted), steady);
   // The other methods take no reference.
-  EXPECT_EQ(ReduceToDeviceLevels(now, Dither::Burkes, first),
-            ReduceToDeviceLevels(now, Dither::Burkes));
+  EXPECT_EQ(ReduceToDeviceLevels(now, kSteadyKernel, first),
+            ReduceToDeviceLevels(now, kSteadyKernel));
 }
 
 TEST(ReduceToDeviceLevels, EmptyPictureStaysEmpty) {

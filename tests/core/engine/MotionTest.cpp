@@ -68,6 +68,15 @@ TEST(EstimateShift, FindsTheShiftOfAMovedPictureExactly) {
   }
 }
 
+// A shading moved along itself looks as it did: standing still is as good
+// a match as any.
+TEST(EstimateShift, AShadingThatMatchesInManyPlacesStandsStill) {
+  const std::optional<Shift> shift =
+      EstimateShift(ValuesOf(test::NoisyStill(320, 108, 0)), ValuesOf(test::NoisyStill(320, 108, 1)));
+  ASSERT_TRUE(shift.has_value());
+  EXPECT_EQ(*shift, Shift{});
+}
+
 TEST(EstimateShift, ABrighterFrameMovesAsTheDarkerOne) {
   GreyPlane after = SceneValues(37, 40);
   for (std::uint8_t& v : after.values) v = static_cast<std::uint8_t>(v * 3 / 4 + 40);
@@ -82,6 +91,9 @@ TEST(EstimateShift, RefusesWhereItIsUnsure) {
   const Raster stripes = test::GreyPlane(320, 240, [](int x, int) {
     return static_cast<std::uint8_t>(x % 8 < 4 ? 40 : 200);
   });
+  const Raster shiftedStripes = test::GreyPlane(320, 240, [](int x, int) {
+    return static_cast<std::uint8_t>((x + 3) % 8 < 4 ? 40 : 200);
+  });
   const Raster flat = test::PlainPicture(320, 240, {128, 128, 128});
   struct Case {
     const char* name;
@@ -91,9 +103,9 @@ TEST(EstimateShift, RefusesWhereItIsUnsure) {
   const Case cases[] = {
       {"a cut", SceneValues(40, 40), plane(test::BusyPicture(320, 240))},
       {"a flat picture", plane(flat), plane(flat)},
-      {"a pattern that repeats", plane(stripes), plane(stripes)},
+      {"a pattern that repeats", plane(stripes), plane(shiftedStripes)},
       {"two sizes", SceneValues(40, 40), ValuesOf(test::ScenePicture(321, 240, 40, 40))},
-      {"too small", ValuesOf(test::ScenePicture(64, 64)), ValuesOf(test::ScenePicture(64, 64))},
+      {"too small", ValuesOf(test::ScenePicture(60, 60)), ValuesOf(test::ScenePicture(60, 60))},
   };
   for (const Case& c : cases) EXPECT_FALSE(EstimateShift(c.before, c.after).has_value()) << c.name;
 }
