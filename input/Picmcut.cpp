@@ -123,18 +123,22 @@ Raster CutEndArea(const CropArea& area, const Raster& source, int width, int hei
                    width, height);
 }
 
-Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
-                       const Raster& source, int width, int height) {
+std::optional<Region> RegionBetweenAreas(const CropArea& start, const CropArea& end, int i, int n) {
   const std::optional<Region> s = AreaFractions(start);
   const std::optional<Region> e = AreaFractions(end);
-  if (!s || !e || n <= 0) return {};
+  if (!s || !e || n <= 0) return std::nullopt;
   const double t = static_cast<double>(i) / n;
-  const auto corner = [t](double from, double to, int size) {
-    return (from + (to - from) * t) * size;
-  };
-  const Region region{
-      corner(s->left, e->left, source.Width()), corner(s->top, e->top, source.Height()),
-      corner(s->right, e->right, source.Width()), corner(s->bottom, e->bottom, source.Height())};
+  const auto corner = [t](double from, double to) { return from + (to - from) * t; };
+  return Region{corner(s->left, e->left), corner(s->top, e->top), corner(s->right, e->right),
+                corner(s->bottom, e->bottom)};
+}
+
+Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
+                       const Raster& source, int width, int height) {
+  const std::optional<Region> fractions = RegionBetweenAreas(start, end, i, n);
+  if (!fractions) return {};
+  const Region region{fractions->left * source.Width(), fractions->top * source.Height(),
+                      fractions->right * source.Width(), fractions->bottom * source.Height()};
   return CutRegion(source, region, width, height);
 }
 
@@ -249,21 +253,27 @@ std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input) {
   // Only the dissolve's overlay is ever other than black, and it comes with
   // its frames; the start and end frames have a black overlay, which adds
   // nothing, so they go in as cut.
+  // The movement's frames know where they were cut; the other methods' steps do not move.
+  const bool moves = method == MakeMethod::kMovement;
+  const auto area = [&](int i) {
+    return moves ? RegionBetweenAreas(start, end, i, k + 1) : std::nullopt;
+  };
   std::vector<MadeFrame> made;
   made.reserve(course.frames.size());
   for (const CourseFrame& frame : course.frames) {
     switch (frame.kind) {
       case CourseFrame::kStart:
-        made.push_back({first});
+        made.push_back({first, -1, area(0)});
         break;
       case CourseFrame::kIntermediate:
-        made.push_back({std::move(between[static_cast<std::size_t>(frame.value - 1)])});
+        made.push_back({std::move(between[static_cast<std::size_t>(frame.value - 1)]), -1,
+                        area(frame.value)});
         break;
       case CourseFrame::kEnd:
-        made.push_back({last});
+        made.push_back({last, -1, area(k + 1)});
         break;
       case CourseFrame::kCopy:
-        made.push_back({{}, frame.value});
+        made.push_back({{}, frame.value, std::nullopt});
         break;
     }
   }

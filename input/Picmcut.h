@@ -58,6 +58,9 @@ struct MakeRequest {
 struct MadeFrame {
   Raster picture;
   int copyOf = -1;
+  // The part of its input picture a frame of the movement shows, as fractions of the picture's
+  // size: the steps between two such frames give the picture's motion on the panel.
+  std::optional<Region> area;
 };
 
 // All frames of one generation, start frame first. The start and end frames are cut with
@@ -107,6 +110,10 @@ Raster CutEndArea(const CropArea& area, const Raster& source, int width, int hei
 // size, so frames of another size are cut at the same relative place. The corners stay
 // fractional (CutRegion), so the area pans and zooms by fractions of a pixel; CutArea truncates
 // its corners to whole pixels instead, and the two agree where the corners are whole.
+// The corner fractions of intermediate frame i of n between the two areas (CutBetweenAreas); i = 0
+// and i = n give the start and end areas' own. None where an area has no fractions or n is 0.
+std::optional<Region> RegionBetweenAreas(const CropArea& start, const CropArea& end, int i, int n);
+
 Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
                        const Raster& source, int width, int height);
 

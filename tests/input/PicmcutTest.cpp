@@ -263,6 +263,28 @@ TEST(MakeFrames, MovementReadsItsFramesInOrderTheEndLast) {
   EXPECT_EQ(input.asked, (std::vector<int>{1, 3, 5, 7, 9}));
 }
 
+// The movement's frames carry the fractions they were cut at, in the
+// course's order (there and back: S, g1, g2, g3, E, then copies); the
+// other methods' frames carry none.
+TEST(MakeFrames, MovementFramesCarryTheirAreas) {
+  FakeInputFrames input(std::vector<Raster>(9, ColumnPicture(40, 2)));
+  MakeRequest request = Request(Area(0, 0, 8, 2, 1, 40, 2), Area(32, 0, 40, 2, 9, 40, 2), 9,
+                                {MakeMethod::kMovement, true}, 8, 2);
+  const std::vector<MadeFrame> made = MakeFrames(request, input);
+  ASSERT_EQ(made.size(), 9u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    ASSERT_TRUE(made[i].area.has_value()) << i;
+    EXPECT_DOUBLE_EQ(made[i].area->left, 0.2 * static_cast<double>(i)) << i;
+    EXPECT_DOUBLE_EQ(made[i].area->right, 0.2 * static_cast<double>(i) + 0.2) << i;
+    EXPECT_DOUBLE_EQ(made[i].area->top, 0) << i;
+    EXPECT_DOUBLE_EQ(made[i].area->bottom, 1) << i;
+  }
+  for (std::size_t i = 5; i < 9; ++i) EXPECT_FALSE(made[i].area.has_value()) << i;
+  MakeRequest wipe = Request(Area(0, 0, 8, 2, 1, 40, 2), Area(32, 0, 40, 2, 9, 40, 2), 5,
+                             {MakeMethod::kWipeDown, false}, 8, 2);
+  for (const MadeFrame& frame : MakeFrames(wipe, input)) EXPECT_FALSE(frame.area.has_value());
+}
+
 // Movement on 40-column input pictures whose pixels name their column,
 // onto a panel of 8 x 2 dots: each intermediate frame shows the columns
 // (-1 black) the interpolated corner fractions put under the dots.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "core/ReduceToDeviceLevels.h"
@@ -8,6 +9,7 @@
 #include "shell/InsertMadeFrames.h"
 #include "tests/support/FrameLists.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ScenePicture.h"
 
 namespace dw {
 namespace {
@@ -59,6 +61,37 @@ TEST(InsertMadeFrames, SteadyDitheringReducesAgainstTheFrameBefore) {
   EXPECT_EQ(frames.Device().BitmapListItem(2), third);
   EXPECT_EQ(frames.Device().BitmapListItem(3), second);
   EXPECT_EQ(frames.Device().BitmapListItem(4), last);
+}
+
+// Frames of a movement that pans two dots a frame across a scene: with the
+// areas they were cut from, each keeps the dots of the one before where
+// the picture came from; without, the dots stay on the panel while the
+// picture slides under them.
+TEST(InsertMadeFrames, SteadyDotsMoveWithTheMovementsArea) {
+  const auto pan = [](bool withAreas) {
+    std::vector<MadeFrame> made;
+    for (int i = 0; i < 4; ++i) {
+      // The scene's fractions: 2 dots of 160 a frame.
+      const double left = 2.0 * i / 640;
+      made.push_back({test::ScenePicture(160, 54, 2 * i, 0), -1,
+                      withAreas ? std::optional<Region>(Region{left, 0, left + 0.25, 1})
+                                : std::nullopt});
+    }
+    OutputFrames frames;
+    InsertMadeFrames(frames, 0, made, Dither::Steady);
+    int differing = 0;
+    for (int i = 1; i < 4; ++i) {
+      const Raster& before = frames.Device().BitmapListItem(i - 1);
+      const Raster& now = frames.Device().BitmapListItem(i);
+      for (int y = 0; y < 54; ++y) {
+        for (int x = 0; x < 158; ++x) differing += now.IndexAt(x, y) != before.IndexAt(x + 2, y);
+      }
+    }
+    return differing;
+  };
+  const int followed = pan(true);
+  EXPECT_LT(followed * 50, 3 * 158 * 54);
+  EXPECT_LT(followed * 4, pan(false));
 }
 
 TEST(InsertMadeFrames, PlacesAnIndexOutsideTheFramesAfterTheLast) {
