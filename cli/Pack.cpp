@@ -10,6 +10,7 @@
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
+#include "core/DitherMethods.h"
 #include "core/FileAccess.h"
 #include "core/InOrder.h"
 #include "core/PanelProfile.h"
@@ -30,26 +31,18 @@ struct PackOptions {
   OutputOptions output;
 };
 
+OptionTable<PackOptions> PackOptionTable() {
+  return RowsWithin(&PackOptions::output, OutputOptionTable());
+}
+
 // Returns an empty string on success, else what is wrong with the arguments.
 std::string ParseOptions(std::span<const std::string_view> args, PackOptions& options) {
-  std::vector<std::string_view> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (IsOutputOption(arg)) {
-      if (i + 1 == args.size()) return std::string(arg) + " needs a value";
-      if (std::string problem = ParseOutputOption(arg, args[++i], options.output);
-          !problem.empty()) {
-        return problem;
-      }
-    } else if (arg.starts_with("--")) {
-      return "unknown option " + std::string(arg);
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() < 2) return "expects an output file and at least one picture";
-  options.out = positional.front();
-  options.pictures.assign(positional.begin() + 1, positional.end());
+  const ParsedCommand parsed = ParseCommand(PackUsage(), args);
+  if (!parsed.problem.empty()) return parsed.problem;
+  TakeOptions(PackOptionTable(), parsed, options);
+  if (parsed.positional.size() < 2) return "expects an output file and at least one picture";
+  options.out = parsed.positional.front();
+  options.pictures.assign(parsed.positional.begin() + 1, parsed.positional.end());
   return {};
 }
 
@@ -83,9 +76,10 @@ PackedPicture Prepare(const std::string& name, const OutputOptions& output, bool
 constexpr int kMostPackWorkers = 8;
 
 // Adds the pictures to `frames` in their order, read, sized and edited on
-// every core (up to kMostPackWorkers); steady dithering, which reads the device frame before
-// moved as the picture moved from the picture before, reduces them here one after the other. Returns 0, or the status of the first
-// picture that gives none, reported.
+// every core (up to kMostPackWorkers); steady dithering, which reads the
+// device frame before moved as the picture moved from the picture before,
+// reduces them here one after the other. Returns 0, or the status of the
+// first picture that gives none, reported.
 int PackPictures(const PackOptions& options, OutputFrames& frames) {
   const bool inOrder = NeedsFrameBefore(options.output.dither);
   const int count = static_cast<int>(options.pictures.size());
@@ -119,13 +113,12 @@ int PackPictures(const PackOptions& options, OutputFrames& frames) {
           }
           if (inOrder) {
             const PanelProfile profile;
-            const std::optional<Shift> shift = EstimateShift(before, packed.values);
+            const std::optional<Motion> motion =
+                EstimateMotion(before, packed.values, profile.Width, profile.Height);
             packed.device = ReduceToDeviceLevels(
                 packed.edited, options.output.dither,
-                shift ? frames.DeviceFrameBefore(frames.Count()) : Raster(),
-                shift ? MotionOfShift(*shift, packed.values.width, packed.values.height,
-                                      profile.Width, profile.Height)
-                      : Motion());
+                motion ? frames.DeviceFrameBefore(frames.Count()) : Raster(),
+                motion.value_or(Motion()));
             before = std::move(packed.values);
           }
           frames.Insert(-1, std::move(packed.edited), std::move(packed.device));
@@ -140,11 +133,11 @@ int PackPictures(const PackOptions& options, OutputFrames& frames) {
 }  // namespace
 
 CommandUsage PackUsage() {
-  return {"pack", "OUT PICTURE... [OPTION]...",
-          "Resizes the pictures to the panel, gives them the effect, reduces them to the four "
-          "levels and saves them as OUT, a .qma animation or a .qml picture of the first one. "
-          "A PICTURE is any input file; a video gives its first frame.",
-          OutputOptionUsage()};
+  return UsageOf("pack", "OUT PICTURE... [OPTION]...",
+                 "Resizes the pictures to the panel, gives them the effect, reduces them to the "
+                 "four levels and saves them as OUT, a .qma animation or a .qml picture of the "
+                 "first one. A PICTURE is any input file; a video gives its first frame.",
+                 PackOptionTable());
 }
 
 int Pack(std::span<const std::string_view> args) {
@@ -152,12 +145,8 @@ int Pack(std::span<const std::string_view> args) {
   if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
     return Fail(kUsage, "pack", problem);
   }
-  CustumFileControl control;
-  const int kind = control.SetFileName(options.out);
-  if (kind == CustumFileControl::kNoDeviceFile) {
-    return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
-  }
-  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
+  int kind = CustumFileControl::kNoDeviceFile;
+  if (const int refused = CheckOutputName(options.out, kind); refused != 0) return refused;
   if (kind == CustumFileControl::kPictureFile) options.pictures.resize(1);
   if (options.pictures.size() > static_cast<std::size_t>(OutputFrames::kMaxFrames)) {
     return Fail(

@@ -6,7 +6,10 @@
 
 #include "core/ApplyBackgroundColor.h"
 #include "core/Cfilectl.h"
+#include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/engine/ColorRes.h"
+#include "core/engine/Motion.h"
 #include "edit/BurnText.h"
 
 namespace dw {
@@ -90,11 +93,25 @@ void OutputFrames::Clear(int shown) {
 void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
   const int colourIndex = colour_.BitmapListIndex();
   const int deviceIndex = device_.BitmapListIndex();
-  history_.AddSnapshot(0, Count(), &device_, &colour_);
+  history_.AddSnapshot(0, Count(), ColourList(&colour_), DeviceList(&device_));
   Changed();
+  // Steady dithering follows the picture from the frame before, estimated on
+  // the frames themselves: their sources are not kept.
+  const bool inOrder = NeedsFrameBefore(dither);
+  GreyPlane before;
   for (int i = 0; i < Count(); ++i) {
     Raster result = ApplyEffect(colour_.BitmapListItem(i), effect, strength);
-    device_.BitmapListItem(i) = ReduceToDeviceLevels(result, dither, DeviceFrameBefore(i));
+    if (inOrder) {
+      GreyPlane values = ValuesOf(result);
+      const std::optional<Motion> motion =
+          i == 0 ? Motion() : EstimateMotion(before, values, result.Width(), result.Height());
+      device_.BitmapListItem(i) =
+          ReduceToDeviceLevels(result, dither, motion ? DeviceFrameBefore(i) : Raster(),
+                               motion.value_or(Motion()));
+      before = std::move(values);
+    } else {
+      device_.BitmapListItem(i) = ReduceToDeviceLevels(result, dither);
+    }
     colour_.BitmapListItem(i) = std::move(result);
   }
   colour_.SetBitmapListIndex(colourIndex);
@@ -104,13 +121,13 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
 std::optional<int> OutputFrames::Undo() {
   if (history_.Count() == 0) return std::nullopt;
   Changed();
-  return history_.UndoLast(&colour_, &device_);
+  return history_.UndoLast(ColourList(&colour_), DeviceList(&device_));
 }
 
 OutputStatus OutputFrames::InsertText(int index, const TextPictures& pictures, DotPosition at) {
   if (index < 0 || index >= Count()) return kOutputNoFrame;
   const int current = device_.BitmapListIndex();
-  history_.AddSnapshot(index, 1, &device_, nullptr);
+  history_.AddSnapshot(index, 1, ColourList(nullptr), DeviceList(&device_));
   Changed();
   device_.SetBitmapListIndex(current);
   Raster& frame = device_.BitmapListItem(index);
@@ -121,7 +138,7 @@ OutputStatus OutputFrames::InsertText(int index, const TextPictures& pictures, D
 void OutputFrames::InsertTextRange(int first, int last, const TextPictures& pictures,
                                    DotPosition at) {
   const int current = device_.BitmapListIndex();
-  history_.AddSnapshot(0, Count(), &device_, nullptr);
+  history_.AddSnapshot(0, Count(), ColourList(nullptr), DeviceList(&device_));
   Changed();
   device_.SetBitmapListIndex(current);
   for (int i = std::max(first - 1, 0); i < std::min(last, Count()); ++i) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/RegionMotion.h"
 #include "core/engine/ColorRes.h"
 #include "core/engine/Combine.h"
 
@@ -45,24 +46,160 @@ std::vector<Raster> Wipe(const Raster& start, const Raster& end, int k, bool dow
   return frames;
 }
 
-}  // namespace
+// The start or end frame: its area cut from its own input frame; black where the cut gives nothing.
+Raster CutEnd(const CropArea& area, InputFrames& input, int width, int height) {
+  return OrBlack(CutEndArea(area, input.Frame(area.frameNumber), width, height), width, height);
+}
 
-MakeChoice MakeChoiceForItem(int m) {
-  if (m < 0) return {MakeMethod::kNone, false};
-  const bool back = (m & 1) != 0;
-  switch (m / 2) {
-    case 0:
-      return {MakeMethod::kMovement, back};
-    case 1:
-      return {MakeMethod::kDissolve, back};
-    case 2:
-      return {MakeMethod::kWipeDown, back};
-    case 3:
-      return {MakeMethod::kWipeRight, back};
-    default:
-      return {MakeMethod::kNone, back};
+// An area without a picture size takes that of input frame 1; the request
+// keeps it, so that the window keeps the sizes in its areas.
+void SizeAreasByFirstFrame(MakeRequest& request, InputFrames& input) {
+  for (CropArea* area : {&request.start, &request.end}) {
+    if (area->pictureWidth == 0 || area->pictureHeight == 0) {
+      const Raster& sized = input.Frame(1);
+      area->pictureWidth = sized.Width();
+      area->pictureHeight = sized.Height();
+    }
   }
 }
+
+// How the picture moves from one frame of the movement to the next: by the
+// crop path where the area moves; where it stands still over frames of
+// their own (a video), by the shift estimated at the source's size in the
+// part of the picture the area shows.
+class MovementMotion {
+ public:
+  MovementMotion(const MakeRequest& request, int n) : request_(request), n_(n) {}
+
+  // The motion to way-out frame j (0 the start, n the end), cut from input
+  // frame `number`, whose picture is `source`, from frame j - 1.
+  std::optional<Motion> Next(int j, int number, const Raster& source) {
+    const std::optional<Region> region = RegionBetweenAreas(request_.start, request_.end, j, n_);
+    std::optional<Motion> motion = Motion();
+    if (j > 0) {
+      if (!region || !region_) {
+        motion = std::nullopt;
+      } else {
+        motion = MotionBetweenRegions(*region_, *region, request_.width, request_.height);
+      }
+    }
+    const bool still = motion == Motion();
+    GreyPlane values;
+    if (region && still && (j == 0 || number != number_)) {
+      values = ValuesOf(source, PartOf(*region, source));
+      if (j > 0) motion = EstimateMotion(values_, values, request_.width, request_.height);
+    } else if (still) {
+      values = std::move(values_);
+    }
+    region_ = region;
+    number_ = number;
+    values_ = std::move(values);
+    return motion;
+  }
+
+ private:
+  static PixelRect PartOf(const Region& fractions, const Raster& source) {
+    const auto at = [](double fraction, int size) {
+      return static_cast<int>(std::lround(fraction * size));
+    };
+    const int left = at(fractions.left, source.Width());
+    const int top = at(fractions.top, source.Height());
+    return {left, top, at(fractions.right, source.Width()) - left,
+            at(fractions.bottom, source.Height()) - top};
+  }
+
+  const MakeRequest& request_;
+  int n_;
+  std::optional<Region> region_;
+  int number_ = 0;
+  GreyPlane values_;
+};
+
+// The movement's frames S, g1 .. gK, E, each cut from its own input frame,
+// with their motions.
+struct MovementCut {
+  std::vector<Raster> frames;
+  std::vector<std::optional<Motion>> motions;
+};
+
+MovementCut MovementFrames(const MakeRequest& request, int k, InputFrames& input) {
+  const CropArea& start = request.start;
+  const CropArea& end = request.end;
+  const int width = request.width;
+  const int height = request.height;
+  MovementMotion follow(request, k + 1);
+  MovementCut cut;
+  // Each input frame is asked for once: asking may replace the one before.
+  const auto add = [&](int j, int number, const auto& cutFrom) {
+    const Raster& source = input.Frame(number);
+    cut.motions.push_back(follow.Next(j, number, source));
+    cut.frames.push_back(OrBlack(cutFrom(source), width, height));
+  };
+  add(0, start.frameNumber,
+      [&](const Raster& source) { return CutEndArea(start, source, width, height); });
+  for (const int number : MovementFrameNumbers(start.frameNumber, end.frameNumber, k)) {
+    const int step = static_cast<int>(cut.frames.size());
+    add(step, number, [&](const Raster& source) {
+      return CutBetweenAreas(start, end, step, k + 1, source, width, height);
+    });
+  }
+  add(k + 1, end.frameNumber,
+      [&](const Raster& source) { return CutEndArea(end, source, width, height); });
+  return cut;
+}
+
+// The k intermediate frames of a method that works from the start and end pictures.
+std::vector<Raster> PictureFrames(MakeMethod method, const Raster& first, const Raster& last, int k,
+                                  std::uint32_t seed) {
+  switch (method) {
+    case MakeMethod::kDissolve:
+      return MakeDissolveFrames(first, last, k, seed);
+    case MakeMethod::kWipeDown:
+      return MakeWipeDownFrames(first, last, k);
+    case MakeMethod::kWipeRight:
+      return MakeWipeRightFrames(first, last, k);
+    case MakeMethod::kMovement:
+    case MakeMethod::kNone:
+      break;
+  }
+  return {};
+}
+
+// The frames in the order of the course from the way out's S, g1 .. gK, E
+// and their motions (none given: the picture stands still). Only the
+// dissolve's overlay is ever other than black, and it comes with its
+// frames; the start and end frames have a black overlay, which adds
+// nothing, so they go in as cut.
+std::vector<MadeFrame> RunCourse(const Course& course, std::vector<Raster> wayOut,
+                                 const std::vector<std::optional<Motion>>& motions = {}) {
+  const auto motion = [&motions](std::size_t j) {
+    return j < motions.size() ? motions[j] : std::optional<Motion>(Motion());
+  };
+  const std::size_t end = wayOut.size() - 1;
+  std::vector<MadeFrame> made;
+  made.reserve(course.frames.size());
+  for (const CourseFrame& frame : course.frames) {
+    switch (frame.kind) {
+      case CourseFrame::kStart:
+        made.push_back({wayOut.front(), -1, motion(0)});
+        break;
+      case CourseFrame::kIntermediate: {
+        const auto j = static_cast<std::size_t>(frame.value);
+        made.push_back({std::move(wayOut[j]), -1, motion(j)});
+        break;
+      }
+      case CourseFrame::kEnd:
+        made.push_back({wayOut[end], -1, motion(end)});
+        break;
+      case CourseFrame::kCopy:
+        made.push_back({{}, frame.value});
+        break;
+    }
+  }
+  return made;
+}
+
+}  // namespace
 
 Course CourseOf(int frames, bool thereAndBack, bool makesIntermediate) {
   Course course;
@@ -137,9 +274,10 @@ Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
                        const Raster& source, int width, int height) {
   const std::optional<Region> fractions = RegionBetweenAreas(start, end, i, n);
   if (!fractions) return {};
-  const Region region{fractions->left * source.Width(), fractions->top * source.Height(),
-                      fractions->right * source.Width(), fractions->bottom * source.Height()};
-  return CutRegion(source, region, width, height);
+  return CutRegion(source,
+                   {fractions->left * source.Width(), fractions->top * source.Height(),
+                    fractions->right * source.Width(), fractions->bottom * source.Height()},
+                   width, height);
 }
 
 Raster AddOverlay(const Raster& frame, const Raster& overlay) {
@@ -203,81 +341,24 @@ std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input) {
       !Raster::SizeAllowed(width, height)) {
     return {};
   }
-  CropArea& start = request.start;
-  CropArea& end = request.end;
-  // Each picture is cut before the next is asked for: asking may replace it.
-  const Raster first =
-      OrBlack(CutEndArea(start, input.Frame(start.frameNumber), width, height), width, height);
-  const auto cutEnd = [&] {
-    return OrBlack(CutEndArea(end, input.Frame(end.frameNumber), width, height), width, height);
-  };
   const MakeMethod method = request.choice.method;
-  // The movement reads its input frames in order and the end frame last,
-  // so that no window of a video is decoded twice; the other methods work
-  // from the end picture.
-  Raster last = method == MakeMethod::kMovement ? Raster() : cutEnd();
   const Course course =
       CourseOf(request.frames, request.choice.thereAndBack, method != MakeMethod::kNone);
   const int k = course.intermediate;
-  std::vector<Raster> between;
-  switch (method) {
-    case MakeMethod::kMovement:
-      for (CropArea* area : {&start, &end}) {
-        if (k > 0 && (area->pictureWidth == 0 || area->pictureHeight == 0)) {
-          const Raster& sized = input.Frame(1);
-          area->pictureWidth = sized.Width();
-          area->pictureHeight = sized.Height();
-        }
-      }
-      for (const int number : MovementFrameNumbers(start.frameNumber, end.frameNumber, k)) {
-        const int step = static_cast<int>(between.size()) + 1;
-        between.push_back(
-            OrBlack(CutBetweenAreas(start, end, step, k + 1, input.Frame(number), width, height),
-                    width, height));
-      }
-      break;
-    case MakeMethod::kDissolve:
-      between = MakeDissolveFrames(first, last, k, request.seed);
-      break;
-    case MakeMethod::kWipeDown:
-      between = MakeWipeDownFrames(first, last, k);
-      break;
-    case MakeMethod::kWipeRight:
-      between = MakeWipeRightFrames(first, last, k);
-      break;
-    case MakeMethod::kNone:
-      break;
+  if (method != MakeMethod::kMovement) {
+    // Each picture is cut before the next is asked for: asking may replace it.
+    Raster first = CutEnd(request.start, input, width, height);
+    Raster last = CutEnd(request.end, input, width, height);
+    std::vector<Raster> wayOut = PictureFrames(method, first, last, k, request.seed);
+    wayOut.insert(wayOut.begin(), std::move(first));
+    wayOut.push_back(std::move(last));
+    return RunCourse(course, std::move(wayOut));
   }
-  if (method == MakeMethod::kMovement) last = cutEnd();
-
-  // Only the dissolve's overlay is ever other than black, and it comes with
-  // its frames; the start and end frames have a black overlay, which adds
-  // nothing, so they go in as cut.
-  // The movement's frames know where they were cut; the other methods' steps do not move.
-  const bool moves = method == MakeMethod::kMovement;
-  const auto area = [&](int i) {
-    return moves ? RegionBetweenAreas(start, end, i, k + 1) : std::nullopt;
-  };
-  std::vector<MadeFrame> made;
-  made.reserve(course.frames.size());
-  for (const CourseFrame& frame : course.frames) {
-    switch (frame.kind) {
-      case CourseFrame::kStart:
-        made.push_back({first, -1, area(0)});
-        break;
-      case CourseFrame::kIntermediate:
-        made.push_back({std::move(between[static_cast<std::size_t>(frame.value - 1)]), -1,
-                        area(frame.value)});
-        break;
-      case CourseFrame::kEnd:
-        made.push_back({last, -1, area(k + 1)});
-        break;
-      case CourseFrame::kCopy:
-        made.push_back({{}, frame.value, std::nullopt});
-        break;
-    }
-  }
-  return made;
+  // The movement reads its input frames in order and the end frame last, so
+  // that no window of a video is decoded twice.
+  if (k > 0) SizeAreasByFirstFrame(request, input);
+  MovementCut cut = MovementFrames(request, k, input);
+  return RunCourse(course, std::move(cut.frames), cut.motions);
 }
 
 }  // namespace dw

@@ -7,24 +7,14 @@
 
 #include "core/CropArea.h"
 #include "core/CutRegion.h"
+#include "core/engine/Motion.h"
 #include "core/engine/Raster.h"
+#include "input/MakeMethods.h"
 
 namespace dw {
 
 // Frame generation: the start and end areas turned into the frames of an
 // animation that pans and zooms, dissolves or wipes from one to the other.
-
-// The methods of the creation list by its item m: bit 0 the return trip, m / 2 the method.
-enum class MakeMethod { kMovement, kDissolve, kWipeDown, kWipeRight, kNone };
-struct MakeChoice {
-  MakeMethod method = MakeMethod::kMovement;
-  bool thereAndBack = false;
-
-  friend bool operator==(const MakeChoice&, const MakeChoice&) = default;
-};
-// Item m of the list; past 7 the method makes no intermediate frames (kNone).
-// Below 0 no item is chosen: kNone, one way.
-MakeChoice MakeChoiceForItem(int m);
 
 // The input frames a generation reads, by 1-based number across all sources, as the input store
 // gives them (the window and the CLI wrap a TFrameControl: Select(number - 1), then the current
@@ -58,9 +48,10 @@ struct MakeRequest {
 struct MadeFrame {
   Raster picture;
   int copyOf = -1;
-  // The part of its input picture a frame of the movement shows, as fractions of the picture's
-  // size: the steps between two such frames give the picture's motion on the panel.
-  std::optional<Region> area;
+  // How the picture moved from the new frame before it, which steady dithering moves that
+  // frame's dots by; none where that is not known (an estimate that was unsure), and the frame is
+  // reduced without the frame before.
+  std::optional<Motion> motion = Motion();
 };
 
 // All frames of one generation, start frame first. The start and end frames are cut with
@@ -110,12 +101,12 @@ Raster CutEndArea(const CropArea& area, const Raster& source, int width, int hei
 // size, so frames of another size are cut at the same relative place. The corners stay
 // fractional (CutRegion), so the area pans and zooms by fractions of a pixel; CutArea truncates
 // its corners to whole pixels instead, and the two agree where the corners are whole.
+Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
+                       const Raster& source, int width, int height);
+
 // The corner fractions of intermediate frame i of n between the two areas (CutBetweenAreas); i = 0
 // and i = n give the start and end areas' own. None where an area has no fractions or n is 0.
 std::optional<Region> RegionBetweenAreas(const CropArea& start, const CropArea& end, int i, int n);
-
-Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
-                       const Raster& source, int width, int height);
 
 // The overlay added to a frame: per channel, saturating at 255 (combine flags 0x300). A black
 // overlay leaves the frame as it is. The result is 24-bit.

@@ -12,11 +12,20 @@ namespace dw {
 
 namespace {
 
-// Rows and columns the estimate reads: every fourth.
+// Rows and columns the estimate reads: every fourth of a plane at least
+// this many pixels a side; every one of a smaller plane, which sampled
+// coarsely would alias (a panel frame moved two dots shows other columns
+// every fourth).
+constexpr int kLeastSampledSide = 256;
 constexpr int kStep = 4;
-// The smallest plane the estimate trusts: the shifts tried must leave most
-// of it to compare.
-constexpr int kLeastSide = 4 * kMostShift;
+
+int StepFor(const GreyPlane& plane) {
+  return std::min(plane.width, plane.height) >= kLeastSampledSide ? kStep : 1;
+}
+// The shifts tried reach at most a quarter of the plane's smaller side, so
+// that most of it is left to compare; a plane that leaves fewer than this
+// either way is too small to follow.
+constexpr int kLeastReach = 4;
 // Below this mean deviation, in levels, a picture is flat.
 constexpr double kFlatDeviation = 2.0;
 // A profile averages the noise away: below this variance it shows nothing
@@ -50,13 +59,13 @@ double ProfileCost(const std::vector<double>& before, const std::vector<double>&
 // lowest first: candidates that the picture itself then decides between.
 // None moved for a flat profile, which shows nothing to follow.
 std::vector<int> ProfileCandidates(const std::vector<double>& before,
-                                   const std::vector<double>& after) {
+                                   const std::vector<double>& after, int reach) {
   // Against a flat profile the cost is the profile's own variance.
   if (ProfileCost(std::vector<double>(after.size(), 0.0), after, 0) < kFlatProfileVariance) {
     return {0};
   }
   std::vector<double> costs;
-  for (int s = -kMostShift; s <= kMostShift; ++s) costs.push_back(ProfileCost(before, after, s));
+  for (int s = -reach; s <= reach; ++s) costs.push_back(ProfileCost(before, after, s));
   std::vector<int> minima;
   for (std::size_t i = 0; i < costs.size(); ++i) {
     const bool belowLeft = i == 0 || costs[i] < costs[i - 1];
@@ -67,31 +76,31 @@ std::vector<int> ProfileCandidates(const std::vector<double>& before,
     return costs[static_cast<std::size_t>(a)] < costs[static_cast<std::size_t>(b)];
   });
   if (minima.size() > 2) minima.resize(2);
-  for (int& m : minima) m -= kMostShift;
+  for (int& m : minima) m -= reach;
   return minima;
 }
 
-// Mean of every column over every fourth row, and of every row over every
-// fourth column.
+// Mean of every column over every `step`th row, and of every row over every
+// `step`th column.
 struct Profiles {
   std::vector<double> columns;
   std::vector<double> rows;
 };
 
-Profiles ProfilesOf(const GreyPlane& plane) {
+Profiles ProfilesOf(const GreyPlane& plane, int step) {
   const auto w = static_cast<std::size_t>(plane.width);
   Profiles p{std::vector<double>(w, 0.0), std::vector<double>(static_cast<std::size_t>(plane.height), 0.0)};
   std::vector<std::uint32_t> columns(w, 0);
   int sampled = 0;
   for (int y = 0; y < plane.height; ++y) {
     const std::uint8_t* row = plane.values.data() + static_cast<std::size_t>(y) * w;
-    if (y % kStep == 0) {
+    if (y % step == 0) {
       for (std::size_t x = 0; x < w; ++x) columns[x] += row[x];
       ++sampled;
     }
     std::uint32_t across = 0;
-    for (std::size_t x = 0; x < w; x += kStep) across += row[x];
-    p.rows[static_cast<std::size_t>(y)] = across / std::ceil(static_cast<double>(w) / kStep);
+    for (std::size_t x = 0; x < w; x += static_cast<std::size_t>(step)) across += row[x];
+    p.rows[static_cast<std::size_t>(y)] = across / std::ceil(static_cast<double>(w) / step);
   }
   for (std::size_t x = 0; x < w; ++x) p.columns[x] = static_cast<double>(columns[x]) / sampled;
   return p;
@@ -99,7 +108,7 @@ Profiles ProfilesOf(const GreyPlane& plane) {
 
 // The mean absolute difference between after and before moved by the
 // shift, less `offset` (the change of mean brightness, so that a fade costs
-// nothing), and of after from its own mean, over every fourth row of the
+// nothing), and of after from its own mean, over every `step`th row of the
 // overlap. Absolute differences let a small thing that moved weigh by its
 // size, not by its contrast.
 struct Residual {
@@ -108,7 +117,7 @@ struct Residual {
 };
 
 Residual ResidualOf(const GreyPlane& before, const GreyPlane& after, const Shift& shift,
-                    int offset, int mean) {
+                    int offset, int mean, int step) {
   std::int64_t moved = 0;
   std::int64_t own = 0;
   std::int64_t count = 0;
@@ -116,7 +125,7 @@ Residual ResidualOf(const GreyPlane& before, const GreyPlane& after, const Shift
   const int x0 = std::max(0, shift.dx);
   const int x1 = std::min(after.width, after.width + shift.dx);
   for (int y = std::max(0, shift.dy); y < std::min(after.height, after.height + shift.dy);
-       y += kStep) {
+       y += step) {
     const std::uint8_t* a = after.values.data() + static_cast<std::size_t>(y) * w;
     const std::uint8_t* b =
         before.values.data() + static_cast<std::size_t>(y - shift.dy) * w - shift.dx;
@@ -143,14 +152,22 @@ double MeanOf(const std::vector<double>& values) {
 }  // namespace
 
 GreyPlane ValuesOf(const Raster& picture) {
-  GreyPlane plane{picture.Width(), picture.Height(), {}};
-  if (picture.Empty()) return plane;
+  return ValuesOf(picture, {0, 0, picture.Width(), picture.Height()});
+}
+
+GreyPlane ValuesOf(const Raster& picture, const PixelRect& part) {
+  const int left = std::clamp(part.left, 0, picture.Width());
+  const int top = std::clamp(part.top, 0, picture.Height());
+  const int right = std::clamp(part.left + std::max(part.width, 0), left, picture.Width());
+  const int bottom = std::clamp(part.top + std::max(part.height, 0), top, picture.Height());
+  GreyPlane plane{right - left, bottom - top, {}};
+  if (plane.width == 0 || plane.height == 0) return plane;
   const ChannelPlane channels(picture, 3);
   plane.values.resize(static_cast<std::size_t>(plane.width) * static_cast<std::size_t>(plane.height));
   std::uint8_t* out = plane.values.data();
-  for (int y = 0; y < plane.height; ++y) {
-    const std::uint8_t* in = channels.Row(y);
-    for (int x = 0; x < plane.width; ++x, in += 3) *out++ = std::max({in[0], in[1], in[2]});
+  for (int y = top; y < bottom; ++y) {
+    const std::uint8_t* in = channels.Row(y) + 3 * static_cast<std::size_t>(left);
+    for (int x = left; x < right; ++x, in += 3) *out++ = std::max({in[0], in[1], in[2]});
   }
   return plane;
 }
@@ -178,17 +195,18 @@ Raster MovedReference(const Raster& reference, const Motion& motion) {
 }
 
 std::optional<Shift> EstimateShift(const GreyPlane& before, const GreyPlane& after) {
-  if (before.width != after.width || before.height != after.height ||
-      after.width < kLeastSide || after.height < kLeastSide) {
+  const int reach = std::min(kMostShift, std::min(after.width, after.height) / 4);
+  if (before.width != after.width || before.height != after.height || reach < kLeastReach) {
     return std::nullopt;
   }
-  const Profiles b = ProfilesOf(before);
-  const Profiles a = ProfilesOf(after);
+  const int step = StepFor(after);
+  const Profiles b = ProfilesOf(before, step);
+  const Profiles a = ProfilesOf(after, step);
   // The profiles' minima and no shift at all, decided by the whole picture:
   // a small bright thing that moves weighs more in the profiles than in it.
   std::vector<Shift> candidates{{0, 0}};
-  for (const int dx : ProfileCandidates(b.columns, a.columns)) {
-    for (const int dy : ProfileCandidates(b.rows, a.rows)) {
+  for (const int dx : ProfileCandidates(b.columns, a.columns, reach)) {
+    for (const int dy : ProfileCandidates(b.rows, a.rows, reach)) {
       if (dx != 0 || dy != 0) candidates.push_back({dx, dy});
     }
   }
@@ -198,7 +216,7 @@ std::optional<Shift> EstimateShift(const GreyPlane& before, const GreyPlane& aft
   const auto mean = static_cast<int>(std::lround(meanAfter));
   std::vector<Residual> residuals;
   for (const Shift& shift : candidates) {
-    residuals.push_back(ResidualOf(before, after, shift, offset, mean));
+    residuals.push_back(ResidualOf(before, after, shift, offset, mean, step));
   }
   std::size_t best = 0;
   for (std::size_t i = 1; i < candidates.size(); ++i) {
@@ -216,6 +234,13 @@ std::optional<Shift> EstimateShift(const GreyPlane& before, const GreyPlane& aft
     if (!neighbour && ties(i)) return ties(0) ? std::optional<Shift>(Shift{}) : std::nullopt;
   }
   return candidates[best];
+}
+
+std::optional<Motion> EstimateMotion(const GreyPlane& before, const GreyPlane& after, int width,
+                                     int height) {
+  const std::optional<Shift> shift = EstimateShift(before, after);
+  if (!shift) return std::nullopt;
+  return MotionOfShift(*shift, after.width, after.height, width, height);
 }
 
 Motion MotionOfShift(const Shift& shift, int sourceWidth, int sourceHeight, int width,

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/engine/Geometry.h"
 #include "core/engine/Raster.h"
 
 namespace dw {
@@ -16,6 +17,7 @@ struct Motion {
   double dy = 0;
   double scaleX = 1;
   double scaleY = 1;
+  friend bool operator==(const Motion&, const Motion&) = default;
 };
 
 // The index a moved reference holds where the picture came from outside the
@@ -38,16 +40,19 @@ struct GreyPlane {
 // A picture's values (per pixel the largest of red, green and blue, as the
 // device levels take them) as a grey plane.
 GreyPlane ValuesOf(const Raster& picture);
+// The same of the part of a picture, clipped to it.
+GreyPlane ValuesOf(const Raster& picture, const PixelRect& part);
 
 // The largest shift, in source pixels, that EstimateShift tries either way.
 inline constexpr int kMostShift = 16;
 
 // The one shift (dx, dy) that best carries `before` onto `after`, two grey
 // planes of one size, found as the lowest mean difference over ±kMostShift
-// pixels on every fourth row. None where it is unsure: planes of different
-// sizes or too small, a flat picture, two minima of near equal cost (no
-// shift, if no shift is one of them), or a best cost that shows no match
-// (a scene cut).
+// pixels (at most a quarter of the smaller side) on every fourth row, every
+// row of a small plane. None where it is unsure: planes of different sizes
+// or below 16 pixels a side, a flat picture, two minima of near equal cost
+// (no shift, if no shift is one of them), or a best cost that shows no
+// match (a scene cut).
 struct Shift {
   int dx = 0;
   int dy = 0;
@@ -58,5 +63,10 @@ std::optional<Shift> EstimateShift(const GreyPlane& before, const GreyPlane& aft
 // The motion on a `width` x `height` frame cut from a source `sourceWidth`
 // x `sourceHeight` pixels in which the picture moved by `shift`.
 Motion MotionOfShift(const Shift& shift, int sourceWidth, int sourceHeight, int width, int height);
+
+// The motion on a `width` x `height` frame made from `after` that the
+// shift EstimateShift finds from `before` gives; none where it is unsure.
+std::optional<Motion> EstimateMotion(const GreyPlane& before, const GreyPlane& after, int width,
+                                     int height);
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/ReduceToDeviceLevels.h"
@@ -63,19 +64,15 @@ TEST(InsertMadeFrames, SteadyDitheringReducesAgainstTheFrameBefore) {
   EXPECT_EQ(frames.Device().BitmapListItem(4), last);
 }
 
-// Frames of a movement that pans two dots a frame across a scene: with the
-// areas they were cut from, each keeps the dots of the one before where
-// the picture came from; without, the dots stay on the panel while the
-// picture slides under them.
-TEST(InsertMadeFrames, SteadyDotsMoveWithTheMovementsArea) {
-  const auto pan = [](bool withAreas) {
+// Frames that pan two dots a frame across a scene: told the motion, each
+// keeps the dots of the one before where the picture came from; told it
+// is still, the dots stay on the panel while the picture slides under them;
+// told it is unknown, a frame is reduced without the one before.
+TEST(InsertMadeFrames, SteadyDotsMoveByEachFramesMotion) {
+  const auto pan = [](std::optional<Motion> motion) {
     std::vector<MadeFrame> made;
     for (int i = 0; i < 4; ++i) {
-      // The scene's fractions: 2 dots of 160 a frame.
-      const double left = 2.0 * i / 640;
-      made.push_back({test::ScenePicture(160, 54, 2 * i, 0), -1,
-                      withAreas ? std::optional<Region>(Region{left, 0, left + 0.25, 1})
-                                : std::nullopt});
+      made.push_back({test::ScenePicture(160, 54, 2 * i, 0), -1, i == 0 ? Motion() : motion});
     }
     OutputFrames frames;
     InsertMadeFrames(frames, 0, made, Dither::Steady);
@@ -87,11 +84,13 @@ TEST(InsertMadeFrames, SteadyDotsMoveWithTheMovementsArea) {
         for (int x = 0; x < 158; ++x) differing += now.IndexAt(x, y) != before.IndexAt(x + 2, y);
       }
     }
-    return differing;
+    return std::pair(differing, frames.Device().BitmapListItem(3));
   };
-  const int followed = pan(true);
+  const int followed = pan(Motion{-2, 0, 1, 1}).first;
   EXPECT_LT(followed * 50, 3 * 158 * 54);
-  EXPECT_LT(followed * 4, pan(false));
+  EXPECT_LT(followed * 4, pan(Motion()).first);
+  EXPECT_EQ(pan(std::nullopt).second,
+            ReduceToDeviceLevels(test::ScenePicture(160, 54, 6, 0), Dither::Steady));
 }
 
 TEST(InsertMadeFrames, PlacesAnIndexOutsideTheFramesAfterTheLast) {

@@ -70,6 +70,19 @@ TEST(EstimateShift, FindsTheShiftOfAMovedPictureExactly) {
 
 // A shading moved along itself looks as it did: standing still is as good
 // a match as any.
+// A plane of a panel frame's size is read whole: read every fourth row and
+// column, a shift of two dots would show other columns.
+TEST(EstimateShift, FindsTheShiftOfAPanelFrameExactly) {
+  const Shift shifts[] = {{-2, 0}, {3, 1}, {0, -5}};
+  for (const Shift& s : shifts) {
+    const std::optional<Shift> shift =
+        EstimateShift(ValuesOf(test::ScenePicture(160, 54, 40, 40)),
+                      ValuesOf(test::ScenePicture(160, 54, 40 - s.dx, 40 - s.dy)));
+    ASSERT_TRUE(shift.has_value()) << s.dx << "," << s.dy;
+    EXPECT_EQ(*shift, s);
+  }
+}
+
 TEST(EstimateShift, AShadingThatMatchesInManyPlacesStandsStill) {
   const std::optional<Shift> shift =
       EstimateShift(ValuesOf(test::NoisyStill(320, 108, 0)), ValuesOf(test::NoisyStill(320, 108, 1)));
@@ -105,7 +118,7 @@ TEST(EstimateShift, RefusesWhereItIsUnsure) {
       {"a flat picture", plane(flat), plane(flat)},
       {"a pattern that repeats", plane(stripes), plane(shiftedStripes)},
       {"two sizes", SceneValues(40, 40), ValuesOf(test::ScenePicture(321, 240, 40, 40))},
-      {"too small", ValuesOf(test::ScenePicture(60, 60)), ValuesOf(test::ScenePicture(60, 60))},
+      {"too small", ValuesOf(test::ScenePicture(15, 60)), ValuesOf(test::ScenePicture(15, 60))},
   };
   for (const Case& c : cases) EXPECT_FALSE(EstimateShift(c.before, c.after).has_value()) << c.name;
 }
