@@ -106,6 +106,7 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
     }
     channel.ClearBeyondCount();
   }
+  settings.SmoothScale = file.ReadBool("Input", "SmoothScale", defaults.SmoothScale);
   return settings;
 }
 
@@ -137,6 +138,7 @@ bool WriteSettings(IniFile& file, const Settings& settings) {
       stored &= file.WriteInteger(kChannelSections[c], std::to_string(i), channel.levels[i]);
     }
   }
+  stored &= file.WriteBool("Input", "SmoothScale", settings.SmoothScale);
   return stored;
 }
 

@@ -30,6 +30,8 @@ struct Settings {
   std::string AnimeURL;
   // Red, Green, Blue.
   ColorLevels Levels;
+  // Input: the input page's check box that scales generated frames by area.
+  bool SmoothScale = false;
 };
 
 // The defaults: the three folders are the shipped data folder, the two pages

@@ -9,6 +9,7 @@
 #include "cli/FirstInputFrame.h"
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
+#include "core/CutRegion.h"
 #include "core/DeviceFileStatus.h"
 #include "core/DitherMethods.h"
 #include "core/FileAccess.h"
@@ -66,7 +67,12 @@ PackedPicture Prepare(const std::string& name, const OutputOptions& output, bool
   const FirstInputFrame first = ReadFirstInputFrame(name);
   if (first.status != kInputOk) return {first.status, std::string(first.cause), {}, {}, {}};
   const PanelProfile profile;
-  const Raster sized = Resize(first.picture, profile.Width, profile.Height);
+  const Raster sized = output.scaling == Scaling::kArea
+                           ? CutRegion(first.picture,
+                                       {0, 0, static_cast<double>(first.picture.Width()),
+                                        static_cast<double>(first.picture.Height())},
+                                       profile.Width, profile.Height, Scaling::kArea)
+                           : Resize(first.picture, profile.Width, profile.Height);
   return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {},
           inOrder ? ValuesOf(first.picture) : GreyPlane()};
 }

@@ -47,8 +47,9 @@ std::vector<Raster> Wipe(const Raster& start, const Raster& end, int k, bool dow
 }
 
 // The start or end frame: its area cut from its own input frame; black where the cut gives nothing.
-Raster CutEnd(const CropArea& area, InputFrames& input, int width, int height) {
-  return OrBlack(CutEndArea(area, input.Frame(area.frameNumber), width, height), width, height);
+Raster CutEnd(const CropArea& area, InputFrames& input, int width, int height, Scaling scaling) {
+  return OrBlack(CutEndArea(area, input.Frame(area.frameNumber), width, height, scaling), width,
+                 height);
 }
 
 // An area without a picture size takes that of input frame 1; the request
@@ -127,6 +128,7 @@ MovementCut MovementFrames(const MakeRequest& request, int k, InputFrames& input
   const CropArea& end = request.end;
   const int width = request.width;
   const int height = request.height;
+  const Scaling scaling = request.scaling;
   MovementMotion follow(request, k + 1);
   MovementCut cut;
   // Each input frame is asked for once: asking may replace the one before.
@@ -136,15 +138,15 @@ MovementCut MovementFrames(const MakeRequest& request, int k, InputFrames& input
     cut.frames.push_back(OrBlack(cutFrom(source), width, height));
   };
   add(0, start.frameNumber,
-      [&](const Raster& source) { return CutEndArea(start, source, width, height); });
+      [&](const Raster& source) { return CutEndArea(start, source, width, height, scaling); });
   for (const int number : MovementFrameNumbers(start.frameNumber, end.frameNumber, k)) {
     const int step = static_cast<int>(cut.frames.size());
     add(step, number, [&](const Raster& source) {
-      return CutBetweenAreas(start, end, step, k + 1, source, width, height);
+      return CutBetweenAreas(start, end, step, k + 1, source, width, height, scaling);
     });
   }
   add(k + 1, end.frameNumber,
-      [&](const Raster& source) { return CutEndArea(end, source, width, height); });
+      [&](const Raster& source) { return CutEndArea(end, source, width, height, scaling); });
   return cut;
 }
 
@@ -252,12 +254,13 @@ std::optional<Region> AreaFractions(const CropArea& area) {
                 fraction(area.Right, area.pictureWidth), fraction(area.Bottom, area.pictureHeight)};
 }
 
-Raster CutEndArea(const CropArea& area, const Raster& source, int width, int height) {
+Raster CutEndArea(const CropArea& area, const Raster& source, int width, int height,
+                  Scaling scaling) {
   if (area.zoom <= 0) return {};
   const double scale = 100.0 / area.zoom;
   return CutRegion(source,
                    {area.Left * scale, area.Top * scale, area.Right * scale, area.Bottom * scale},
-                   width, height);
+                   width, height, scaling);
 }
 
 std::optional<Region> RegionBetweenAreas(const CropArea& start, const CropArea& end, int i, int n) {
@@ -271,13 +274,13 @@ std::optional<Region> RegionBetweenAreas(const CropArea& start, const CropArea& 
 }
 
 Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
-                       const Raster& source, int width, int height) {
+                       const Raster& source, int width, int height, Scaling scaling) {
   const std::optional<Region> fractions = RegionBetweenAreas(start, end, i, n);
   if (!fractions) return {};
   return CutRegion(source,
                    {fractions->left * source.Width(), fractions->top * source.Height(),
                     fractions->right * source.Width(), fractions->bottom * source.Height()},
-                   width, height);
+                   width, height, scaling);
 }
 
 Raster AddOverlay(const Raster& frame, const Raster& overlay) {
@@ -347,8 +350,8 @@ std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input) {
   const int k = course.intermediate;
   if (method != MakeMethod::kMovement) {
     // Each picture is cut before the next is asked for: asking may replace it.
-    Raster first = CutEnd(request.start, input, width, height);
-    Raster last = CutEnd(request.end, input, width, height);
+    Raster first = CutEnd(request.start, input, width, height, request.scaling);
+    Raster last = CutEnd(request.end, input, width, height, request.scaling);
     std::vector<Raster> wayOut = PictureFrames(method, first, last, k, request.seed);
     wayOut.insert(wayOut.begin(), std::move(first));
     wayOut.push_back(std::move(last));

@@ -39,6 +39,7 @@ void TForm1::ReadSettings() {
   PanelURL = settings.PanelURL;
   AnimeURL = settings.AnimeURL;
   Levels = settings.Levels;
+  TabSheet1->SetFrameScaling(settings.SmoothScale ? Scaling::kArea : Scaling::kNearest);
   Areas = StartAreas(Profile);
 }
 
