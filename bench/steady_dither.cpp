@@ -12,11 +12,19 @@
 // the PSNR of the frames blurred (13-tap binomial, as the eye merges the
 // panel's dots) against the value planes they were reduced from, blurred
 // alike. steady_fixed is steady as it was before it followed the picture:
-// Burkes' kernel and the frame before where it lies, reduced in process.
+// Burkes' kernel, its limits then (band 14, reach 3, tolerance 5) and the
+// frame before where it lies, reduced in process; magick_fs is ImageMagick's
+// Floyd-Steinberg onto the four greys, from the same value planes.
 // The goals for steady and the ratios to them (at most 1 meets one): the
 // still scene at most 1 % changed dots at Burkes' tone or better; the pan
 // and the box at most 3 % mc; tone at least Burkes' less 0.3 dB on the pan,
 // 0.5 dB on the fade and the box.
+// BM_Make/<row>: dotwright-cli make from a clip, the frames read back:
+// "pan", an area 3 pixels a dot that moves 1 1/3 dots a frame over the
+// still scene (goal at most 2 % mc), "pan_area" the same --scale area;
+// "still_nearest" and "still_area", a
+// still area 8 pixels a dot over a noisy 1280 x 720 clip, --scale nearest
+// and area (goal: steady at most 1 % changed dots with area).
 // BM_Limits/band/reach/tolerance: steady's figures over a sweep of its
 // limits, reduced in process as pack reduces: the measurement the program's
 // limits were chosen by.
@@ -132,25 +140,34 @@ bool Run(const std::string& command) { return std::system(command.c_str()) == 0;
 // value planes, which pack reduces, and their values at the video's size.
 struct Clip {
   const ClipRecipe* recipe = nullptr;
+  fs::path video;
   std::vector<fs::path> files;
   std::vector<Raster> colour;
   std::vector<Raster> values;
   std::vector<dw::GreyPlane> sourceValues;
 };
 
+// A clip of kFrames frames of the scene, `sceneWidth` x `height`, through
+// `filters`, encoded as a camera writes it.
+bool EncodeClip(const fs::path& video, int sceneWidth, int height, const std::string& filters) {
+  fs::path scene = video;
+  scene.replace_extension(".png");
+  if (!dw::WritePng(dw::test::ScenePicture(sceneWidth, height), scene)) return false;
+  return Run("ffmpeg -v error -y -loop 1 -i " + scene.string() + " -vf \"" + filters +
+             ",format=yuv420p\" -frames:v " + std::to_string(kFrames) + " -c:v libx264 -crf 20 " +
+             video.string() + " </dev/null");
+}
+
 bool MakeClip(const fs::path& folder, const ClipRecipe& recipe, Clip& clip) {
-  const fs::path scene = folder / (std::string(recipe.name) + ".png");
   const fs::path video = folder / (std::string(recipe.name) + ".mp4");
   const fs::path frames = folder / recipe.name;
   fs::create_directories(frames);
-  if (!dw::WritePng(dw::test::ScenePicture(recipe.sceneWidth, kVideoHeight), scene)) return false;
-  const std::string encode = "ffmpeg -v error -y -loop 1 -i " + scene.string() + " -vf \"" +
-                             recipe.filters + ",format=yuv420p\" -frames:v " +
-                             std::to_string(kFrames) + " -c:v libx264 -crf 20 " + video.string() +
-                             " </dev/null";
   const std::string decode = "ffmpeg -v error -y -i " + video.string() + " " +
                              (frames / "%03d.png").string() + " </dev/null";
-  if (!Run(encode) || !Run(decode)) return false;
+  if (!EncodeClip(video, recipe.sceneWidth, kVideoHeight, recipe.filters) || !Run(decode)) {
+    return false;
+  }
+  clip.video = video;
   clip.recipe = &recipe;
   for (int i = 1; i <= kFrames; ++i) {
     char name[16];
@@ -243,23 +260,17 @@ struct Figures {
   double toneDb = 0;
 };
 
-Figures Measure(const std::vector<Raster>& device, const Clip& clip) {
-  const std::vector<Raster>& values = clip.values;
-  double squared = 0;
+// The changed and moved shares of `device`, whose picture moves as
+// `cameFrom` says; no tone.
+Figures Counts(const std::vector<Raster>& device, CameFrom cameFrom) {
   double changed = 0;
   double moved = 0;
-  for (std::size_t i = 0; i < device.size(); ++i) {
-    const std::vector<double> shown = Blurred(Shown(device[i]));
-    const std::vector<double> source = Blurred(Values(values[i]));
-    for (std::size_t p = 0; p < shown.size(); ++p) {
-      squared += (shown[p] - source[p]) * (shown[p] - source[p]);
-    }
-    if (i == 0) continue;
+  for (std::size_t i = 1; i < device.size(); ++i) {
     for (int y = 0; y < kPanelHeight; ++y) {
       for (int x = 0; x < kPanelWidth; ++x) {
         changed += device[i].IndexAt(x, y) != device[i - 1].IndexAt(x, y) ? 1 : 0;
         double fromY = 0;
-        const double fromX = clip.recipe->cameFrom(static_cast<int>(i), x + 0.5, y + 0.5, fromY);
+        const double fromX = cameFrom(static_cast<int>(i), x + 0.5, y + 0.5, fromY);
         const int bx = static_cast<int>(std::floor(fromX));
         const int by = static_cast<int>(std::floor(fromY));
         // A dot whose picture came from outside the frame before is new.
@@ -268,18 +279,29 @@ Figures Measure(const std::vector<Raster>& device, const Clip& clip) {
       }
     }
   }
-  const double dots = static_cast<double>(kPanelWidth) * kPanelHeight;
-  const double mse = squared / (dots * static_cast<double>(device.size()));
-  const double pairs = dots * static_cast<double>(device.size() - 1);
-  return {100.0 * changed / pairs, 100.0 * moved / pairs, 10.0 * std::log10(255.0 * 255.0 / mse)};
+  const double pairs = static_cast<double>(kPanelWidth) * kPanelHeight *
+                       static_cast<double>(device.size() - 1);
+  return {100.0 * changed / pairs, 100.0 * moved / pairs, 0};
 }
 
-// The device frames dotwright-cli pack writes for the clip's PNG files.
-bool Pack(const Clip& clip, const std::string& method, const fs::path& out,
-          std::vector<Raster>& device) {
-  std::string command = std::string(DOTWRIGHT_CLI) + " pack " + out.string();
-  for (const fs::path& file : clip.files) command += " " + file.string();
-  if (!Run(command + " --dither " + method + " >/dev/null")) return false;
+Figures Measure(const std::vector<Raster>& device, const Clip& clip) {
+  double squared = 0;
+  for (std::size_t i = 0; i < device.size(); ++i) {
+    const std::vector<double> shown = Blurred(Shown(device[i]));
+    const std::vector<double> source = Blurred(Values(clip.values[i]));
+    for (std::size_t p = 0; p < shown.size(); ++p) {
+      squared += (shown[p] - source[p]) * (shown[p] - source[p]);
+    }
+  }
+  Figures figures = Counts(device, clip.recipe->cameFrom);
+  const double mse =
+      squared / (static_cast<double>(kPanelWidth) * kPanelHeight * static_cast<double>(device.size()));
+  figures.toneDb = 10.0 * std::log10(255.0 * 255.0 / mse);
+  return figures;
+}
+
+// The device frames of a .qma file.
+bool LoadDevice(const fs::path& out, std::vector<Raster>& device) {
   dw::CustumFileControl control;
   control.SetFileName(out);
   dw::TLead list;
@@ -288,6 +310,47 @@ bool Pack(const Clip& clip, const std::string& method, const fs::path& out,
   device.clear();
   for (int i = 0; i < list.BitmapListCount(); ++i) device.push_back(list.BitmapListItem(i));
   return static_cast<int>(device.size()) == kFrames;
+}
+
+// The device frames dotwright-cli pack writes for the clip's PNG files.
+bool Pack(const Clip& clip, const std::string& method, const fs::path& out,
+          std::vector<Raster>& device) {
+  std::string command = std::string(DOTWRIGHT_CLI) + " pack " + out.string();
+  for (const fs::path& file : clip.files) command += " " + file.string();
+  return Run(command + " --dither " + method + " >/dev/null") && LoadDevice(out, device);
+}
+
+// ImageMagick's Floyd-Steinberg diffusion of the clip's value planes onto
+// the four device greys, read back as device frames.
+bool MagickFloydSteinberg(const Clip& clip, const fs::path& folder, std::vector<Raster>& device) {
+  const fs::path greys = folder / "greys.png";
+  Raster palette(4, 1, 24);
+  for (int i = 0; i < 4; ++i) palette.Set(i, 0, kDeviceGreys[static_cast<std::size_t>(i)]);
+  if (!dw::WritePng(palette, greys)) return false;
+  device.clear();
+  for (const Raster& values : clip.values) {
+    const fs::path in = folder / "values.png";
+    const fs::path out = folder / "dithered.png";
+    if (!dw::WritePng(dw::ToRgb24(values), in) ||
+        !Run("convert " + in.string() + " -dither FloydSteinberg -remap " + greys.string() +
+             " -type TrueColor " + out.string())) {
+      return false;
+    }
+    const dw::DecodedPicture dithered = dw::ReadPng(out);
+    if (dithered.picture.Width() != kPanelWidth || dithered.picture.Height() != kPanelHeight) {
+      return false;
+    }
+    Raster frame(kPanelWidth, kPanelHeight, 2);
+    frame.Palette() = kDeviceGreys;
+    for (int y = 0; y < kPanelHeight; ++y) {
+      for (int x = 0; x < kPanelWidth; ++x) {
+        const int level = (dithered.picture.At(x, y).r + 42) / 85;
+        frame.SetIndex(x, y, static_cast<std::uint8_t>(level));
+      }
+    }
+    device.push_back(std::move(frame));
+  }
+  return true;
 }
 
 // The clip reduced in process with steady diffusion within the limits
@@ -340,8 +403,17 @@ void BM_Clip(benchmark::State& state, const char* clipName) {
       }
       figures[method] = Measure(device, clip);
     }
-    figures["steady_fixed"] =
-        Measure(ReduceSteadily(clip, dw::SteadyLimits{.kernel = dw::Dither::Burkes}, false), clip);
+    figures["steady_fixed"] = Measure(
+        ReduceSteadily(clip,
+                       dw::SteadyLimits{.kernel = dw::Dither::Burkes, .band = 14, .tolerance = 5},
+                       false),
+        clip);
+    std::vector<Raster> magick;
+    if (!MagickFloydSteinberg(clip, material.folder.Path(), magick)) {
+      state.SkipWithError("ImageMagick's convert failed");
+      return;
+    }
+    figures["magick_fs"] = Measure(magick, clip);
   }
   for (const auto& [method, f] : figures) {
     state.counters[method + "_changed_pct"] = f.changedPct;
@@ -352,6 +424,7 @@ void BM_Clip(benchmark::State& state, const char* clipName) {
   const Figures& burkes = figures["burkes"];
   const double loss = burkes.toneDb - steady.toneDb;
   state.counters["steady_tone_loss_db"] = loss;
+  state.counters["steady_below_magick_fs_db"] = figures["magick_fs"].toneDb - steady.toneDb;
   const std::string name = clipName;
   // The still scene may lose no tone; the others their share.
   state.counters["goal_tone"] = name == "still" ? (loss <= 0 ? 0.0 : 1.0 + loss)
@@ -363,6 +436,77 @@ BENCHMARK_CAPTURE(BM_Clip, still, "still")->Iterations(1)->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(BM_Clip, pan, "pan")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Clip, fade, "fade")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Clip, box, "box")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The make pan's area: 3 pixels a dot, 4 pixels (1 1/3 dots) further each
+// frame.
+constexpr int kMakeDot = 3;
+constexpr int kMakeStep = 4;
+
+double PathPans(int, double x, double y, double& fromY) {
+  fromY = y;
+  return x + static_cast<double>(kMakeStep) / kMakeDot;
+}
+
+// The 1280 x 720 noisy clip the whole pipeline's row reads, made once.
+const fs::path& WideStillClip() {
+  static const fs::path video = [] {
+    const fs::path path = Clips().folder.Path() / "still720p.mp4";
+    return EncodeClip(path, 1280, 720, "noise=alls=6:allf=t+u") ? path : fs::path();
+  }();
+  return video;
+}
+
+void BM_Make(benchmark::State& state, const char* row) {
+  Material& material = Clips();
+  if (!material.error.empty()) {
+    state.SkipWithError(material.error.c_str());
+    return;
+  }
+  const std::string name = row;
+  const bool pan = name.starts_with("pan");
+  const fs::path video = pan ? material.clips.at("still").video : WideStillClip();
+  if (video.empty()) {
+    state.SkipWithError("the 720p clip was not made");
+    return;
+  }
+  const auto area = [](int x, int dot, int frame) {
+    return std::to_string(x) + ",0," + std::to_string(kPanelWidth * dot) + "," +
+           std::to_string(kPanelHeight * dot) + "@" + std::to_string(frame);
+  };
+  const std::string areas =
+      pan ? " --start " + area(0, kMakeDot, 1) + " --end " +
+                area(kMakeStep * (kFrames - 1), kMakeDot, kFrames)
+          : " --start " + area(0, 8, 1) + " --end " + area(0, 8, kFrames);
+  const std::string scale = name.ends_with("_area") ? " --scale area" : "";
+  const fs::path out = material.folder.Path() / "made.qma";
+  std::map<std::string, Figures> figures;
+  for (auto _ : state) {
+    for (const char* method : {"burkes", "ordered", "steady"}) {
+      std::vector<Raster> device;
+      if (!Run(std::string(DOTWRIGHT_CLI) + " make " + out.string() + " " + video.string() +
+               areas + scale + " --frames " + std::to_string(kFrames) +
+               " --method move --dither " + method + " >/dev/null") ||
+          !LoadDevice(out, device)) {
+        state.SkipWithError("dotwright-cli make failed");
+        return;
+      }
+      figures[method] = Counts(device, pan ? PathPans : Stays);
+    }
+  }
+  for (const auto& [method, f] : figures) {
+    state.counters[method + "_changed_pct"] = f.changedPct;
+    state.counters[method + "_mc_pct"] = f.mcPct;
+  }
+  const Figures& steady = figures["steady"];
+  if (pan) state.counters["goal_mc"] = steady.mcPct / 2.0;
+  if (name == "still_area") state.counters["goal_changed"] = steady.changedPct / kStillChangedGoal;
+}
+BENCHMARK_CAPTURE(BM_Make, pan, "pan")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Make, pan_area, "pan_area")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Make, still_nearest, "still_nearest")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Make, still_area, "still_area")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_Limits(benchmark::State& state) {
   Material& material = Clips();
