@@ -108,6 +108,7 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
   }
 
   settings.Language = file.ReadString("Language", "Catalog", defaults.Language);
+  settings.SmoothScale = file.ReadBool("Input", "SmoothScale", defaults.SmoothScale);
   return settings;
 }
 
@@ -141,6 +142,7 @@ bool WriteSettings(IniFile& file, const Settings& settings) {
   }
 
   stored &= file.WriteString("Language", "Catalog", settings.Language);
+  stored &= file.WriteBool("Input", "SmoothScale", settings.SmoothScale);
   return stored;
 }
 

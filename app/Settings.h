@@ -32,6 +32,8 @@ struct Settings {
   ColorLevels Levels;
   // Language: the code of the catalog the program starts with.
   std::string Language = "ja";
+  // Input: the input page's check box that scales generated frames by area.
+  bool SmoothScale = false;
 };
 
 // The defaults: the three folders are the shipped data folder, the two pages
