@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/ColorLevels.h"
 #include "core/IniFile.h"
@@ -30,6 +31,9 @@ struct Settings {
   std::string AnimeURL;
   // Red, Green, Blue.
   ColorLevels Levels;
+  // Recent: the device files last opened or saved, newest first (File1 to
+  // File8; an empty key is no file).
+  std::vector<std::filesystem::path> RecentFiles;
 };
 
 // The defaults: the three folders are the shipped data folder, the two pages
@@ -42,7 +46,8 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults);
 
 // Writes every key but the pages into `file`, section by section in the
 // order above (so a new file lists them so): each channel its count and the
-// levels below it, leaving other level keys as they are. False when some
+// levels below it, leaving other level keys as they are; the recent files
+// one key each, emptying the keys beyond them. False when some
 // value cannot be stored (it holds a line break); that key keeps its
 // previous value.
 bool WriteSettings(IniFile& file, const Settings& settings);

@@ -1,5 +1,6 @@
 #include "app/ui/Picmunit1.h"
 
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <utility>
@@ -40,6 +41,7 @@ QLabel* MakeLogo(QWidget* parent, const char* name, const QColor& colour) {
 TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* parent)
     : QMainWindow(parent), prompter_(prompter), program_(std::move(program)) {
   setWindowIcon(ApplicationIcon());
+  setAcceptDrops(true);
   auto* client = new QWidget(this);
   setCentralWidget(client);
   BuildToolBar(client);
@@ -50,6 +52,7 @@ TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* paren
   Panel11->setGeometry(444, 326, 277, 133);
   BuildColorSliders(client);
   BuildStatusBar();
+  BuildShortcuts();
   setFixedSize(kClientSize);
   ConnectHandlers();
   ReadSettings();
@@ -81,6 +84,11 @@ void TForm1::BuildToolBar(QWidget* client) {
   abbInClr = tool("abbInClr", 100, Glyph::kClearPictures);
   abbFLoad = tool("abbFLoad", 140, Glyph::kOpenFile);
   abbFSave = tool("abbFSave", 180, Glyph::kSaveFile);
+  // The open button's arrow lists the recent files.
+  RecentMenu = new QMenu(abbFLoad);
+  RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  abbFLoad->setMenu(RecentMenu);
+  abbFLoad->setPopupMode(QToolButton::MenuButtonPopup);
   abbHelp = tool("abbHelp", 220, Glyph::kHelp);
   abbHPAccess = tool("abbHPAccess", 280, Glyph::kWebPage);
   abbEnd = tool("abbEnd", 320, Glyph::kExit);
@@ -112,8 +120,6 @@ void TForm1::BuildPages(QWidget* client) {
   pc->addTab(TabSheet2, QStringLiteral("     効果     "));
   pc->addTab(TabSheet3, QStringLiteral("   入力文字   "));
   pc->addTab(TabSheet4, QStringLiteral("パネルイメージ"));
-  // The panel playback keys act from every page.
-  addActions(TabSheet4->Actions());
 }
 
 void TForm1::BuildFrameViews(QWidget* client) {

@@ -1,12 +1,35 @@
 // The files named on the command line, which a file manager's "Open with"
-// passes too.
+// passes too, and the files dropped on the window.
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <algorithm>
 
 #include "app/CommandLine.h"
 #include "app/ui/Picmunit1.h"
 #include "edit/ui/FrameStrip.h"
 #include "input/ui/InputPage.h"
+#include "shell/ui/FileDialogs.h"
 
 namespace dw {
+namespace {
+
+// The local files among the dragged data, sorted by name: a file manager
+// hands them over in the order they were picked. Empty for text, pictures
+// and remote addresses.
+std::vector<std::filesystem::path> DraggedFiles(const QMimeData* data) {
+  std::vector<std::filesystem::path> files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) files.push_back(ToPath(url.toLocalFile()));
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
 
 void TForm1::OpenFiles(const std::vector<std::filesystem::path>& files) {
   const FilesToOpen sorted = SortFilesToOpen(files);
@@ -16,6 +39,17 @@ void TForm1::OpenFiles(const std::vector<std::filesystem::path>& files) {
     ShowLoadedFrames(LoadDeviceFile(file, /*atEnd=*/true).value_or(Panel11->Position()), unsaved);
   }
   if (!sorted.inputFiles.empty()) TabSheet1->AddFiles(sorted.inputFiles);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const std::vector<std::filesystem::path> files = DraggedFiles(event->mimeData());
+  if (files.empty()) return;
+  event->acceptProposedAction();
+  OpenFiles(files);
 }
 
 }  // namespace dw

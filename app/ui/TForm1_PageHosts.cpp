@@ -1,11 +1,14 @@
 // The main window's side of its pages and the frame strip: what they reach
 // it for, the colour track bars and the undo buttons.
 
+#include <QDir>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "app/CatalogPath.h"
+#include "app/DataFolder.h"
+#include "app/DialogFolder.h"
 #include "app/ui/Picmunit1.h"
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
@@ -23,18 +26,24 @@
 #include "shell/FileHint.h"
 #include "shell/FrameRangeTexts.h"
 #include "shell/InsertMadeFrames.h"
+#include "shell/ui/FileDialogs.h"
 #include "shell/ui/Picmunit5.h"
 
 namespace dw {
 namespace {
 
-// The dialog offers the program's own kinds first; the last entry lets any
-// file the engine's loader reads be chosen too (other video containers,
-// GIF, TIFF, ...).
+// Every kind the program reads: its own and the usual ones FFmpeg's loader
+// takes.
+constexpr std::string_view kAllMediaPatterns =
+    "*.jpg;*.jpeg;*.png;*.bmp;*.avi;*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.gif;*.tif;*.tiff;*.webp;"
+    "*.mpg;*.mpeg;*.wmv;*.flv;*.ogv;*.3gp";
+
+// The dialog offers every kind the program reads first, then its own kinds;
+// the last entry lets any file the loader reads be chosen too.
 std::string PictureFilter(const CatalogTexts& texts) {
-  return texts.FileTexts[0] + "(*.jpg,*.png,*.bmp,*.avi)|*.jpg;*.png;*.bmp;*.avi|" +
-         texts.FileTexts[1] + "(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp|" + texts.FileTexts[2] +
-         "(*.avi)|*.avi|(*.*)|*.*";
+  return texts.AllMediaFilter + "|" + std::string(kAllMediaPatterns) + "|" + texts.FileTexts[0] +
+         "(*.jpg,*.png,*.bmp,*.avi)|*.jpg;*.png;*.bmp;*.avi|" + texts.FileTexts[1] +
+         "(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp|" + texts.FileTexts[2] + "(*.avi)|*.avi|(*.*)|*.*";
 }
 
 }  // namespace
@@ -68,9 +77,13 @@ void TForm1::ExeUndo() {
   OutputChanged();
 }
 
+std::filesystem::path TForm1::DialogStart(const std::filesystem::path& lastUsed) const {
+  return DialogStartFolder(lastUsed, DataFolder(program_), ToPath(QDir::homePath()));
+}
+
 std::optional<std::vector<std::filesystem::path>> TForm1::ChoosePictures() {
-  return prompter_.ChoosePictures(
-      this, {DirPicIn, Texts.PictureDialogTitle, Texts.PreviewCheckCaption, PictureFilter(Texts)});
+  return prompter_.ChoosePictures(this, {DialogStart(DirPicIn), Texts.PictureDialogTitle,
+                                         Texts.PreviewCheckCaption, PictureFilter(Texts)});
 }
 
 int TForm1::AskInsertPosition(int count) {
@@ -161,8 +174,8 @@ void TForm1::SetPanel(const PanelProfile& profile, const ColorLevels& levels) {
 }
 
 std::optional<std::filesystem::path> TForm1::ChoosePanelDefinition() {
-  return prompter_.ChooseFileToOpen(this,
-                                    {Texts.FileTexts[3] + "(*.pnl)|*.pnl", "pnl", DirPanelIn});
+  return prompter_.ChooseFileToOpen(
+      this, {Texts.FileTexts[3] + "(*.pnl)|*.pnl", "pnl", DialogStart(DirPanelIn)});
 }
 
 Raster TForm1::DecodePanelPicture(const std::filesystem::path& file) {

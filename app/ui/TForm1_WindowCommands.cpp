@@ -2,6 +2,7 @@
 // the two error boxes, help, about and the web pages.
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QToolButton>
 
 #include "app/CatalogPath.h"
@@ -29,6 +30,7 @@ void TForm1::ConnectHandlers() {
   connect(abbHPAccess, &QToolButton::clicked, this, &TForm1::abbHPAccessClick);
   connect(abbFLoad, &QToolButton::clicked, this, &TForm1::abbFLoadClick);
   connect(abbFSave, &QToolButton::clicked, this, &TForm1::abbFSaveClick);
+  connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
   ConnectPages();
 }
 
@@ -87,6 +89,7 @@ void TForm1::Form1Close() {
   settings.DirPanelIn = DirPanelIn;
   settings.PanelURL = PanelURL;
   settings.AnimeURL = AnimeURL;
+  settings.RecentFiles = RecentFiles;
   settings.Levels = Levels;
   // A failure leaves the old file as it was and is not reported; the window
   // closes whatever happens.
