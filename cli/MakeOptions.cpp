@@ -2,28 +2,17 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "cli/Commands.h"
 #include "core/engine/Raster.h"
+#include "input/MakeMethods.h"
 
 namespace dw::cli {
 
 namespace {
-
-struct MethodName {
-  std::string_view name;
-  MakeMethod method;
-};
-
-// --method's values; the first is the default.
-constexpr MethodName kMethodNames[] = {
-    {"move", MakeMethod::kMovement},
-    {"dissolve", MakeMethod::kDissolve},
-    {"wipe-down", MakeMethod::kWipeDown},
-    {"wipe-right", MakeMethod::kWipeRight},
-};
 
 // "X,Y,W,H" or "X,Y,W,H@F".
 std::optional<AreaOption> AreaByText(std::string_view text) {
@@ -65,9 +54,9 @@ OptionTable<MakeOptions> MakeOptionTable() {
       {{"--method", "METHOD",
         "move (the default: panning and zooming from the one area to the other), dissolve "
         "(random dissolve), wipe-down or wipe-right",
-        NameRule(kMethodNames)},
+        NameRule(MakeMethodNames())},
        [](const OptionValue& value, MakeOptions& options) {
-         options.method = kMethodNames[value.number].method;
+         options.method = MakeMethodNames()[value.number].method;
        }},
       {{"--back", "", "there and back: the course runs back to the start"},
        [](const OptionValue&, MakeOptions& options) { options.back = true; }},

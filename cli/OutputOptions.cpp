@@ -1,32 +1,33 @@
 #include "cli/OutputOptions.h"
 
 #include <charconv>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "core/DitherMethods.h"
 
 namespace dw::cli {
 
 namespace {
 
-struct DitherName {
-  std::string_view name;
-  Dither dither;
-};
-
-// --dither's values; the first is the default.
-constexpr DitherName kDitherNames[] = {
-    {"burkes", Dither::Burkes},
-    {"jjn", Dither::Jjn},
-    {"none", Dither::None},
-    {"ordered", Dither::Ordered},
-    {"steady", Dither::Steady},
-};
+// "0 none, 1 brightness, ...".
+std::string EffectNumberList() {
+  std::string list;
+  const std::span<const EffectItem> effects = EffectItems();
+  for (std::size_t i = 0; i < effects.size(); ++i) {
+    if (i > 0) list += ", ";
+    list += std::to_string(i) + " " + std::string(effects[i].name);
+  }
+  return list;
+}
 
 }  // namespace
 
 OptionTable<OutputOptions> OutputOptionTable() {
-  const ValueRule dither = NameRule(kDitherNames);
+  const ValueRule dither = NameRule(DitherMethods());
+  const int lastEffect = static_cast<int>(EffectItems().size()) - 1;
   return {
       {{"--code", "N", "the frames' colour code, 0 to 63 (default 63)",
         NumberRule("a number", 0, 63)},
@@ -38,15 +39,11 @@ OptionTable<OutputOptions> OutputOptionTable() {
             dither.names.front() + ")",
         dither},
        [](const OptionValue& value, OutputOptions& options) {
-         options.dither = kDitherNames[value.number].dither;
+         options.dither = DitherMethods()[value.number].dither;
        }},
-      // The effects page's list: 0 none, 1 brightness, 2 contrast,
-      // 3 sharpness, 4 inversion, 5 noise filter, 6 noise filter and
-      // lightness equalisation.
-      {{"--effect", "N",
-        "the effect of the effects page: 0 none, 1 brightness, 2 contrast, 3 sharpness, "
-        "4 inversion, 5 noise filter, 6 noise filter and lightness equalisation",
-        NumberRule("a number", 0, 6)},
+      // The effects page's list, by item.
+      {{"--effect", "N", "the effect of the effects page: " + EffectNumberList(),
+        NumberRule("a number", 0, lastEffect)},
        [](const OptionValue& value, OutputOptions& options) {
          options.effect = EffectForItem(static_cast<int>(value.number));
        }},

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "cli/ParseCommand.h"
-#include "core/engine/ColorRes.h"
+#include "core/DitherMethods.h"
 #include "edit/ApplyEffect.h"
 
 namespace dw::cli {
@@ -13,7 +13,7 @@ namespace dw::cli {
 // dithering, and the effect with its strength.
 struct OutputOptions {
   int code = 63;
-  Dither dither = Dither::Burkes;
+  Dither dither = DitherMethods().front().dither;
   // Unset when --effect is not given.
   std::optional<Effect> effect;
   int strength = 0;

@@ -9,6 +9,7 @@
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
+#include "core/DitherMethods.h"
 #include "core/FileAccess.h"
 #include "core/InOrder.h"
 #include "core/PanelProfile.h"

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "cli/Commands.h"
 #include "cli/FirstInputFrame.h"
@@ -9,21 +10,14 @@ namespace dw::cli {
 
 namespace {
 
-// The kind as the first line names it.
-const char* KindName(InputKind kind) {
-  switch (kind) {
-    case InputKind::kBmp:
-      return "bmp";
-    case InputKind::kJpg:
-      return "jpg";
-    case InputKind::kPng:
-      return "png";
-    case InputKind::kAvi:
-      return "avi";
-    case InputKind::kEngine:
-      break;
+// "bmp|jpg|...": the first line's kinds.
+std::string KindNames() {
+  std::string names;
+  for (const InputKindInfo& kind : InputKinds()) {
+    if (!names.empty()) names += '|';
+    names += kind.probeName;
   }
-  return "engine";
+  return names;
 }
 
 }  // namespace
@@ -31,9 +25,9 @@ const char* KindName(InputKind kind) {
 CommandUsage ProbeUsage() {
   return {"probe",
           "FILE",
-          "Prints an input file's lines \"kind: bmp|jpg|png|avi|engine\" (by the lower-cased "
-          "extension; engine is FFmpeg's loader), \"frames: N\", \"size: WxH\" of frame 1 "
-          "and, for video, \"delay: MS ms\" or \"delay: unknown\".",
+          "Prints an input file's lines \"kind: " + KindNames() +
+              "\" (by the lower-cased extension; engine is FFmpeg's loader), \"frames: N\", "
+              "\"size: WxH\" of frame 1 and, for video, \"delay: MS ms\" or \"delay: unknown\".",
           {}};
 }
 
@@ -43,12 +37,12 @@ int Probe(std::span<const std::string_view> args) {
   const FirstInputFrame probe = ReadFirstInputFrame(file);
   if (probe.status != kInputOk) return Fail(probe.status, file.string(), probe.cause);
 
-  const InputKind kind = InputKindOf(file);
-  std::printf("kind: %s\n", KindName(kind));
+  const InputKindInfo& kind = InputKindInfoOf(file);
+  std::printf("kind: %s\n", std::string(kind.probeName).c_str());
   std::printf("frames: %d\n", probe.frames);
   std::printf("size: %dx%d\n", probe.picture.Width(), probe.picture.Height());
-  if (kind == InputKind::kAvi || probe.frames > 1) {
-    const int delay = kind == InputKind::kAvi ? probe.delay : EngineFrameDelay(file);
+  if (kind.kind == InputKind::kAvi || probe.frames > 1) {
+    const int delay = kind.kind == InputKind::kAvi ? probe.delay : EngineFrameDelay(file);
     if (delay > 0) {
       std::printf("delay: %d ms\n", delay);
     } else {

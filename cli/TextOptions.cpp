@@ -8,8 +8,6 @@ namespace dw::cli {
 
 namespace {
 
-constexpr int kMinPoints = 10;
-constexpr int kMaxPoints = 36;
 constexpr int kFullTurn = 360;
 // Far enough off the panel in either direction for any text.
 constexpr int kDotLimit = 100000;
@@ -63,8 +61,8 @@ OptionTable<TextOptions> TextOptionTable() {
        [](const OptionValue& value, TextOptions& options) {
          options.settings.font.family = value.text;
        }},
-      {{"--size", "PT", "the size in whole points, 10 to 36",
-        NumberRule("whole points", kMinPoints, kMaxPoints)},
+      {{"--size", "PT", "the size in whole points, 6 to 36",
+        NumberRule("whole points", kMinTextPoints, kMaxTextPoints)},
        [](const OptionValue& value, TextOptions& options) {
          options.settings.font.points = static_cast<int>(value.number);
        }},

@@ -25,10 +25,10 @@ struct ValueRule {
 // A whole number from `low` to `high`.
 ValueRule NumberRule(std::string what, std::int64_t low, std::int64_t high);
 // One of the `name`s of `table`'s entries, taken as its place in the table.
-template <class Entry, std::size_t N>
-ValueRule NameRule(const Entry (&table)[N]) {
+template <class Table>
+ValueRule NameRule(const Table& table) {
   ValueRule rule{.kind = ValueRule::Kind::kName};
-  for (const Entry& entry : table) rule.names.emplace_back(entry.name);
+  for (const auto& entry : table) rule.names.emplace_back(entry.name);
   return rule;
 }
 // A text that `check` accepts.

@@ -19,6 +19,7 @@
 #include "edit/ui/FrameStrip.h"
 #include "edit/ui/TextPage.h"
 #include "input/FirstFrame.h"
+#include "input/InputDialogFilter.h"
 #include "input/InputStatus.h"
 #include "input/ui/InputPage.h"
 #include "preview/ui/PanelPage.h"
@@ -32,18 +33,8 @@
 namespace dw {
 namespace {
 
-// Every kind the program reads: its own and the usual ones FFmpeg's loader
-// takes.
-constexpr std::string_view kAllMediaPatterns =
-    "*.jpg;*.jpeg;*.png;*.bmp;*.avi;*.mp4;*.m4v;*.mov;*.mkv;*.webm;*.gif;*.tif;*.tiff;*.webp;"
-    "*.mpg;*.mpeg;*.wmv;*.flv;*.ogv;*.3gp";
-
-// The dialog offers every kind the program reads first, then its own kinds;
-// the last entry lets any file the loader reads be chosen too.
 std::string PictureFilter(const CatalogTexts& texts) {
-  return texts.AllMediaFilter + "|" + std::string(kAllMediaPatterns) + "|" + texts.FileTexts[0] +
-         "(*.jpg,*.png,*.bmp,*.avi)|*.jpg;*.png;*.bmp;*.avi|" + texts.FileTexts[1] +
-         "(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp|" + texts.FileTexts[2] + "(*.avi)|*.avi|(*.*)|*.*";
+  return InputDialogFilter(texts.FileTexts[0], texts.FileTexts[1], texts.FileTexts[2]);
 }
 
 }  // namespace

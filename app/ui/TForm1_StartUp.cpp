@@ -7,9 +7,9 @@
 
 #include "app/CatalogPath.h"
 #include "app/DataFolder.h"
+#include "app/PaneLayout.h"
 #include "app/ui/ApplyMessageCatalog.h"
 #include "app/ui/Picmunit1.h"
-#include "core/PaneLayout.h"
 #include "core/ui/LeadView.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/TextPage.h"

@@ -4,6 +4,7 @@
 
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
+#include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LeadView.h"

@@ -15,8 +15,6 @@
 namespace dw {
 namespace {
 
-constexpr int kMinFontSize = 10;
-constexpr int kMaxFontSize = 36;
 constexpr int kFullTurn = 360;
 constexpr int kAngleStep = 15;
 constexpr QSize kSwatchSize(96, 12);
@@ -58,10 +56,10 @@ void TextPage::BuildPreview() {
   abbUndo2 =
       MakeBitmapButton(this, "abbUndo2", {8, 148, 90, 26}, Glyph::kUndo, QStringLiteral("UNDO"));
   abbInsFont =
-      MakeBitmapButton(this, "abbInsFont", {216, 148, 100, 26}, Glyph::kInsertOne,
+      MakeBitmapButton(this, "abbInsFont", {214, 148, 100, 26}, Glyph::kInsertOne,
                        QStringLiteral("１フレーム"), QStringLiteral("現在のフレームに挿入"));
   abbInsFontA =
-      MakeBitmapButton(this, "abbInsFontA", {320, 148, 104, 26}, Glyph::kInsertRange,
+      MakeBitmapButton(this, "abbInsFontA", {318, 148, 106, 26}, Glyph::kInsertRange,
                        QStringLiteral("フレーム指定"), QStringLiteral("指定のフレームに挿入"));
 }
 
@@ -75,8 +73,8 @@ void TextPage::BuildTextAndFont() {
   Label11 = MakeLabel(this, "Label11", {8, 428, 40, 22}, QStringLiteral("サイズ"));
   udFont = Place(new UpDown(this), "udFont", {94, 428, 16, 22});
   FontSize = Place(new NumberField(kFontSizeField, udFont, this), "FontSize", {50, 428, 44, 22});
-  udFont->setRange(kMinFontSize, kMaxFontSize);
-  udFont->setValue(kMinFontSize);
+  udFont->setRange(kMinTextPoints, kMaxTextPoints);
+  udFont->setValue(kDefaultTextPoints);
 }
 
 void TextPage::BuildStyle() {

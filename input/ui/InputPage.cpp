@@ -108,16 +108,15 @@ void InputPage::BuildCropBox(int maxFramesToMake) {
   ckFix = MakeCheckBox(box, "ckFix", {184, 51, 140, 20}, QStringLiteral("枠の縦横比を固定"));
 
   Label4 = MakeLabel(box, "Label4", {8, 72, 52, 22}, QStringLiteral("作成方法"));
-  cbCutK = MakeComboBox(box, "cbCutK", {60, 71, 124, 23});
-  Label5 = MakeLabel(box, "Label5", {194, 72, 98, 22}, QStringLiteral("取込みフレーム数"));
-  udGetFrm = Place(new UpDown(box), "udGetFrm", {338, 72, 16, 22});
-  MkFrm = Place(new NumberField(kFrameNumberField, udGetFrm, box), "MkFrm", {294, 72, 44, 22});
+  cbCutK = MakeComboBox(box, "cbCutK", {60, 71, 170, 23});
+  Label5 = MakeLabel(box, "Label5", {234, 72, 96, 22}, QStringLiteral("取込みフレーム数"));
+  udGetFrm = Place(new UpDown(box), "udGetFrm", {374, 72, 16, 22});
+  MkFrm = Place(new NumberField(kFrameNumberField, udGetFrm, box), "MkFrm", {330, 72, 44, 22});
   udGetFrm->setRange(1, maxFramesToMake);
   udGetFrm->setValue(kStartFramesToMake);
 
   abbExecute = MakeBitmapButton(box, "abbExecute", {330, 24, 78, 46}, Glyph::kExecute,
                                 QStringLiteral("実行"));
-  abbExecute->setIconSize(QSize(24, 24));
   abbExecute->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }
 

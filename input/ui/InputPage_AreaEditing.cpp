@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "core/CutArea.h"
-#include "core/ZoomList.h"
 #include "core/engine/Geometry.h"
 #include "core/ui/CaptionPanel.h"
 #include "core/ui/LeadView.h"
+#include "input/ZoomList.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {

@@ -167,9 +167,9 @@ TEST_F(Cli, ProbeReportsKindFramesSizeAndDelay) {
       // The extension is lower-cased before it is compared.
       {Bytes("UPPER.JPG", test::MakeJpeg(rgb, test::JpegKind::Grey)),
        "kind: jpg\nframes: 1\nsize: 16x8\n"},
-      // .jpeg is not the program's own kind: the engine reads it.
+      // JPEG's other names are the JPEG reader's too.
       {Bytes("still.jpeg", test::MakeJpeg(rgb, test::JpegKind::Baseline)),
-       "kind: engine\nframes: 1\nsize: 16x8\n"},
+       "kind: jpg\nframes: 1\nsize: 16x8\n"},
       // The delay is the stream's scale over its rate, not the main header's
       // microseconds per frame.
       {Avi("clip.avi", 5, 1, 20), "kind: avi\nframes: 5\nsize: 4x2\ndelay: 50 ms\n"},

@@ -478,7 +478,7 @@ TEST_F(MainWindow, SetsUpTheRangesAndTimers) {
   EXPECT_EQ(Child<UpDown>(window_, "udGetFrm")->maximum(), 90);
   EXPECT_EQ(Child<UpDown>(window_, "udGetFrm")->value(), 30);
   EXPECT_EQ(Child<NumberField>(window_, "MkFrm")->text(), "30");
-  EXPECT_EQ(Child<UpDown>(window_, "udFont")->minimum(), 10);
+  EXPECT_EQ(Child<UpDown>(window_, "udFont")->minimum(), 6);
   EXPECT_EQ(Child<UpDown>(window_, "udFont")->maximum(), 36);
   EXPECT_EQ(Child<NumberField>(window_, "FontSize")->text(), "10");
   EXPECT_EQ(Child<NumberField>(window_, "FontSize")->maxLength(), 3);

@@ -4,8 +4,11 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <algorithm>
+#include <span>
 #include <vector>
 
+#include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/LeadView.h"
 #include "edit/ApplyEffect.h"
@@ -98,11 +101,15 @@ TEST_F(Effects, ApplyingBakesTheEffectInAndRederivesTheDeviceFrames) {
   EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 3);
 }
 
-// The fifth item of the dithering list is steady dithering: applied to all
-// frames, each is reduced against the device frame made before it.
+// The steady item of the dithering list: applied to all frames, each is
+// reduced against the device frame made before it.
 TEST_F(Effects, TheSteadyItemReducesEachFrameAgainstTheOneBefore) {
-  constexpr int kSteady = 4;
-  ASSERT_EQ(Child<QComboBox>(*page, "cbDither")->count(), 5);
+  const std::span<const DitherMethod> methods = DitherMethods();
+  const int kSteady = static_cast<int>(
+      std::find_if(methods.begin(), methods.end(),
+                   [](const DitherMethod& method) { return method.dither == Dither::Steady; }) -
+      methods.begin());
+  ASSERT_EQ(Child<QComboBox>(*page, "cbDither")->count(), static_cast<int>(methods.size()));
   AddOutputFrames(*window, 4);
   const std::vector<Raster> frames = Pictures(window->Output.Colour());
   Child<QComboBox>(*page, "cbDither")->setCurrentIndex(kSteady);

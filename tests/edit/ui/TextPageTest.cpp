@@ -117,7 +117,7 @@ TEST_F(TextPageTest, OnlyTheOutlineAndTheShadowShowTheDecorationColour) {
   }
 }
 
-// The size entry renders at once what lies within 10 to 36; anything else
+// The size entry renders at once what lies within 6 to 36; anything else
 // waits and is set back to the up-down's size on leaving.
 TEST_F(TextPageTest, TheSizeEntryRendersValidSizesOnly) {
   AddOutputFrames(*window, 1);
@@ -128,7 +128,7 @@ TEST_F(TextPageTest, TheSizeEntryRendersValidSizesOnly) {
   const int height20 = page->RenderedText().text.Height();
   EXPECT_GT(height20, height10);
   EXPECT_EQ(Child<UpDown>(*page, "udFont")->value(), 20);
-  for (const char* entry : {"40", "9", "", "2a"}) {
+  for (const char* entry : {"40", "37", "5", "", "2a"}) {
     SCOPED_TRACE(entry);
     Child<NumberField>(*page, "FontSize")->setText(QString::fromLatin1(entry));
     EXPECT_EQ(page->RenderedText().text.Height(), height20);
@@ -137,6 +137,9 @@ TEST_F(TextPageTest, TheSizeEntryRendersValidSizesOnly) {
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
   QCoreApplication::sendEvent(Child<NumberField>(*page, "FontSize"), &leave);
   EXPECT_EQ(Child<NumberField>(*page, "FontSize")->text(), QStringLiteral("20"));
+  Child<NumberField>(*page, "FontSize")->setText(QStringLiteral("6"));
+  EXPECT_EQ(Child<UpDown>(*page, "udFont")->value(), 6);
+  EXPECT_LT(page->RenderedText().text.Height(), height10);
 }
 
 // While the text page shows, moving along the frame strip shows the text

@@ -65,7 +65,7 @@ TEST_F(InputPageTest, TheFirstFilesNeedNoPositionAndShowTheirFirstFrame) {
   ASSERT_EQ(prompter.pictureQuestions.size(), 1U);
   const PictureDialogRequest& asked = prompter.pictureQuestions[0].request;
   EXPECT_EQ(asked.Filter.substr(asked.Filter.rfind('|') + 1), "*.*");
-  EXPECT_NE(asked.Filter.find("*.jpg;*.png;*.bmp;*.avi"), std::string::npos);
+  EXPECT_NE(asked.Filter.find("*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.avi"), std::string::npos);
 
   EXPECT_EQ(SourceNames(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
   EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 2);

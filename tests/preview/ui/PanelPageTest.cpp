@@ -13,6 +13,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/engine/ColorRes.h"
 #include "core/engine/Resize.h"
 #include "core/ui/CaptionPanel.h"
 #include "core/ui/LeadView.h"
@@ -186,20 +187,61 @@ TEST_F(PanelPageWindow, RegistrationReplacesThePanelAndTheSettingsKeepIt) {
   EXPECT_EQ(window->DirPanelIn, kShippedData);
   EXPECT_EQ(window->Profile.PanelFile, "PanelWide.bmp");
   EXPECT_EQ(window->Levels.red.levels[1], 120);
-  // Larger than the display area: centred at negative offsets.
-  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->geometry(), QRect(-107, -61, 640, 360));
-  EXPECT_EQ(Child<LeadView>(P(), "LeadImage")->geometry(), QRect(-107 + 117, -61 + 162, 406, 110));
-  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->geometry(), QRect(-107 + 117, -61 + 88, 406, 74));
+  // Larger than the display area: scaled down by 238 / 360 to fit it.
+  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->geometry(), QRect(1, 0, 423, 238));
+  EXPECT_EQ(Child<LeadView>(P(), "LeadImage")->geometry(), QRect(78, 107, 268, 72));
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->geometry(), QRect(78, 58, 268, 49));
 
   AddOutputFrames(*window, 1);
   P().tbPanelChange();
-  EXPECT_EQ(View().Width(), 406);
+  EXPECT_EQ(View().Width(), 268);
   EXPECT_TRUE(Close(Answer::Ok));
   const std::string settings = ReadBytes(SettingsFile());
   EXPECT_NE(settings.find("DirPanelIn=" + kShippedData.string()), std::string::npos);
   EXPECT_NE(settings.find("PanelFile=PanelWide.bmp"), std::string::npos);
   EXPECT_NE(settings.find("ViewBottom=271"), std::string::npos);
   window.reset();
+}
+
+// The wide panel's picture of 640 x 360 is shown whole in the display area,
+// scaled down, and every dot of a frame stays a whole block of pixels in
+// the view: one run of colour a dot along a row and down a column.
+TEST_F(PanelPageWindow, TheWidePanelFitsTheDisplayAreaWithEveryDotWhole) {
+  OpenWithPanelFolder(panels_.Path());
+  prompter.openFileAnswers.push_back(kShippedData / "PanelWide.pnl");
+  Child<QToolButton>(P(), "abbSelPanel")->click();
+  ASSERT_TRUE(prompter.statusErrors.empty());
+  const QRect area = Child<CaptionPanel>(P(), "Panel9")->rect();
+  for (const QWidget* part :
+       {static_cast<QWidget*>(Child<QLabel>(P(), "imgPanel")), static_cast<QWidget*>(Child<LeadView>(P(), "LeadInfo")),
+        static_cast<QWidget*>(Child<LeadView>(P(), "LeadImage"))}) {
+    EXPECT_TRUE(area.contains(part->geometry())) << part->objectName().toStdString();
+  }
+  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->pixmap().size(), Child<QLabel>(P(), "imgPanel")->size());
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap().Width(), Child<LeadView>(P(), "LeadInfo")->width());
+
+  Raster striped(160, 54, 2);
+  striped.Palette() = GreyPalette(2);
+  for (int y = 0; y < 54; ++y) {
+    for (int x = 0; x < 160; ++x) striped.SetIndex(x, y, static_cast<std::uint8_t>((x + y) % 4));
+  }
+  window->Output.Insert(-1, ToRgb24(striped), striped);
+  P().tbPanelChange();
+  const Raster& view = View();
+  ASSERT_EQ(view.Width(), Child<LeadView>(P(), "LeadImage")->width());
+  ASSERT_EQ(view.Height(), Child<LeadView>(P(), "LeadImage")->height());
+  const auto runs = [&](bool along, int at) {
+    int count = 1;
+    const int length = along ? view.Width() : view.Height();
+    for (int i = 1; i < length; ++i) {
+      const Rgb a = along ? view.At(i - 1, at) : view.At(at, i - 1);
+      const Rgb b = along ? view.At(i, at) : view.At(at, i);
+      count += a != b ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(runs(true, 0), 160);
+  EXPECT_EQ(runs(false, 0), 54);
 }
 
 TEST_F(PanelPageWindow, ARefusedDefinitionShowsItsStatusButMovesTheFolder) {
