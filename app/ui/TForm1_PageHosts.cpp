@@ -34,7 +34,8 @@ namespace dw {
 namespace {
 
 std::string PictureFilter(const CatalogTexts& texts) {
-  return InputDialogFilter(texts.FileTexts[0], texts.FileTexts[1], texts.FileTexts[2]);
+  return InputDialogFilter(texts.AllMediaFilter, texts.FileTexts[0], texts.FileTexts[1],
+                           texts.FileTexts[2]);
 }
 
 }  // namespace
