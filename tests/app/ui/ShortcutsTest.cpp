@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <string>
+
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
+#include "input/ui/InputPage.h"
+#include "preview/ui/PanelPage.h"
+#include "tests/support/ui/Child.h"
+#include "tests/support/ui/InputFiles.h"
+#include "tests/support/ui/OutputFixtures.h"
+#include "tests/support/ui/WindowFixture.h"
+
+namespace dw {
+namespace {
+
+// The window's keys, pressed on the focused widget as a user presses them.
+class Shortcuts : public WindowTest {
+ protected:
+  void SetUp() override {
+    PlaceShippedCatalog();
+    Open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    AddOutputFrames(*window, 3);
+  }
+  void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
+
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : window.get(), key, modifiers);
+  }
+  void ShowPage(const char* page) {
+    Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<QWidget>(*window, page));
+  }
+  int Shown() const { return Child<QSlider>(*window, "tbOutPre")->value(); }
+  QToolButton* Button(const char* name) const { return Child<QToolButton>(*window, name); }
+};
+
+TEST_F(Shortcuts, CommandKeysAskWhatTheirButtonsAsk) {
+  struct Case {
+    const char* name;
+    const char* page;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::function<std::size_t(const ScriptedPrompter&)> asked;
+  };
+  const Case cases[] = {
+      {"Ctrl+O opens", "TabSheet1", Qt::Key_O, Qt::ControlModifier,
+       [](const ScriptedPrompter& p) { return p.openFileQuestions.size(); }},
+      {"Ctrl+S saves on the input page", "TabSheet1", Qt::Key_S, Qt::ControlModifier,
+       [](const ScriptedPrompter& p) { return p.saveFileQuestions.size(); }},
+      {"Ctrl+S saves on the text page", "TabSheet3", Qt::Key_S, Qt::ControlModifier,
+       [](const ScriptedPrompter& p) { return p.saveFileQuestions.size(); }},
+      {"Ctrl+I adds", "TabSheet1", Qt::Key_I, Qt::ControlModifier,
+       [](const ScriptedPrompter& p) { return p.pictureQuestions.size(); }},
+      {"F1 shows the help", "TabSheet4", Qt::Key_F1, Qt::NoModifier,
+       // No help page beside this program: the help is asked for and missed.
+       [](const ScriptedPrompter& p) { return p.helps.size() + p.shellErrors.size(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowPage(c.page);
+    prompter.openFileAnswers.push_back(std::nullopt);
+    prompter.saveFileAnswers.push_back(std::nullopt);
+    prompter.pictureAnswers.push_back(std::nullopt);
+    const std::size_t before = c.asked(prompter);
+    Press(c.key, c.modifiers);
+    EXPECT_EQ(c.asked(prompter), before + 1);
+    prompter.openFileAnswers.clear();
+    prompter.saveFileAnswers.clear();
+    prompter.pictureAnswers.clear();
+  }
+}
+
+TEST_F(Shortcuts, CtrlSOnThePanelPageStepsInsteadOfSaving) {
+  ShowPage("TabSheet4");
+  QSlider* panel = Child<QSlider>(*window, "tbPanel");
+  panel->setValue(1);
+  Press(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(panel->value(), 2);
+  EXPECT_TRUE(prompter.saveFileQuestions.empty());
+}
+
+TEST_F(Shortcuts, TheFocusedStripDeletesAndStepsAndCtrlZBringsTheFrameBack) {
+  Child<QSlider>(*window, "tbOutPre")->setFocus();
+  Press(Qt::Key_Left);
+  EXPECT_EQ(Shown(), 2);
+  Press(Qt::Key_Left);
+  Press(Qt::Key_Left);
+  EXPECT_EQ(Shown(), 1);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(Shown(), 2);
+
+  const Raster third = window->Output.Device().BitmapListItem(2);
+  Press(Qt::Key_Delete);
+  ASSERT_EQ(window->Output.Count(), 2);
+  EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(1)), Dots(third));
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(window->Output.Count(), 3);
+  EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(2)), Dots(third));
+}
+
+TEST_F(Shortcuts, StripKeysHoldOnlyInTheStripAndEditBoxesKeepTheirKeys) {
+  // Focus elsewhere: Delete and the arrows leave the frames alone.
+  ShowPage("TabSheet3");
+  auto* memo = Child<QPlainTextEdit>(*window, "Memo1");
+  memo->setPlainText(QStringLiteral("ABC"));
+  memo->setFocus();
+  memo->moveCursor(QTextCursor::Start);
+  Press(Qt::Key_Delete);
+  Press(Qt::Key_Left);
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("BC"));
+  EXPECT_EQ(window->Output.Count(), 3);
+  EXPECT_EQ(Shown(), 3);
+  // Ctrl+Z is the edit box's own undo there.
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("ABC"));
+
+  // The strip's own frame number field edits its text.
+  auto* number = Child<QLineEdit>(*window, "OutPreFrm");
+  number->setFocus();
+  number->setCursorPosition(0);
+  Press(Qt::Key_Delete);
+  EXPECT_EQ(window->Output.Count(), 3);
+  EXPECT_EQ(number->text(), QString());
+}
+
+TEST_F(Shortcuts, SpacePlaysAndPausesOnTheInputAndPanelPages) {
+  AddInputs({WriteGreyAvi(programFolder_.Path(), "clip.avi", 6)});
+  ShowPage("TabSheet1");
+  Button("abbInFramePlay")->setFocus();
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(Child<InputPage>(*window, "TabSheet1")->Playing());
+  EXPECT_FALSE(Button("abbInFramePause")->isChecked());
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(Button("abbInFramePause")->isChecked());
+  Button("abbInFrameStop")->click();
+
+  ShowPage("TabSheet4");
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(Button("abbPPlay")->isChecked());
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(Button("abbPPause")->isChecked());
+
+  // Not on the effects page.
+  ShowPage("TabSheet2");
+  EXPECT_FALSE(Button("abbPPlay")->isChecked());
+  Press(Qt::Key_Space);
+  EXPECT_FALSE(Button("abbPPlay")->isChecked());
+  EXPECT_FALSE(Child<InputPage>(*window, "TabSheet1")->Playing());
+}
+
+TEST_F(Shortcuts, ToolTipsNameTheirKeys) {
+  const struct {
+    const char* button;
+    const char* key;
+  } cases[] = {{"abbFLoad", "(Ctrl+O)"}, {"abbFSave", "(Ctrl+S)"},     {"abbInPic", "(Ctrl+I)"},
+               {"abbHelp", "(F1)"},      {"abbOutPreDel", "(Del)"},    {"abbPStop", "(Ctrl+Q)"},
+               {"abbUndo", "(Ctrl+Z)"},  {"abbOutPreNext", "(Right)"}, {"abbPPlay", "(Ctrl+W)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    const QString tip = Button(c.button)->toolTip();
+    EXPECT_TRUE(tip.endsWith(QString::fromLatin1(c.key))) << tip.toStdString();
+    EXPECT_GT(tip.size(), static_cast<qsizetype>(std::string(c.key).size() + 1));
+  }
+}
+
+}  // namespace
+}  // namespace dw
