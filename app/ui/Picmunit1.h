@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/CompanionPath.h"
@@ -25,8 +26,10 @@
 #include "preview/ui/PanelPageHost.h"
 #include "shell/CatalogTexts.h"
 #include "shell/ControlState.h"
+#include "shell/ShortcutTable.h"
 #include "shell/ui/Prompter.h"
 
+class QAction;
 class QLabel;
 class QMenu;
 class QSlider;
@@ -172,6 +175,10 @@ class TForm1 : public QMainWindow,
   // One action a key of the shortcut table; the frame strip's keys hold
   // only while it has the focus.
   void BuildShortcuts();
+  ShortcutSituation KeySituation() const;
+  // Each key's action enabled where one of its rows holds, so that a key
+  // with nothing to do there reaches the focused control (Space its button).
+  void EnableShortcuts();
   // Runs what `key` does on the page shown.
   void RunShortcut(std::string_view key);
   void ConnectHandlers();
@@ -231,6 +238,8 @@ class TForm1 : public QMainWindow,
   QToolButton* abbInClr;
   QToolButton* abbFLoad;
   QMenu* RecentMenu;
+  // The shortcut table's actions and their keys.
+  std::vector<std::pair<QAction*, std::string_view>> ShortcutActions;
   QToolButton* abbFSave;
   QToolButton* abbHelp;
   QToolButton* abbHPAccess;

@@ -25,10 +25,11 @@ void TForm1::BuildShortcuts() {
   std::set<std::string_view> bound;
   for (const ShortcutRow& row : Shortcuts()) {
     if (!bound.insert(row.key).second) continue;
-    // A focused edit box claims its own editing keys (Delete, the arrows,
-    // Space, Ctrl+Z, Ctrl+A) through Qt's shortcut override before any of
-    // these actions sees them.
-    const bool inStrip = row.place == ShortcutPlace::kFrameStrip;
+    // A focused edit box keeps the keys that are its own editing keys
+    // (Delete, the arrows, Space, Ctrl+Z, Ctrl+A) only because it accepts
+    // the shortcut override for them before any of these actions sees them;
+    // a key here that is no such key acts from the boxes too.
+    const bool inStrip = OnlyInStrip(row.key);
     QWidget* owner = inStrip ? static_cast<QWidget*>(Panel11) : this;
     auto* action = new QAction(this);
     action->setObjectName(Q(row.name));
@@ -36,16 +37,28 @@ void TForm1::BuildShortcuts() {
     action->setShortcutContext(inStrip ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
     owner->addAction(action);
     connect(action, &QAction::triggered, this, [this, key = row.key] { RunShortcut(key); });
+    ShortcutActions.emplace_back(action, row.key);
+  }
+  connect(pc, &QTabWidget::currentChanged, this, &TForm1::EnableShortcuts);
+  connect(qApp, &QApplication::focusChanged, this, &TForm1::EnableShortcuts);
+  EnableShortcuts();
+}
+
+ShortcutSituation TForm1::KeySituation() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return {.page = static_cast<MainPage>(pc->currentIndex()),
+          .stripFocused = focus != nullptr && Panel11->isAncestorOf(focus)};
+}
+
+void TForm1::EnableShortcuts() {
+  const ShortcutSituation situation = KeySituation();
+  for (const auto& [action, key] : ShortcutActions) {
+    action->setEnabled(CommandForKey(key, situation).has_value());
   }
 }
 
 void TForm1::RunShortcut(std::string_view key) {
-  const QWidget* focus = QApplication::focusWidget();
-  const ShortcutSituation situation{
-      .inputPage = pc->currentWidget() == TabSheet1,
-      .panelPage = PanelPageActive(),
-      .stripFocused = focus != nullptr && Panel11->isAncestorOf(focus),
-  };
+  const ShortcutSituation situation = KeySituation();
   const std::optional<ShortcutCommand> command = CommandForKey(key, situation);
   if (!command) return;
   switch (*command) {
@@ -94,7 +107,7 @@ void TForm1::RunShortcut(std::string_view key) {
       Panel11->PressNext();
       break;
     case ShortcutCommand::kPlayPause:
-      if (situation.panelPage) {
+      if (situation.page == MainPage::kPanel) {
         TabSheet4->PlayOrPause();
       } else {
         TabSheet1->PlayOrPause();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -14,6 +15,8 @@
 #include "edit/ui/TextPage.h"
 #include "input/ui/InputPage.h"
 #include "preview/ui/PanelPage.h"
+#include "shell/Getmes.h"
+#include "shell/ShortcutTable.h"
 #include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/OutputFixtures.h"
@@ -151,28 +154,51 @@ TEST_F(Shortcuts, SpacePlaysAndPausesOnTheInputAndPanelPages) {
   Press(Qt::Key_Space);
   EXPECT_TRUE(Button("abbPPause")->isChecked());
 
-  // Not on the effects page.
+  Button("abbPStop")->click();
+
+  // Not on the effects page, and on the text page a focused check box takes
+  // it as its own.
   ShowPage("TabSheet2");
-  EXPECT_FALSE(Button("abbPPlay")->isChecked());
   Press(Qt::Key_Space);
+  ShowPage("TabSheet3");
+  auto* bold = Child<QCheckBox>(*window, "cboxBold");
+  bold->setChecked(false);
+  bold->setFocus();
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(bold->isChecked());
   EXPECT_FALSE(Button("abbPPlay")->isChecked());
   EXPECT_FALSE(Child<InputPage>(*window, "TabSheet1")->Playing());
 }
 
-TEST_F(Shortcuts, ToolTipsNameTheirKeys) {
-  const struct {
-    const char* button;
-    const char* key;
-  } cases[] = {{"abbFLoad", "(Ctrl+O)"}, {"abbFSave", "(Ctrl+S)"},     {"abbInPic", "(Ctrl+I)"},
-               {"abbHelp", "(F1)"},      {"abbOutPreDel", "(Del)"},    {"abbPStop", "(Ctrl+Q)"},
-               {"abbUndo", "(Ctrl+Z)"},  {"abbOutPreNext", "(Right)"}, {"abbPPlay", "(Ctrl+W)"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
-    const QString tip = Button(c.button)->toolTip();
-    EXPECT_TRUE(tip.endsWith(QString::fromLatin1(c.key))) << tip.toStdString();
-    EXPECT_GT(tip.size(), static_cast<qsizetype>(std::string(c.key).size() + 1));
+// Every key has its catalog text in either catalog, and the control it
+// stands for names the key after that text; the panel's steps have no
+// button of their own.
+class ShortcutToolTips : public WindowTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ShortcutToolTips, NameTheirKeys) {
+  std::filesystem::copy_file(std::filesystem::path(DOTWRIGHT_BUILD_DATA_DIR) / GetParam(),
+                             CatalogFile());
+  const MessageCatalog catalog = MessageCatalog::Load(CatalogFile());
+  Open();
+  for (const ShortcutRow& row : dw::Shortcuts()) {
+    SCOPED_TRACE(row.name);
+    const std::string hint = catalog.Hint(row.hint);
+    EXPECT_FALSE(hint.empty());
+    const auto* control = window->findChild<QWidget*>(
+        QString::fromLatin1(row.hint.data(), static_cast<qsizetype>(row.hint.size())));
+    if (row.command == ShortcutCommand::kPanelNext || row.command == ShortcutCommand::kPanelBack) {
+      EXPECT_EQ(control, nullptr);
+      continue;
+    }
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->toolTip().toStdString(),
+              hint + " (" + std::string(row.key) + ")");
   }
+  EXPECT_TRUE(Close(Answer::Ok));
 }
+
+INSTANTIATE_TEST_SUITE_P(BothCatalogs, ShortcutToolTips,
+                         testing::Values("dotwright.MSG", "dotwright-en.MSG"));
 
 }  // namespace
 }  // namespace dw
