@@ -10,22 +10,23 @@
 #include "app/CommandLine.h"
 #include "app/ui/Picmunit1.h"
 #include "edit/ui/FrameStrip.h"
+#include "input/InputCommands.h"
 #include "input/ui/InputPage.h"
 #include "shell/ui/FileDialogs.h"
 
 namespace dw {
 namespace {
 
-// The local files among the dragged data, sorted by name: a file manager
-// hands them over in the order they were picked. Empty for text, pictures
-// and remote addresses.
+// The local files among the dragged data, in the user's order of names: a
+// file manager hands them over in the order they were picked. Empty for
+// text, pictures and remote addresses.
 std::vector<std::filesystem::path> DraggedFiles(const QMimeData* data) {
   std::vector<std::filesystem::path> files;
   if (data == nullptr || !data->hasUrls()) return files;
   for (const QUrl& url : data->urls()) {
     if (url.isLocalFile()) files.push_back(ToPath(url.toLocalFile()));
   }
-  std::sort(files.begin(), files.end());
+  std::sort(files.begin(), files.end(), PathLess);
   return files;
 }
 

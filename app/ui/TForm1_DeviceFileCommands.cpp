@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/RecentFiles.h"
 #include "app/ui/Picmunit1.h"
 #include "core/Cfilectl.h"
 #include "core/ControlStateCodes.h"
@@ -61,7 +60,7 @@ std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, boo
     shown = std::max(1, loaded.next);
     if (status == kDeviceFileOk) {
       DeviceFile = file;
-      RecentFiles = WithRecentFile(RecentFiles, file);
+      RememberRecentFile(file);
     }
   }
   if (status != kDeviceFileOk) ShowStatusError(status);
@@ -101,7 +100,7 @@ bool TForm1::SaveDeviceFile() {
     return false;
   }
   DeviceFile = cut ? names.FileName() : *file;
-  RecentFiles = WithRecentFile(RecentFiles, DeviceFile);
+  RememberRecentFile(DeviceFile);
   Output.MarkSaved();
   ShowFileStatus();
   return true;
