@@ -9,7 +9,8 @@ namespace dw {
 namespace {
 
 // "caption(*.a,*.b)|*.a;*.b|" for the extensions of the kinds `takes`
-// chooses, and their listed ones when `listed`.
+// chooses; with their listed ones when `listed`, a list too long to show,
+// "caption|*.a;*.b|".
 std::string Entry(const std::string& caption, bool (*takes)(InputDialogGroup), bool listed) {
   std::string shown;
   std::string patterns;
@@ -27,7 +28,7 @@ std::string Entry(const std::string& caption, bool (*takes)(InputDialogGroup), b
     if (!listed) continue;
     for (const std::string_view extension : kind.listedExtensions) add(extension);
   }
-  return caption + "(" + shown + ")|" + patterns + "|";
+  return (listed ? caption : caption + "(" + shown + ")") + "|" + patterns + "|";
 }
 
 }  // namespace

@@ -150,8 +150,6 @@ class TForm1 : public QMainWindow,
   // that no longer exists is taken off with a message, any other is opened.
   void FillRecentMenu();
   void OpenRecentFile(const std::filesystem::path& file);
-  // `file`, opened or saved, at the head of the recent files.
-  void RememberRecentFile(const std::filesystem::path& file);
   // The end of every load: the strip shows frame `shown`, and every frame
   // gets the current effect. The frames count as saved unless `unsaved`:
   // they were so before the load.

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 #include <algorithm>
+#include <system_error>
 
 #include "app/CommandLine.h"
 #include "app/ui/Picmunit1.h"
@@ -33,7 +34,15 @@ std::vector<std::filesystem::path> DraggedFiles(const QMimeData* data) {
 }  // namespace
 
 void TForm1::OpenFiles(const std::vector<std::filesystem::path>& files) {
-  const FilesToOpen sorted = SortFilesToOpen(files);
+  // A name relative to the folder the program started in would leave the
+  // dialogs' folders and the recent files empty or wrong later.
+  std::vector<std::filesystem::path> whole;
+  for (const std::filesystem::path& file : files) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    whole.push_back(error ? file : absolute);
+  }
+  const FilesToOpen sorted = SortFilesToOpen(whole);
   for (const std::filesystem::path& file : sorted.deviceFiles) {
     Output.History().Clear();
     const bool unsaved = Output.Unsaved();

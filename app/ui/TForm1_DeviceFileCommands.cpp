@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/RecentFiles.h"
 #include "app/ui/Picmunit1.h"
 #include "core/Cfilectl.h"
 #include "core/ControlStateCodes.h"
@@ -60,7 +61,7 @@ std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, boo
     shown = std::max(1, loaded.next);
     if (status == kDeviceFileOk) {
       DeviceFile = file;
-      RememberRecentFile(file);
+      RecentFiles = WithRecentFile(RecentFiles, file);
     }
   }
   if (status != kDeviceFileOk) ShowStatusError(status);
@@ -100,7 +101,7 @@ bool TForm1::SaveDeviceFile() {
     return false;
   }
   DeviceFile = cut ? names.FileName() : *file;
-  RememberRecentFile(DeviceFile);
+  RecentFiles = WithRecentFile(RecentFiles, DeviceFile);
   Output.MarkSaved();
   ShowFileStatus();
   return true;

@@ -22,14 +22,6 @@ void TForm1::FillRecentMenu() {
   }
 }
 
-void TForm1::RememberRecentFile(const std::filesystem::path& file) {
-  // A name from the command line is relative to a folder the next start may
-  // not be in.
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(file, error);
-  RecentFiles = WithRecentFile(RecentFiles, error ? file : absolute);
-}
-
 void TForm1::OpenRecentFile(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {

@@ -20,8 +20,7 @@ namespace {
 // loader.
 TEST(InputDialogFilter, ListsEveryKindThenTheOwnKindsByGroupThenAnyFile) {
   EXPECT_EQ(InputDialogFilter("Everything", "Pictures and videos", "Pictures", "Videos"),
-            "Everything(*.jpg,*.jpeg,*.jpe,*.jfif,*.png,*.bmp,*.avi,*.gif,*.tif,*.tiff,*.webp,"
-            "*.mp4,*.m4v,*.mov,*.3gp,*.mkv,*.webm,*.mpg,*.mpeg,*.mts,*.m2ts,*.wmv,*.flv,*.ogv)|"
+            "Everything|"
             "*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.avi;*.gif;*.tif;*.tiff;*.webp;"
             "*.mp4;*.m4v;*.mov;*.3gp;*.mkv;*.webm;*.mpg;*.mpeg;*.mts;*.m2ts;*.wmv;*.flv;*.ogv|"
             "Pictures and videos(*.jpg,*.jpeg,*.jpe,*.jfif,*.png,*.bmp,*.avi)|"

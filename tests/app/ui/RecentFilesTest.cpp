@@ -9,6 +9,7 @@
 #include "shell/FileHint.h"
 #include "shell/ui/FileDialogs.h"
 #include "tests/support/ui/Child.h"
+#include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -132,15 +133,20 @@ TEST_F(RecentFiles, AFileThatNoLongerExistsIsTakenOffWithAMessage) {
   EXPECT_EQ(Listed(), std::vector<fs::path>{File("kept.qml")});
 }
 
-// A file named on the command line relative to the folder the program was
-// started in is listed by its whole name, which any later start finds.
+// Files named on the command line relative to the folder the program was
+// started in are listed by their whole names, which any later start finds,
+// and the dialogs start in their folder.
 TEST_F(RecentFiles, ARelativeNameIsListedWhole) {
   WriteDeviceFile(File("here.qml"), {1});
+  WriteBytes(File("in.bmp"), ReadBytes(WriteGreyBmp(programFolder_.Path(), "in.bmp", 8, 6, 90)));
   const fs::path started = fs::current_path();
   fs::current_path(files_.Path());
-  window->OpenFiles({"here.qml"});
+  window->OpenFiles({"here.qml", "in.bmp"});
   fs::current_path(started);
+  ASSERT_TRUE(prompter.statusErrors.empty());
   EXPECT_EQ(Listed(), std::vector<fs::path>{File("here.qml")});
+  EXPECT_EQ(window->DirImg, files_.Path());
+  EXPECT_EQ(window->DirPicIn, files_.Path());
 }
 
 }  // namespace
