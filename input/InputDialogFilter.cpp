@@ -35,13 +35,17 @@ std::string Entry(const std::string& caption, bool (*takes)(InputDialogGroup), b
 
 std::string InputDialogFilter(const std::string& every, const std::string& own,
                               const std::string& stills, const std::string& videos) {
-  return Entry(every, [](InputDialogGroup) { return true; }, true) +
-         Entry(own, [](InputDialogGroup group) { return group != InputDialogGroup::kAnyFile; },
-               false) +
-         Entry(stills, [](InputDialogGroup group) { return group == InputDialogGroup::kStills; },
-               false) +
-         Entry(videos, [](InputDialogGroup group) { return group == InputDialogGroup::kVideos; },
-               false) +
+  return Entry(
+             every, [](InputDialogGroup) { return true; }, true) +
+         Entry(
+             own, [](InputDialogGroup group) { return group != InputDialogGroup::kAnyFile; },
+             false) +
+         Entry(
+             stills, [](InputDialogGroup group) { return group == InputDialogGroup::kStills; },
+             false) +
+         Entry(
+             videos, [](InputDialogGroup group) { return group == InputDialogGroup::kVideos; },
+             false) +
          "(*.*)|*.*";
 }
 

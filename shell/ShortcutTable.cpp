@@ -11,6 +11,8 @@ using enum ShortcutCommand;
 constexpr PageSet kPanelPage = Page(MainPage::kPanel);
 constexpr ShortcutPlace kAnywhere{};
 constexpr ShortcutPlace kOnPanelPage{kPanelPage};
+constexpr ShortcutPlace kButOnPanelPage{kEveryPage & ~kPanelPage};
+constexpr ShortcutPlace kOnInputOrPanelPage{Page(MainPage::kInput) | kPanelPage};
 constexpr ShortcutPlace kInStrip{kEveryPage, true};
 
 // The panel keys come first: Ctrl+S steps the panel page's frame there and
@@ -23,15 +25,14 @@ constexpr std::array kRows{
     ShortcutRow{kPanelNext, "ActNext", "Ctrl+S", kOnPanelPage, "PanelNext"},
     ShortcutRow{kPanelBack, "ActBack", "Ctrl+A", kOnPanelPage, "PanelBack"},
     ShortcutRow{kOpenDeviceFile, "ActOpen", "Ctrl+O", kAnywhere, "abbFLoad"},
-    ShortcutRow{kSaveDeviceFile, "ActSave", "Ctrl+S", {kEveryPage & ~kPanelPage}, "abbFSave"},
+    ShortcutRow{kSaveDeviceFile, "ActSave", "Ctrl+S", kButOnPanelPage, "abbFSave"},
     ShortcutRow{kAddPictures, "ActAddPictures", "Ctrl+I", kAnywhere, "abbInPic"},
     ShortcutRow{kUndo, "ActUndo", "Ctrl+Z", kAnywhere, "abbUndo"},
     ShortcutRow{kHelp, "ActHelp", "F1", kAnywhere, "abbHelp"},
     ShortcutRow{kDeleteFrame, "ActDeleteFrame", "Del", kInStrip, "abbOutPreDel"},
     ShortcutRow{kFrameBack, "ActFrameBack", "Left", kInStrip, "abbOutPreBack"},
     ShortcutRow{kFrameNext, "ActFrameNext", "Right", kInStrip, "abbOutPreNext"},
-    ShortcutRow{kPlayPause, "ActPlayPause", "Space",
-                {Page(MainPage::kInput) | kPanelPage}, "abbInFramePlay"},
+    ShortcutRow{kPlayPause, "ActPlayPause", "Space", kOnInputOrPanelPage, "abbInFramePlay"},
 };
 
 }  // namespace

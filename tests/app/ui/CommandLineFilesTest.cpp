@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QMimeData>
 #include <QSlider>
-#include <QUrl>
 #include <QToolButton>
+#include <QUrl>
 #include <memory>
 #include <string>
 #include <vector>

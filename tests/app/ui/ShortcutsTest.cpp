@@ -140,7 +140,8 @@ TEST_F(Shortcuts, StripKeysHoldOnlyInTheStripAndEditBoxesKeepTheirKeys) {
 TEST_F(Shortcuts, SpacePlaysAndPausesOnTheInputAndPanelPages) {
   AddInputs({WriteGreyAvi(programFolder_.Path(), "clip.avi", 6)});
   ShowPage("TabSheet1");
-  Button("abbInFramePlay")->setFocus();
+  // Clicked on to focus it, as a user does before the keys.
+  QTest::mouseClick(Child<QWidget>(*window, "LeadIn"), Qt::LeftButton);
   Press(Qt::Key_Space);
   EXPECT_TRUE(Child<InputPage>(*window, "TabSheet1")->Playing());
   EXPECT_FALSE(Button("abbInFramePause")->isChecked());
@@ -191,8 +192,7 @@ TEST_P(ShortcutToolTips, NameTheirKeys) {
       continue;
     }
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->toolTip().toStdString(),
-              hint + " (" + std::string(row.key) + ")");
+    EXPECT_EQ(control->toolTip().toStdString(), hint + " (" + std::string(row.key) + ")");
   }
   EXPECT_TRUE(Close(Answer::Ok));
 }

@@ -25,7 +25,8 @@ TEST(NameFilters, GiveQtTheEntryPatternsAfterEachWholeLabel) {
       {kDeviceFilter,
        {"Device files(*.qml,*.qma) (*.qml *.qma)", "Pictures(*.qml) (*.qml)",
         "Animations(*.qma) (*.qma)"}},
-      {"静止画(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp", {"静止画(*.jpg,*.png,*.bmp) (*.jpg *.png *.bmp)"}},
+      {"静止画(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp",
+       {"静止画(*.jpg,*.png,*.bmp) (*.jpg *.png *.bmp)"}},
       {"Panel (JPEG)(*.pnl)|*.pnl", {"Panel (JPEG)(*.pnl) (*.pnl)"}},
       {"Panels|*.pnl", {"Panels (*.pnl)"}},
       // The catalog's label missing: the patterns it gave are left.
