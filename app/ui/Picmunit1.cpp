@@ -41,7 +41,6 @@ QLabel* MakeLogo(QWidget* parent, const char* name, const QColor& colour) {
 TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* parent)
     : QMainWindow(parent), prompter_(prompter), program_(std::move(program)) {
   setWindowIcon(ApplicationIcon());
-  setAcceptDrops(true);
   auto* client = new QWidget(this);
   setCentralWidget(client);
   BuildToolBar(client);
@@ -53,6 +52,7 @@ TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* paren
   BuildColorSliders(client);
   BuildStatusBar();
   BuildShortcuts();
+  TakeDroppedFiles();
   setFixedSize(kClientSize);
   ConnectHandlers();
   ReadSettings();

@@ -128,6 +128,9 @@ class TForm1 : public QMainWindow,
   // line; anything else dropped is refused.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Files dragged over a control that takes drops of its own (an edit box
+  // takes text) open as on the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Start-up.
@@ -172,6 +175,8 @@ class TForm1 : public QMainWindow,
   void BuildFrameViews(QWidget* client);
   void BuildColorSliders(QWidget* client);
   void BuildStatusBar();
+  // Files dropped anywhere on the window open, an edit box too.
+  void TakeDroppedFiles();
   // One action a key of the shortcut table; the frame strip's keys hold
   // only while it has the focus.
   void BuildShortcuts();

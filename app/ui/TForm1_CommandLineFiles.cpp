@@ -51,6 +51,34 @@ void TForm1::OpenFiles(const std::vector<std::filesystem::path>& files) {
   if (!sorted.inputFiles.empty()) TabSheet1->AddFiles(sorted.inputFiles);
 }
 
+void TForm1::TakeDroppedFiles() {
+  setAcceptDrops(true);
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (control->acceptDrops()) control->installEventFilter(this);
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DraggedFiles(drag->mimeData()).empty()) break;
+      drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (DraggedFiles(drop->mimeData()).empty()) break;
+      dropEvent(drop);
+      return true;
+    }
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
   if (!DraggedFiles(event->mimeData()).empty()) event->acceptProposedAction();
 }

@@ -4,7 +4,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QToolButton>
 #include <QUrl>
@@ -67,12 +69,13 @@ class CommandLineFiles : public WindowTest {
 
   // Drags `data` over the window and drops it there, as a file manager does;
   // whether the window took the drag and the drop.
-  std::pair<bool, bool> Drop(const QMimeData& data) {
-    const QPoint at(300, 300);
+  std::pair<bool, bool> Drop(const QMimeData& data) { return DropOn(*window, data); }
+  std::pair<bool, bool> DropOn(QWidget& target, const QMimeData& data) {
+    const QPoint at(5, 5);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &enter);
+    QApplication::sendEvent(&target, &enter);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window.get(), &drop);
+    QApplication::sendEvent(&target, &drop);
     return {enter.isAccepted(), drop.isAccepted()};
   }
 
@@ -208,6 +211,29 @@ TEST_F(CommandLineFiles, DroppedFilesOpenAsNamedOnesInTheOrderOfTheirNames) {
   }
   EXPECT_EQ(Shown(), 5);
   EXPECT_EQ(SourceNames(), (std::vector<std::string>{"m.bmp", "z.jpg"}));
+}
+
+// The edit boxes take dropped text as their own, but dropped files open as
+// anywhere else on the window.
+TEST_F(CommandLineFiles, FilesDroppedOnAnEditBoxOpenToo) {
+  auto* memo = Child<QPlainTextEdit>(*window, "Memo1");
+  auto* number = Child<QLineEdit>(*window, "OutPreFrm");
+  const std::pair<QWidget*, const char*> boxes[] = {{memo->viewport(), "a.bmp"}, {number, "b.bmp"}};
+  // The second file asks where it goes.
+  prompter.insertPositionAnswers.push_back(kInsertAfter);
+  for (const auto& [box, name] : boxes) {
+    SCOPED_TRACE(name);
+    const auto data = FileUrls({WriteGreyBmp(files_.Path(), name, 8, 6, 90)});
+    data->setText(QString::fromLatin1(name));
+    EXPECT_EQ(DropOn(*box, *data), std::pair(true, true));
+  }
+  EXPECT_EQ(SourceNames(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
+  EXPECT_TRUE(memo->toPlainText().isEmpty());
+
+  QMimeData text;
+  text.setText(QStringLiteral("Hello"));
+  DropOn(*memo->viewport(), text);
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Hello"));
 }
 
 // Text, a web address or a picture's bytes are no files: the window takes
