@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/engine/Raster.h"
 #include "core/engine/TLead.h"
+#include "input/CourseFrames.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
 #include "input/InputStatus.h"
@@ -18,6 +20,10 @@ namespace dw::cli {
 // loader for what the program's own decoders leave.
 class InputFile {
  public:
+  // `windowBytes`: the memory budget of the store's windows.
+  explicit InputFile(std::int64_t windowBytes = TFrameData::kWindowBytes)
+      : store_(decoder_, windowBytes) {}
+
   // Empties the store and adds `file`.
   int Open(const std::filesystem::path& file);
   // Adds `file` after the files added so far (add all before reading any
@@ -38,6 +44,9 @@ class InputFile {
   const Raster& Frame(int number) { return frames_.Frame(number); }
   // The same frames for a generation.
   InputFrames& Frames() { return frames_; }
+  // The same frames read without windows, for a generation that reads a
+  // few frames across a long span.
+  InputFrames& Course() { return course_; }
   // Why frame `number`, within the frames, came out empty: its window did
   // not fit in memory (kInputOutOfMemory), or its file is damaged from a
   // frame on, found by decoding frames before it and named in the cause
@@ -52,8 +61,9 @@ class InputFile {
 
  private:
   DefaultFrameSource decoder_;
-  TFrameControl store_{decoder_};
+  TFrameControl store_;
   InputStoreFrames frames_{store_};
+  CourseFrames course_{store_, decoder_};
   // The decode test's frame, until the store takes it over.
   TLead tested_;
   std::string_view cause_;

@@ -34,7 +34,7 @@ int PlaceArea(const std::optional<AreaOption>& option, const char* name, int def
     return Fail(kInputNoPicture, name,
                 "the inputs have frames 1 to " + std::to_string(input.FrameCount()));
   }
-  const Raster& picture = input.Frames().Frame(number);
+  const Raster& picture = input.Course().Frame(number);
   if (picture.Empty()) {
     const InputFile::Failure failure = input.FrameFailure(number);
     return Fail(failure.status, failure.file.string(),
@@ -79,7 +79,9 @@ int Make(std::span<const std::string_view> args) {
     return Fail(kUsage, "make", "a .qml file holds one frame: give --frames 1 or write a .qma");
   }
 
-  InputFile input;
+  // The store decodes only what adding a file takes: the frames are read
+  // as the course goes, without windows.
+  InputFile input(0);
   for (const std::string& name : options.inputs) {
     // An input that is not there counts as one that gives no picture, as in pack.
     if (AccessOf(name) == FileAccess::kMissing) {
@@ -111,7 +113,7 @@ int Make(std::span<const std::string_view> args) {
   // effects page's effect on all of them.
   const OutputOptions& output = options.output;
   OutputFrames frames;
-  InsertMadeFrames(frames, 0, MakeFrames(request, input.Frames()), output.dither);
+  InsertMadeFrames(frames, 0, MakeFrames(request, input.Course()), output.dither);
   if (output.effect) frames.ApplyToAll(*output.effect, output.strength, output.dither);
   frames.SetColorCode(static_cast<BackgroundColorCode>(output.code));
   const DeviceFileStatus status = frames.Save(options.out);

@@ -29,6 +29,9 @@ namespace {
 // How many frames before the wanted one a second seek aims at, for demuxers
 // that seek by decoding time and land after the key frame the first needs.
 constexpr int kSeekRetryFrames = 16;
+// Frames from one key frame to the next as x264 and x265 place them unless
+// told otherwise.
+constexpr int kUsualKeyInterval = 250;
 
 // Which frames of the decoder's output a block keeps.
 struct Block {
@@ -284,6 +287,23 @@ int LocateByIndex(EngineInput& input, int first0, Block& block, bool& located) {
   return kEngineOk;
 }
 
+// The most entries of the index from one key frame to the next, or from the
+// last to the end, where the index lists every packet; 0 where it cannot
+// tell.
+int IndexKeyInterval(const EngineInput& input) {
+  if (!IndexListsEveryPacket(input)) return 0;
+  AVStream* stream = input.Video();
+  const int entries = avformat_index_get_entries_count(stream);
+  int interval = 0;
+  int lastKey = -1;
+  for (int i = 0; i < entries; ++i) {
+    if ((avformat_index_get_entry(stream, i)->flags & AVINDEX_KEYFRAME) == 0) continue;
+    if (lastKey >= 0) interval = std::max(interval, i - lastKey);
+    lastKey = i;
+  }
+  return lastKey < 0 ? 0 : std::max(interval, entries - lastKey);
+}
+
 // Decoding threads: one a core, up to where a 4K stream's frames in flight
 // still leave the memory to the window.
 int DecoderThreads(int threads) {
@@ -318,6 +338,12 @@ struct EngineStream::Decoding {
   // Frames the decoder gave so far, and whether it was sent the end.
   int decoded = 0;
   bool draining = false;
+  // The most packets from one key frame to the next: the index's, else the
+  // most seen so far, else x264's and x265's default.
+  int keyInterval = kUsualKeyInterval;
+  bool intervalKnown = false;
+  // Packets read since the last key frame; -1 before the first.
+  int sinceKey = -1;
 };
 
 namespace {
@@ -333,7 +359,25 @@ int BeginDecoding(Decoding& d, int threads) {
   d.frame.reset(av_frame_alloc());
   if (!d.packet || !d.frame) return kEngineDamaged;
   d.turn = StreamTurn(*d.input.Video());
+  if (const int interval = IndexKeyInterval(d.input); interval > 0) {
+    d.keyInterval = interval;
+    d.intervalKnown = true;
+  }
   return kEngineOk;
+}
+
+// Learns the key-frame interval from the packets read, where the index did
+// not tell it.
+void CountKeyFrames(Decoding& d, const AVPacket& packet) {
+  if (d.intervalKnown && d.sinceKey < 0) return;
+  if ((packet.flags & AV_PKT_FLAG_KEY) != 0) {
+    if (d.sinceKey > 0) {
+      d.keyInterval = d.intervalKnown ? std::max(d.keyInterval, d.sinceKey) : d.sinceKey;
+      d.intervalKnown = true;
+    }
+    d.sinceKey = 0;
+  }
+  if (d.sinceKey >= 0) ++d.sinceKey;
 }
 
 // Decodes on from where the decoding stands and appends the block's frames
@@ -363,6 +407,7 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
     if (!d.draining) {
       if (input.ReadVideoPacket(packet) == 0) {
         if (TooManyScans(input, *packet)) return kEngineTooLarge;
+        CountKeyFrames(d, *packet);
         // A packet the decoder refuses is passed over, as players do.
         avcodec_send_packet(codec, packet);
         av_packet_unref(packet);
@@ -450,14 +495,26 @@ void EngineStream::Close() {
 
 int EngineStream::Read(TLead& target, int firstPage, int pages, std::stop_token stop,
                        std::chrono::milliseconds allowed) {
+  return ReadFrom(target, std::max(firstPage, 1) - 1, pages, 0, std::move(stop), allowed);
+}
+
+int EngineStream::ReadFrame(TLead& target, int page, std::stop_token stop,
+                            std::chrono::milliseconds allowed) {
+  const int within = decoding_ ? decoding_->keyInterval : 0;
+  return ReadFrom(target, std::max(page, 1) - 1, 1, within, std::move(stop), allowed);
+}
+
+int EngineStream::ReadFrom(TLead& target, int first0, int pages, int within,
+                           std::stop_token stop, std::chrono::milliseconds allowed) {
   target.ClearBitmapList();
   if (pages <= 0) return kEngineNoFrame;
-  const int first0 = std::max(firstPage, 1) - 1;
   const Clock::time_point deadline = Clock::now() + allowed;
   int status = kEngineOk;
-  if (decoding_ && first0 == next_) {
+  if (decoding_ && first0 >= next_ && first0 - next_ <= within) {
     decoding_->input.SetDeadline(deadline);
     Block block;
+    // The decoder's next frame is frame next_.
+    block.skip = decoding_->decoded + (first0 - next_);
     block.pages = pages;
     block.threads = threads_;
     Outcome outcome = Outcome::kDone;

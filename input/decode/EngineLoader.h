@@ -62,6 +62,13 @@ class EngineStream {
   // requested it gives up with kEngineStopped and an empty list.
   int Read(TLead& target, int firstPage, int pages, std::stop_token stop = {},
            std::chrono::milliseconds allowed = kEngineTimeLimit);
+  // Frame `page` alone, the picture Read gives for it, for a reader that
+  // skips frames: a frame no more than the stream's key-frame interval
+  // after where the last read ended is decoded on to, the frames between
+  // decoded but not converted; a farther or an earlier one is sought from
+  // the key frame before it.
+  int ReadFrame(TLead& target, int page, std::stop_token stop = {},
+                std::chrono::milliseconds allowed = kEngineTimeLimit);
   // Frees the demuxer, the decoder and its frames; the next block starts
   // afresh.
   void Close();
@@ -70,6 +77,10 @@ class EngineStream {
   struct Decoding;
 
  private:
+  // Read, decoding on when frame `first0` lies at most `within` frames
+  // after the last one read.
+  int ReadFrom(TLead& target, int first0, int pages, int within, std::stop_token stop,
+               std::chrono::milliseconds allowed);
   int Start(TLead& target, int first0, int pages, std::chrono::steady_clock::time_point deadline,
             std::stop_token stop);
 

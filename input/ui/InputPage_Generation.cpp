@@ -5,7 +5,7 @@
 
 #include "core/ControlStateCodes.h"
 #include "core/ui/UpDown.h"
-#include "input/InputStoreFrames.h"
+#include "input/CourseFrames.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {
@@ -24,7 +24,7 @@ void InputPage::abbExecuteClick() {
   request.width = panel.Width;
   request.height = panel.Height;
   TFrameControl& store = host_->InputStore();
-  InputStoreFrames input(store);
+  CourseFrames input(store, host_->Decoders());
   const std::vector<MadeFrame> made = MakeFrames(request, input);
   // The areas keep the picture sizes the generation took for them.
   areas.start = request.start;
