@@ -58,6 +58,9 @@ class InputFile {
     std::string cause;
   };
   Failure FrameFailure(int number);
+  // Frees the decoded window and its decoder; a frame asked for later is
+  // decoded again.
+  void ReleaseFrames() { store_.ReleaseFrames(); }
 
  private:
   DefaultFrameSource decoder_;

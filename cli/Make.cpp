@@ -79,9 +79,7 @@ int Make(std::span<const std::string_view> args) {
     return Fail(kUsage, "make", "a .qml file holds one frame: give --frames 1 or write a .qma");
   }
 
-  // The store decodes only what adding a file takes: the frames are read
-  // as the course goes, without windows.
-  InputFile input(0);
+  InputFile input;
   for (const std::string& name : options.inputs) {
     // An input that is not there counts as one that gives no picture, as in pack.
     if (AccessOf(name) == FileAccess::kMissing) {
@@ -92,6 +90,9 @@ int Make(std::span<const std::string_view> args) {
     }
   }
 
+  // The frames are read as the course goes, without windows: the window
+  // adding decoded, and its decoder, give their memory to the course's.
+  input.ReleaseFrames();
   const PanelProfile panel;
   MakeRequest request;
   request.start.kind = CropArea::kStart;

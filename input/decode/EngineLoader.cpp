@@ -516,7 +516,7 @@ int EngineStream::ReadFrom(TLead& target, int first0, int pages, int within,
     // The decoder's next frame is frame next_.
     block.skip = decoding_->decoded + (first0 - next_);
     block.pages = pages;
-    block.threads = threads_;
+    block.threads = ConversionThreads(pages);
     Outcome outcome = Outcome::kDone;
     status = DecodeBlockFrom(*decoding_, block, target, outcome, stop);
   } else {
@@ -543,7 +543,7 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
   Block block;
   block.skip = first0;
   block.pages = pages;
-  block.threads = threads_;
+  block.threads = ConversionThreads(pages);
   if (first0 > 0) {
     EngineInput indexed;
     if (const int status = indexed.Open(*source, deadline); status != kEngineOk) return status;

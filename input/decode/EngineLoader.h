@@ -83,6 +83,9 @@ class EngineStream {
                std::chrono::milliseconds allowed);
   int Start(TLead& target, int first0, int pages, std::chrono::steady_clock::time_point deadline,
             std::stop_token stop);
+  // A frame alone is converted where it is decoded: there is nothing to
+  // convert beside it.
+  int ConversionThreads(int pages) const { return pages == 1 ? 1 : threads_; }
 
   std::filesystem::path file_;
   RandomAccess* source_ = nullptr;
