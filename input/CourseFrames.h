@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 
@@ -37,9 +38,22 @@ class CourseFrames : public InputFrames {
   // The source whose stream is open, and the stream.
   const TFrameData* streamed_ = nullptr;
   std::unique_ptr<BlockStream> stream_;
-  // The frame read last, asked for again by a course that lingers on it.
-  TLead read_;
-  int readNumber_ = 0;
+  // A frame read, by its number (0: none).
+  struct Read {
+    int number = 0;
+    TLead frame;
+  };
+  // The picture of the frame read, from `read`: none when it did not decode.
+  const Raster& PictureOf(const Read& read) const;
+
+  // Bytes of pictures the frames read last take at most: two of 1080p, one
+  // of 4K.
+  static constexpr std::size_t kHeldBytes = std::size_t{16} << 20;
+
+  // The two frames read last, the last first: a course that lingers on a
+  // frame asks for it again, and the areas' frames, read before a course
+  // that ends on one of them, are read only once for a dissolve or a wipe.
+  Read read_[2];
   Raster none_;
 };
 

@@ -287,23 +287,6 @@ int LocateByIndex(EngineInput& input, int first0, Block& block, bool& located) {
   return kEngineOk;
 }
 
-// The most entries of the index from one key frame to the next, or from the
-// last to the end, where the index lists every packet; 0 where it cannot
-// tell.
-int IndexKeyInterval(const EngineInput& input) {
-  if (!IndexListsEveryPacket(input)) return 0;
-  AVStream* stream = input.Video();
-  const int entries = avformat_index_get_entries_count(stream);
-  int interval = 0;
-  int lastKey = -1;
-  for (int i = 0; i < entries; ++i) {
-    if ((avformat_index_get_entry(stream, i)->flags & AVINDEX_KEYFRAME) == 0) continue;
-    if (lastKey >= 0) interval = std::max(interval, i - lastKey);
-    lastKey = i;
-  }
-  return lastKey < 0 ? 0 : std::max(interval, entries - lastKey);
-}
-
 // Decoding threads: one a core, up to where a 4K stream's frames in flight
 // still leave the memory to the window.
 int DecoderThreads(int threads) {
@@ -338,8 +321,8 @@ struct EngineStream::Decoding {
   // Frames the decoder gave so far, and whether it was sent the end.
   int decoded = 0;
   bool draining = false;
-  // The most packets from one key frame to the next: the index's, else the
-  // most seen so far, else x264's and x265's default.
+  // The most packets from one key frame to the next seen so far, else
+  // x264's and x265's default.
   int keyInterval = kUsualKeyInterval;
   bool intervalKnown = false;
   // Packets read since the last key frame; -1 before the first.
@@ -359,17 +342,11 @@ int BeginDecoding(Decoding& d, int threads) {
   d.frame.reset(av_frame_alloc());
   if (!d.packet || !d.frame) return kEngineDamaged;
   d.turn = StreamTurn(*d.input.Video());
-  if (const int interval = IndexKeyInterval(d.input); interval > 0) {
-    d.keyInterval = interval;
-    d.intervalKnown = true;
-  }
   return kEngineOk;
 }
 
-// Learns the key-frame interval from the packets read, where the index did
-// not tell it.
+// Learns the key-frame interval from the packets read.
 void CountKeyFrames(Decoding& d, const AVPacket& packet) {
-  if (d.intervalKnown && d.sinceKey < 0) return;
   if ((packet.flags & AV_PKT_FLAG_KEY) != 0) {
     if (d.sinceKey > 0) {
       d.keyInterval = d.intervalKnown ? std::max(d.keyInterval, d.sinceKey) : d.sinceKey;
@@ -478,6 +455,28 @@ int DecodeBlockFrom(Decoding& d, const Block& block, TLead& target, Outcome& out
   return status;
 }
 
+// True when seeking to frame `first0` decodes fewer frames than decoding on
+// to it from frame `next`: where the index lists every packet, when a key
+// frame lies at or before it more than a seek's own cost after `next`;
+// elsewhere, when it lies more than the key-frame interval ahead.
+bool SeekSaves(const Decoding& d, int next, int first0) {
+  // What a seek costs beside its decoding: the file opened and its index
+  // read again, about as long as decoding this many frames.
+  constexpr int kSeekCostFrames = 8;
+  if (first0 < next) return true;
+  if (!IndexListsEveryPacket(d.input)) return first0 - next > d.keyInterval;
+  AVStream* stream = d.input.Video();
+  const int entries = avformat_index_get_entries_count(stream);
+  int shown = 0;
+  int key = 0;
+  for (int i = 0; i < entries && shown <= first0; ++i) {
+    const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
+    if ((entry->flags & AVINDEX_KEYFRAME) != 0) key = shown;
+    if ((entry->flags & AVINDEX_DISCARD_FRAME) == 0) ++shown;
+  }
+  return key - next > kSeekCostFrames;
+}
+
 }  // namespace
 
 EngineStream::EngineStream(std::filesystem::path file, int threads)
@@ -495,22 +494,24 @@ void EngineStream::Close() {
 
 int EngineStream::Read(TLead& target, int firstPage, int pages, std::stop_token stop,
                        std::chrono::milliseconds allowed) {
-  return ReadFrom(target, std::max(firstPage, 1) - 1, pages, 0, std::move(stop), allowed);
+  const int first0 = std::max(firstPage, 1) - 1;
+  return ReadFrom(target, first0, pages, first0 == next_, std::move(stop), allowed);
 }
 
 int EngineStream::ReadFrame(TLead& target, int page, std::stop_token stop,
                             std::chrono::milliseconds allowed) {
-  const int within = decoding_ ? decoding_->keyInterval : 0;
-  return ReadFrom(target, std::max(page, 1) - 1, 1, within, std::move(stop), allowed);
+  const int first0 = std::max(page, 1) - 1;
+  const bool seek = !decoding_ || SeekSaves(*decoding_, next_, first0);
+  return ReadFrom(target, first0, 1, !seek, std::move(stop), allowed);
 }
 
-int EngineStream::ReadFrom(TLead& target, int first0, int pages, int within,
+int EngineStream::ReadFrom(TLead& target, int first0, int pages, bool decodeOn,
                            std::stop_token stop, std::chrono::milliseconds allowed) {
   target.ClearBitmapList();
   if (pages <= 0) return kEngineNoFrame;
   const Clock::time_point deadline = Clock::now() + allowed;
   int status = kEngineOk;
-  if (decoding_ && first0 >= next_ && first0 - next_ <= within) {
+  if (decoding_ && decodeOn && first0 >= next_) {
     decoding_->input.SetDeadline(deadline);
     Block block;
     // The decoder's next frame is frame next_.

@@ -63,10 +63,11 @@ class EngineStream {
   int Read(TLead& target, int firstPage, int pages, std::stop_token stop = {},
            std::chrono::milliseconds allowed = kEngineTimeLimit);
   // Frame `page` alone, the picture Read gives for it, for a reader that
-  // skips frames: a frame no more than the stream's key-frame interval
-  // after where the last read ended is decoded on to, the frames between
-  // decoded but not converted; a farther or an earlier one is sought from
-  // the key frame before it.
+  // skips frames: a frame after where the last read ended is decoded on to,
+  // the frames between decoded but not converted, unless a key frame closer
+  // to it lies between (by the index; without one, unless it lies farther
+  // ahead than the stream's key-frame interval); then, and for an earlier
+  // frame, it is sought from the key frame before it.
   int ReadFrame(TLead& target, int page, std::stop_token stop = {},
                 std::chrono::milliseconds allowed = kEngineTimeLimit);
   // Frees the demuxer, the decoder and its frames; the next block starts
@@ -77,9 +78,9 @@ class EngineStream {
   struct Decoding;
 
  private:
-  // Read, decoding on when frame `first0` lies at most `within` frames
-  // after the last one read.
-  int ReadFrom(TLead& target, int first0, int pages, int within, std::stop_token stop,
+  // Read, decoding on from where the last read ended when `decodeOn` is set
+  // and frame `first0` lies there or after.
+  int ReadFrom(TLead& target, int first0, int pages, bool decodeOn, std::stop_token stop,
                std::chrono::milliseconds allowed);
   int Start(TLead& target, int first0, int pages, std::chrono::steady_clock::time_point deadline,
             std::stop_token stop);

@@ -54,9 +54,10 @@ bool WriteCase(const fs::path& file, const ClipCase& c) {
 }
 
 // The frames asked for in turn: every frame, sparse ones on both sides of
-// key frames, frames asked for again, and a way back.
+// key frames, frames asked for again (at once and after another), and a way
+// back.
 const std::vector<int> kAsked = {
-    1,  2,  3,  4,   5,   30,  59,  60,  61,  62,  62,  63,  120, 122,
+    1,  2,  3,  4,   5,   30,  59,  30,  60,  61,  62,  62,  63,  120, 122,
     121, 180, 181, 182, 199, 200, 150, 10,  90, 91,  178, 179, 200, 1,
 };
 
