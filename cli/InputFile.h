@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,10 +19,6 @@ namespace dw::cli {
 // loader for what the program's own decoders leave.
 class InputFile {
  public:
-  // `windowBytes`: the memory budget of the store's windows.
-  explicit InputFile(std::int64_t windowBytes = TFrameData::kWindowBytes)
-      : store_(decoder_, windowBytes) {}
-
   // Empties the store and adds `file`.
   int Open(const std::filesystem::path& file);
   // Adds `file` after the files added so far (add all before reading any
@@ -64,7 +59,7 @@ class InputFile {
 
  private:
   DefaultFrameSource decoder_;
-  TFrameControl store_;
+  TFrameControl store_{decoder_};
   InputStoreFrames frames_{store_};
   CourseFrames course_{store_, decoder_};
   // The decode test's frame, until the store takes it over.
