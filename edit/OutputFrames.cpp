@@ -1,6 +1,7 @@
 #include "edit/OutputFrames.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,64 @@ OutputStatus OutputFrames::Insert(int at, Raster colour, Raster device) {
 OutputStatus OutputFrames::Copy(int from, int to) {
   if (from < 0 || from >= Count()) return kOutputNoFrame;
   return Insert(to, colour_.BitmapListItem(from), device_.BitmapListItem(from));
+}
+
+OutputStatus OutputFrames::Duplicate(int index) {
+  if (!HasFrame(index)) return kOutputNoFrame;
+  return InsertRecorded(index + 1, colour_.SharedBitmapListItem(index),
+                        device_.SharedBitmapListItem(index), index);
+}
+
+OutputStatus OutputFrames::InsertBlank(int index) {
+  if (!HasFrame(index)) return kOutputNoFrame;
+  const Raster& device = Device().BitmapListItem(index);
+  const Raster& colour = Colour().BitmapListItem(index);
+  auto blankDevice = std::make_shared<Raster>(device.Width(), device.Height(), device.Bits());
+  // The frame it follows may be tinted with the background colour already.
+  blankDevice->Palette() = device.Palette();
+  return InsertRecorded(index + 1,
+                        std::make_shared<Raster>(colour.Width(), colour.Height(), colour.Bits()),
+                        std::move(blankDevice), index);
+}
+
+OutputStatus OutputFrames::InsertRecorded(int at, std::shared_ptr<const Raster> colour,
+                                          std::shared_ptr<const Raster> device, int shown) {
+  if (Room() <= 0) return kOutputFull;
+  history_.AddListsSnapshot(colour_, device_, shown);
+  Changed();
+  colour_.InsertBitmapListItem(at, std::move(colour));
+  device_.InsertBitmapListItem(at, std::move(device));
+  Select(at);
+  return kOutputOk;
+}
+
+OutputStatus OutputFrames::Move(int index, int delta) {
+  const int to = index + delta;
+  if (!HasFrame(index) || !HasFrame(to)) return kOutputNoFrame;
+  if (delta == 0) return kOutputOk;
+  history_.AddListsSnapshot(colour_, device_, index);
+  Changed();
+  for (TLead* list : {&colour_, &device_}) {
+    std::shared_ptr<const Raster> moved = list->SharedBitmapListItem(index);
+    list->SetBitmapListIndex(index);
+    list->RemoveBitmap();
+    list->InsertBitmapListItem(to, std::move(moved));
+  }
+  Select(to);
+  return kOutputOk;
+}
+
+OutputStatus OutputFrames::BeginDotEdit(int index) {
+  if (!HasFrame(index)) return kOutputNoFrame;
+  history_.AddDeviceFrameSnapshot(device_, index);
+  return kOutputOk;
+}
+
+OutputStatus OutputFrames::SetDeviceFrame(int index, Raster frame) {
+  if (!HasFrame(index)) return kOutputNoFrame;
+  Changed();
+  device_.SetBitmapListItem(index, std::make_shared<Raster>(std::move(frame)));
+  return kOutputOk;
 }
 
 OutputStatus OutputFrames::Delete(int index) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "core/BackgroundColorCode.h"
@@ -29,9 +30,10 @@ enum OutputStatus : int {
 // colour list, LeadCLF) and as the same frame in the four device levels
 // (the device list, LeadMNF), at most kMaxFrames of them, with the history
 // of their editing steps and the background colour code they are saved
-// with. The two lists always have the same length and order. Delete and
-// Clear record both whole lists; every other change of that length clears
-// the history, so that every snapshot fits the lists it is put back into.
+// with. The two lists always have the same length and order. Delete, Clear
+// and the frame operations of the strip (Duplicate, InsertBlank, Move)
+// record both whole lists; every other change of that length clears the
+// history, so that every snapshot fits the lists it is put back into.
 class OutputFrames {
  public:
   static constexpr int kMaxFrames = 90;
@@ -82,6 +84,31 @@ class OutputFrames {
   // Inserts a copy of frame `from` before frame `to` and makes the copy
   // current in both lists.
   OutputStatus Copy(int from, int to);
+  // The frame strip's operations on frame `index`. Each records both lists
+  // first with `index` as the frame shown, as Delete does, so that Undo
+  // takes it back whole.
+  //
+  // Inserts a copy of frame `index` after it and makes the copy current in
+  // both lists. Refused when full.
+  OutputStatus Duplicate(int index);
+  // Inserts after frame `index` a blank frame of its size, level 0 in the
+  // device list and black in the colour list, and makes it current in both.
+  // Refused when full.
+  OutputStatus InsertBlank(int index);
+  // Moves frame `index` by `delta` places (negative: earlier) in both lists,
+  // the frames between closing up, and makes it current in both. Without a
+  // frame at `index` or at `index + delta` nothing happens.
+  OutputStatus Move(int index, int delta);
+
+  // Records device frame `index` as it is now, with `index` as the frame
+  // shown, before the dots are drawn into it: the changes SetDeviceFrame
+  // makes after one such call (a stroke, a fill, a paste, a shift) are one
+  // step, which Undo takes back whole.
+  OutputStatus BeginDotEdit(int index);
+  // Replaces device frame `index` with `frame`, that frame with dots drawn;
+  // records nothing.
+  OutputStatus SetDeviceFrame(int index, Raster frame);
+
   // Removes frame `index`; the one after it (or the new last) becomes
   // current. Both lists are recorded first, with `index` as the frame shown,
   // so that Undo puts the frame back. Without such a frame nothing happens.
@@ -97,9 +124,9 @@ class OutputFrames {
   // effect (which drops anything drawn into device frames alone). Each list
   // keeps its current item.
   void ApplyToAll(Effect effect, int strength, Dither dither);
-  // Puts the newest snapshot back. After whole lists were put back, the
-  // frame (0-based) that was shown before their step, now current; nothing
-  // otherwise.
+  // Puts the newest snapshot back. After whole lists or a dot edit were put
+  // back, the frame (0-based) that was shown before their step, now current;
+  // nothing otherwise.
   std::optional<int> Undo();
 
   // Records a snapshot of device frame `index` alone, then burns the text
@@ -139,6 +166,10 @@ class OutputFrames {
   void Changed() { ++revision_; }
   // `at` as the index an insert puts a frame at.
   int InsertIndex(int at) const { return at < 0 || at > Count() ? Count() : at; }
+  bool HasFrame(int index) const { return index >= 0 && index < Count(); }
+  // Inserts the two pictures at `at` as one undo step that shows `shown`.
+  OutputStatus InsertRecorded(int at, std::shared_ptr<const Raster> colour,
+                              std::shared_ptr<const Raster> device, int shown);
 
   TLead colour_;
   TLead device_;

@@ -4,16 +4,9 @@
 
 #include "core/CropArea.h"
 #include "core/TextViewScale.h"
+#include "edit/DotPosition.h"
 
 namespace dw {
-
-// A dot of a device frame.
-struct DotPosition {
-  int x = 0;
-  int y = 0;
-
-  friend bool operator==(const DotPosition&, const DotPosition&) = default;
-};
 
 // The dot at which the text area's top-left corner (text view pixels)
 // lands: each product truncated toward zero. The preview and both

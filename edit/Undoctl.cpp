@@ -74,7 +74,20 @@ void TUndoData::CaptureLists(const TLead& colour, const TLead& device, int shown
   lists_ = Lists{SharedItems(colour), SharedItems(device), shown};
 }
 
+void TUndoData::CaptureDeviceFrame(const TLead& device, int index) {
+  frame_ = Frame{device.SharedBitmapListItem(index), index};
+}
+
 std::optional<int> TUndoData::Restore(ColourList colour, DeviceList device) {
+  if (frame_) {
+    if (device.list != nullptr && frame_->index < device.list->BitmapListCount()) {
+      device.list->SetBitmapListItem(frame_->index, std::move(frame_->device));
+    }
+    for (TLead* list : {colour.list, device.list}) {
+      if (list != nullptr) list->SetBitmapListIndex(frame_->index);
+    }
+    return frame_->index;
+  }
   if (lists_) {
     if (colour.list != nullptr) PutItems(lists_->colour, *colour.list, lists_->shown);
     if (device.list != nullptr) PutItems(lists_->device, *device.list, lists_->shown);
@@ -87,7 +100,8 @@ std::optional<int> TUndoData::Restore(ColourList colour, DeviceList device) {
 
 std::size_t TUndoData::Bytes() const {
   const std::size_t lists = lists_ ? SharedBytes(lists_->colour) + SharedBytes(lists_->device) : 0;
-  return lists + (colour_ ? RunBytes(*colour_) : 0) + (device_ ? RunBytes(*device_) : 0);
+  const std::size_t frame = frame_ ? PictureBytes(*frame_->device) : 0;
+  return lists + frame + (colour_ ? RunBytes(*colour_) : 0) + (device_ ? RunBytes(*device_) : 0);
 }
 
 TUndoControl::TUndoControl(int depth) : depth_(std::max(depth, 0)) {}
@@ -101,6 +115,12 @@ int TUndoControl::AddSnapshot(int first, int count, ColourList colour, DeviceLis
 int TUndoControl::AddListsSnapshot(const TLead& colour, const TLead& device, int shown) {
   TUndoData snapshot;
   snapshot.CaptureLists(colour, device, shown);
+  return Push(std::move(snapshot));
+}
+
+int TUndoControl::AddDeviceFrameSnapshot(const TLead& device, int index) {
+  TUndoData snapshot;
+  snapshot.CaptureDeviceFrame(device, index);
   return Push(std::move(snapshot));
 }
 

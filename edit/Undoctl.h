@@ -24,9 +24,10 @@ struct DeviceList {
 };
 
 // One snapshot, taken just before an editing step: copies of a run of
-// consecutive output frames, of the colour list, the device list or both; or,
-// before a step that changes the number of frames, both whole lists and the
-// frame that was shown.
+// consecutive output frames, of the colour list, the device list or both;
+// one device frame about to be drawn into; or, before a step that changes
+// the number or order of the frames, both whole lists and the frame that was
+// shown.
 class TUndoData {
  public:
   // Copies items first .. first + count - 1 of each list given. The run is
@@ -38,11 +39,15 @@ class TUndoData {
   // before the step. The pictures are shared with the lists, not copied: a
   // list copies a shared picture before it changes it.
   void CaptureLists(const TLead& colour, const TLead& device, int shown);
+  // Keeps device frame `index` (shared, as above), to be put back with
+  // `index` as the frame shown.
+  void CaptureDeviceFrame(const TLead& device, int index);
   // Puts the copies back over the same items; a list the snapshot holds no
   // copy of is left untouched, as are items the list no longer has. Whole
   // lists replace the lists' pictures, and the frame shown before becomes
-  // current in both and is returned; a run returns nothing. The copies are
-  // moved out, so a snapshot is restored once.
+  // current in both and is returned; so does the frame of a device frame
+  // kept alone, put back over its item. A run returns nothing. The copies
+  // are moved out, so a snapshot is restored once.
   std::optional<int> Restore(ColourList colour, DeviceList device);
 
   // Bytes of picture data and palettes held by the copies.
@@ -61,6 +66,12 @@ class TUndoData {
     int shown = 0;
   };
   std::optional<Lists> lists_;
+
+  struct Frame {
+    std::shared_ptr<const Raster> device;
+    int index = 0;
+  };
+  std::optional<Frame> frame_;
 };
 
 // The undo history of the output frames: at most `depth` snapshots, the
@@ -76,9 +87,11 @@ class TUndoControl {
   int AddSnapshot(int first, int count, ColourList colour, DeviceList device);
   // The same with a snapshot of both whole lists (TUndoData::CaptureLists).
   int AddListsSnapshot(const TLead& colour, const TLead& device, int shown);
+  // The same with one device frame (TUndoData::CaptureDeviceFrame).
+  int AddDeviceFrameSnapshot(const TLead& device, int index);
   // Takes the newest snapshot off and restores it into the lists; nothing
   // happens when the history is empty. The frame to show again after whole
-  // lists were put back; nothing otherwise.
+  // lists or a device frame kept alone were put back; nothing otherwise.
   std::optional<int> UndoLast(ColourList colour, DeviceList device);
   void Clear();
 
