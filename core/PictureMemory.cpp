@@ -5,10 +5,14 @@
 namespace dw {
 
 void KeepPictureMemory() {
-  constexpr int kHeapPictureLimit = 32 << 20;
-  constexpr int kKeptHeap = 512 << 20;
+  constexpr int kHeapPictureLimit = 4 << 20;
+  constexpr int kKeptHeap = 16 << 20;
+  constexpr int kHeaps = 2;
   mallopt(M_MMAP_THRESHOLD, kHeapPictureLimit);
   mallopt(M_TRIM_THRESHOLD, kKeptHeap);
+  mallopt(M_ARENA_MAX, kHeaps);
 }
+
+void GiveBackPictureMemory() { malloc_trim(0); }
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/PictureMemory.h"
 #include "input/FileStamp.h"
 #include "input/decode/InputKind.h"
 #include "input/decode/LimitRefusal.h"
@@ -264,6 +265,7 @@ void TFrameControl::RemoveCurrent() {
   Shift(after, -frames);
   if (!Empty()) current_->SeekFrame(current_->firstIndex, true);
   totalFrames_ -= frames;
+  GiveBackPictureMemory();
 }
 
 void TFrameControl::Clear() {
@@ -271,6 +273,7 @@ void TFrameControl::Clear() {
   current_ = sources_.end();
   totalFrames_ = 0;
   currentIndex_ = 0;
+  GiveBackPictureMemory();
 }
 
 TLead* TFrameControl::Select(int index) {

@@ -23,9 +23,10 @@ class TFrameData {
  public:
   // Frames decoded at a time, at most.
   static constexpr int kWindow = 100;
-  // Bytes of pictures one window holds at most: ten frames of 4K, 43 of
-  // 1080p, the full window for anything up to 1024 x 873.
-  static constexpr std::int64_t kWindowBytes = std::int64_t{256} << 20;
+  // Bytes of pictures one window holds at most: six frames of 4K, 27 of
+  // 1080p, the full window for anything up to 1024 x 546. Beside them a
+  // 4K decoder holds about as much again while it decodes.
+  static constexpr std::int64_t kWindowBytes = std::int64_t{160} << 20;
 
   // Counts the file's frames; the control starts without pictures. The
   // first window takes over `tested` while the file keeps its stamp.

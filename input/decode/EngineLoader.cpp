@@ -11,6 +11,11 @@
 #include <thread>
 #include <vector>
 
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+
+#include "core/PictureMemory.h"
 #include "core/engine/Turn.h"
 #include "input/decode/ConversionPool.h"
 #include "input/decode/DisplayMatrix.h"
@@ -249,12 +254,24 @@ int LocateByIndex(EngineInput& input, int first0, Block& block, bool& located) {
   return kEngineOk;
 }
 
-// Decoding threads: one a core, up to where a 4K stream's frames in flight
-// still leave the memory to the window.
-int DecoderThreads(int threads) {
+// Bytes of one decoded frame of the stream, as the decoder holds it.
+std::int64_t DecodedFrameBytes(const AVCodecParameters& stream) {
+  const int bytes = av_image_get_buffer_size(static_cast<AVPixelFormat>(stream.format),
+                                             stream.width, stream.height, 1);
+  return bytes > 0 ? bytes : std::int64_t{stream.width} * stream.height * 3;
+}
+
+// Decoding threads: one a core, as many as the frames they hold in flight
+// fit in kDecoderFramesBytes beside the window (two for 4K in 10 bits, five
+// in 8 bits), and at least one.
+int DecoderThreads(int threads, std::int64_t frameBytes) {
   constexpr int kMostThreads = 8;
+  constexpr std::int64_t kDecoderFramesBytes = std::int64_t{64} << 20;
   if (threads != kEngineAllCores) return std::max(threads, 1);
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+  const std::int64_t fit = kDecoderFramesBytes / std::max<std::int64_t>(frameBytes, 1);
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1,
+                                                   kMostThreads));
 }
 
 int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec) {
@@ -266,7 +283,7 @@ int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec
   codec->pkt_timebase = input.Video()->time_base;
   // Frames and slices decoded on every core; the frames come out the same
   // and in the same order, only later after their packets.
-  codec->thread_count = DecoderThreads(threads);
+  codec->thread_count = DecoderThreads(threads, DecodedFrameBytes(*input.Video()->codecpar));
   codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
   return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kEngineDamaged : kEngineOk;
 }
@@ -421,6 +438,8 @@ int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
   const int status =
       LoadBlock(target, source, std::max(firstPage, 1) - 1, pages, Clock::now() + allowed, threads);
   if (status != kEngineOk) target.ClearBitmapList();
+  // The decoder is closed: its frames and buffer pools are no longer needed.
+  GiveBackPictureMemory();
   return status;
 }
 

@@ -1,6 +1,7 @@
 // Making the frames between the start and the end area.
 
 #include "core/ControlStateCodes.h"
+#include "core/PictureMemory.h"
 #include "input/InputStoreFrames.h"
 #include "input/ui/InputPage.h"
 
@@ -29,6 +30,8 @@ void InputPage::abbExecuteClick() {
   // again, so that deleting the current source deletes the one shown.
   if (store.TotalFrames() > 0) store.Select(tbInFrame->value() - 1);
   host_->InsertMadeFrames(made);
+  // The windows the generation read and its work pictures are freed.
+  GiveBackPictureMemory();
 }
 
 void InputPage::MkFrmChange() { host_->SetControlState(kStateFramesToMake); }

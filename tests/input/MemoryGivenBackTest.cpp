@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "core/PictureMemory.h"
+#include "input/DefaultFrameSource.h"
+#include "input/InputCommands.h"
+#include "tests/support/FfmpegFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace dw {
+namespace {
+
+// Resident memory of this process in bytes, from /proc/self/status.
+long long ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  while (status >> name) {
+    long long kb = 0;
+    if (name == "VmRSS:" && status >> kb) return kb * 1024;
+    status.ignore(4096, '\n');
+  }
+  return -1;
+}
+
+struct Removal {
+  const char* name;
+  InputRange (*remove)(TFrameControl& store);
+};
+
+struct Resident {
+  long long before = -1;
+  long long held = -1;
+  long long removed = -1;
+};
+
+// Adds the clip, browses across its windows and removes it, in a child
+// process that starts as the program does, so that the heap is the
+// program's and no other test's memory counts.
+Resident MeasureInChild(const std::filesystem::path& clip, const Removal& removal) {
+  int out[2];
+  if (pipe(out) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    KeepPictureMemory();
+    Resident resident;
+    resident.before = ResidentBytes();
+    {
+      DefaultFrameSource decoder;
+      TFrameControl store(decoder);
+      TLead work;
+      const auto steps =
+          AddInputFiles(store, decoder, work, {clip}, InsertPosition::kAfter, 100);
+      work.ClearBitmapList();
+      if (steps.size() == 1 && steps[0].status == 0) {
+        for (int frame = 0; frame < store.TotalFrames(); ++frame) store.Select(frame);
+        resident.held = ResidentBytes();
+        removal.remove(store);
+        resident.removed = ResidentBytes();
+      }
+    }
+    const bool written = write(out[1], &resident, sizeof resident) == sizeof resident;
+    _exit(written ? 0 : 1);
+  }
+  close(out[1]);
+  Resident resident;
+  const bool read = child > 0 && ::read(out[0], &resident, sizeof resident) == sizeof resident;
+  close(out[0]);
+  int status = 0;
+  if (child > 0) waitpid(child, &status, 0);
+  return read ? resident : Resident{};
+}
+
+TEST(MemoryGivenBackTest, RemovingALargeClipGivesItsMemoryBack) {
+  if (!test::EncoderAvailable("libx264")) GTEST_SKIP() << "no H.264 encoder";
+  test::TempDir dir;
+  const std::filesystem::path clip = dir / "4k.mp4";
+  test::MediaRecipe recipe;
+  recipe.muxer = "mp4";
+  recipe.encoder = "libx264";
+  recipe.frames = 18;
+  recipe.width = 3840;
+  recipe.height = 2160;
+  recipe.gop = 6;
+  recipe.qscale = 0;
+  recipe.yuv420 = true;
+  recipe.options = {{"preset", "ultrafast"}};
+  ASSERT_TRUE(test::WriteMedia(clip, recipe));
+
+  constexpr long long kMB = 1000 * 1000;
+  const Removal removals[] = {
+      {"the clip deleted", [](TFrameControl& s) { return DeleteCurrentSource(s, 1, 1); }},
+      {"every input cleared", DeleteAllSources},
+  };
+  for (const Removal& removal : removals) {
+    SCOPED_TRACE(removal.name);
+    const Resident resident = MeasureInChild(clip, removal);
+    ASSERT_GT(resident.before, 0);
+    ASSERT_GT(resident.removed, 0);
+    // A window of 4K frames is held while the clip is shown...
+    EXPECT_GT(resident.held - resident.before, 100 * kMB);
+    // ...and given back when it is removed.
+    EXPECT_LT(resident.removed - resident.before, 40 * kMB);
+  }
+}
+
+}  // namespace
+}  // namespace dw
