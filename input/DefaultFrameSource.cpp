@@ -5,6 +5,7 @@
 #include "input/decode/DecodeBlock.h"
 #include "input/decode/EngineLoader.h"
 #include "input/decode/InputKind.h"
+#include "input/decode/ReadAviFrames.h"
 
 namespace dw {
 
@@ -42,5 +43,7 @@ int DefaultFrameSource::EngineLoad(TLead& target, const std::filesystem::path& f
 int DefaultFrameSource::CountInputFrames(const std::filesystem::path& file) {
   return dw::CountInputFrames(file);
 }
+
+void DefaultFrameSource::CloseFile(const std::filesystem::path& file) { CloseKeptAviReader(file); }
 
 }  // namespace dw

@@ -15,6 +15,7 @@ class DefaultFrameSource : public FrameSource {
   int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override;
   int CountInputFrames(const std::filesystem::path& file) override;
+  void CloseFile(const std::filesystem::path& file) override;
 };
 
 }  // namespace dw

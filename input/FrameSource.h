@@ -37,6 +37,9 @@ class FrameSource {
                          int pages) = 0;
   // Frames of the file; 0 when they cannot be counted.
   virtual int CountInputFrames(const std::filesystem::path& file) = 0;
+  // Closes what is kept open between blocks of the file (its decoder among
+  // them): the store holds the file no more.
+  virtual void CloseFile(const std::filesystem::path& /*file*/) {}
 };
 
 }  // namespace dw

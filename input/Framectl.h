@@ -124,7 +124,8 @@ class TFrameControl {
                    const TestedFrame* tested = nullptr);
   int InsertAfter(const std::filesystem::path& file, int zoom, const TestedFrame* tested = nullptr);
   // Removes the current source; the one after it, else the one before it,
-  // becomes current. Nothing happens on an empty store.
+  // becomes current. Nothing happens on an empty store. What decoded the
+  // removed sources is closed and their memory given back to the system.
   void RemoveCurrent();
   void Clear();
 

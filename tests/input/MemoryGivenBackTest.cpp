@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,8 @@ Resident MeasureInChild(const std::filesystem::path& clip, const Removal& remova
   if (child == 0) {
     close(out[0]);
     KeepPictureMemory();
+    // What the test process freed before the fork is not the store's.
+    malloc_trim(0);
     Resident resident;
     resident.before = ResidentBytes();
     {
@@ -76,36 +79,46 @@ Resident MeasureInChild(const std::filesystem::path& clip, const Removal& remova
   return read ? resident : Resident{};
 }
 
-TEST(MemoryGivenBackTest, RemovingALargeClipGivesItsMemoryBack) {
-  if (!test::EncoderAvailable("libx264")) GTEST_SKIP() << "no H.264 encoder";
-  test::TempDir dir;
-  const std::filesystem::path clip = dir / "4k.mp4";
+// A 4K clip of three windows, H.264 as phones write it: in MP4, read by the
+// engine's loader, and in AVI, whose reader and decoder are kept between
+// windows.
+std::filesystem::path Write4kClip(const test::TempDir& dir, const char* muxer) {
+  const std::filesystem::path clip = dir / (std::string("4k.") + muxer);
   test::MediaRecipe recipe;
-  recipe.muxer = "mp4";
+  recipe.muxer = muxer;
   recipe.encoder = "libx264";
   recipe.frames = 18;
   recipe.width = 3840;
   recipe.height = 2160;
   recipe.gop = 6;
+  recipe.bFrames = 2;
   recipe.qscale = 0;
   recipe.yuv420 = true;
   recipe.options = {{"preset", "ultrafast"}};
-  ASSERT_TRUE(test::WriteMedia(clip, recipe));
+  return test::WriteMedia(clip, recipe) ? clip : std::filesystem::path();
+}
 
+TEST(MemoryGivenBackTest, RemovingALargeClipGivesItsMemoryBack) {
+  if (!test::EncoderAvailable("libx264")) GTEST_SKIP() << "no H.264 encoder";
+  test::TempDir dir;
   constexpr long long kMB = 1000 * 1000;
   const Removal removals[] = {
       {"the clip deleted", [](TFrameControl& s) { return DeleteCurrentSource(s, 1, 1); }},
       {"every input cleared", DeleteAllSources},
   };
-  for (const Removal& removal : removals) {
-    SCOPED_TRACE(removal.name);
-    const Resident resident = MeasureInChild(clip, removal);
-    ASSERT_GT(resident.before, 0);
-    ASSERT_GT(resident.removed, 0);
-    // A window of 4K frames is held while the clip is shown...
-    EXPECT_GT(resident.held - resident.before, 100 * kMB);
-    // ...and given back when it is removed.
-    EXPECT_LT(resident.removed - resident.before, 40 * kMB);
+  for (const char* muxer : {"mp4", "avi"}) {
+    const std::filesystem::path clip = Write4kClip(dir, muxer);
+    ASSERT_FALSE(clip.empty()) << muxer;
+    for (const Removal& removal : removals) {
+      SCOPED_TRACE(std::string(muxer) + ", " + removal.name);
+      const Resident resident = MeasureInChild(clip, removal);
+      ASSERT_GT(resident.before, 0);
+      ASSERT_GT(resident.removed, 0);
+      // A window of 4K frames is held while the clip is shown...
+      EXPECT_GT(resident.held - resident.before, 100 * kMB);
+      // ...and given back when it is removed.
+      EXPECT_LT(resident.removed - resident.before, 40 * kMB);
+    }
   }
 }
 
