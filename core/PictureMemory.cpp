@@ -6,8 +6,8 @@ namespace dw {
 
 void KeepPictureMemory() {
   constexpr int kHeapPictureLimit = 4 << 20;
-  constexpr int kKeptHeap = 16 << 20;
-  constexpr int kHeaps = 2;
+  constexpr int kKeptHeap = 512 << 20;
+  constexpr int kHeaps = 1;
   mallopt(M_MMAP_THRESHOLD, kHeapPictureLimit);
   mallopt(M_TRIM_THRESHOLD, kKeptHeap);
   mallopt(M_ARENA_MAX, kHeaps);
