@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -82,9 +81,9 @@ void RunUntil(Done&& done) {
   }
 }
 
-// The clip added through the add button and played from its first frame
-// to its last; after `minutes` of playback (0: to the end) the resident
-// figures are printed.
+// The clip added through the add button and played from its first frame:
+// case "play" to its last frame, then every input removed; case "long" for
+// four minutes, resident memory read after the first and the fourth.
 int RunWindowCase(std::string_view name, const fs::path& clip) {
   dw::ScriptedPrompter prompter;
   dw::TForm1 window(prompter);
@@ -170,8 +169,7 @@ Figures RunChildProcess(const std::vector<std::string>& arguments) {
   }
   int status = 0;
   rusage usage{};
-  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     return {};
   }
   figures["peak_MB"] = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;

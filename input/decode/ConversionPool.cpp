@@ -60,8 +60,8 @@ int ConversionPool::WorkersFor(std::int64_t pixels) {
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   // One picture in flight more than there are workers.
   const std::int64_t fit = kInFlightBytes / (pixels * 3) - 1;
-  return static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1,
-                                                   kMostWorkers));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1, kMostWorkers));
 }
 
 void ConversionPool::Work() {

@@ -270,8 +270,8 @@ int DecoderThreads(int threads, std::int64_t frameBytes) {
   if (threads != kEngineAllCores) return std::max(threads, 1);
   const std::int64_t fit = kDecoderFramesBytes / std::max<std::int64_t>(frameBytes, 1);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1,
-                                                   kMostThreads));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1, kMostThreads));
 }
 
 int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec) {

@@ -57,8 +57,7 @@ Resident MeasureInChild(const std::filesystem::path& clip, const Removal& remova
       DefaultFrameSource decoder;
       TFrameControl store(decoder);
       TLead work;
-      const auto steps =
-          AddInputFiles(store, decoder, work, {clip}, InsertPosition::kAfter, 100);
+      const auto steps = AddInputFiles(store, decoder, work, {clip}, InsertPosition::kAfter, 100);
       work.ClearBitmapList();
       if (steps.size() == 1 && steps[0].status == 0) {
         for (int frame = 0; frame < store.TotalFrames(); ++frame) store.Select(frame);
