@@ -1,9 +1,10 @@
 # A thin wrapper over scripts/setup.sh and CMake.
 BUILD ?= build
 FUZZ_BUILD ?= build-fuzz
+DEB_BUILD ?= build-deb
 JOBS ?= $(shell nproc)
 
-.PHONY: setup configure build run test bench fuzz format clean
+.PHONY: setup configure build run test bench fuzz deb format clean
 
 setup:
 	scripts/setup.sh
@@ -28,8 +29,11 @@ fuzz: setup
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDOTWRIGHT_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
+deb: setup
+	JOBS=$(JOBS) scripts/build-deb.sh $(DEB_BUILD)
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(DEB_BUILD)

@@ -1,13 +1,13 @@
-#include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
-#include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
+#include "app/ui/ProgramWindow.h"
 #include "app/ui/WindowFont.h"
 #include "core/FileSizeSignal.h"
 #include "core/PictureMemory.h"
@@ -45,24 +45,20 @@ int main(int argc, char* argv[]) {
                  dw::ProgramHelpText().c_str());
     return 2;
   }
-  // Errors inside the event loop reach the window's unexpected-error box;
-  // one escaping the making of the window is shown here.
-  try {
-    dw::UseJapaneseFont();
-    dw::QtPrompter prompter;
-    dw::TForm1 window(prompter);
-    window.show();
-    // Opened from inside the loop, where an error reaches that box too.
-    if (!arguments.files.empty()) {
-      QTimer::singleShot(0, &window, [&window, &arguments] { window.OpenFiles(arguments.files); });
-    }
-    app.Run();
-  } catch (const std::exception& error) {
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
-                          QString::fromLocal8Bit(error.what()));
-  } catch (...) {
-    QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
-                          QStringLiteral("Unknown error"));
-  }
-  return 0;
+  dw::QtPrompter prompter;
+  return dw::RunProgramWindow(
+      app, prompter,
+      [&prompter, &arguments]() -> std::unique_ptr<QWidget> {
+        dw::UseJapaneseFont();
+        auto window = std::make_unique<dw::TForm1>(prompter);
+        window->show();
+        // Opened from inside the loop, where an error reaches the
+        // unexpected-error box too.
+        if (!arguments.files.empty()) {
+          dw::TForm1* opened = window.get();
+          QTimer::singleShot(0, opened, [opened, &arguments] { opened->OpenFiles(arguments.files); });
+        }
+        return window;
+      },
+      stderr);
 }

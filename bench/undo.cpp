@@ -1,5 +1,6 @@
 // The undo history on a full 90-frame animation: the memory ten snapshots
-// hold (goal: at most 40 MB) and the time one snapshot takes.
+// hold (goal: at most 40 MB) and the time one snapshot takes; the same for
+// the snapshots of both whole lists that Delete and Clear record.
 //
 // Memory is measured, not computed: the figure is the growth of the heap in
 // use (glibc's count of bytes handed out, mapped blocks included) while ten
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 #include "core/engine/TLead.h"
+#include "edit/OutputFrames.h"
 #include "edit/Undoctl.h"
 #include "tests/support/FrameLists.h"
 
@@ -75,6 +77,32 @@ void BM_UndoOf90Frames(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UndoOf90Frames)->Unit(benchmark::kMicrosecond);
+
+// Ten snapshots of both whole lists share the lists' pictures: they hold
+// little beyond the frames themselves.
+void BM_TenListSnapshotsOf90Frames(benchmark::State& state) {
+  dw::test::FrameLists& frames = Animation();
+  std::int64_t heap = 0;
+  for (auto _ : state) {
+    const std::int64_t before = HeapInUse();
+    dw::TUndoControl undo(kDepth);
+    for (int i = 0; i < kDepth; ++i) undo.AddListsSnapshot(frames.colour, frames.device, 0);
+    heap = HeapInUse() - before;
+    benchmark::DoNotOptimize(undo);
+  }
+  state.counters["heap_bytes"] = static_cast<double>(heap);
+}
+BENCHMARK(BM_TenListSnapshotsOf90Frames)->Unit(benchmark::kMicrosecond);
+
+// Clear of a full animation and its undo.
+void BM_ClearAndUndoOf90Frames(benchmark::State& state) {
+  dw::OutputFrames output = dw::test::MakeOutputFrames(kFrames);
+  for (auto _ : state) {
+    output.Clear(0);
+    benchmark::DoNotOptimize(output.Undo());
+  }
+}
+BENCHMARK(BM_ClearAndUndoOf90Frames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

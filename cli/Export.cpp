@@ -1,7 +1,5 @@
 #include <cstdio>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/DeviceFileLoad.h"
@@ -9,7 +7,8 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
-#include "core/PngWriter.h"
+#include "core/PngFolder.h"
+#include "preview/CommonCanvas.h"
 
 namespace dw::cli {
 
@@ -28,35 +27,53 @@ int Export(std::span<const std::string_view> args) {
   }
   const std::string file(args[0]);
   const std::filesystem::path folder(args[1]);
-  LoadedDeviceFile loaded;
-  const DeviceFileStatus status = LoadDeviceFile(file, loaded);
-  if (status != kDeviceFileOk) return Fail(status, file, DeviceFileStatusText(status));
+  DeviceFileFrames frames;
+  const auto failed = [&](DeviceFileStatus status) { return Fail(status, file, frames.Cause()); };
+  if (const DeviceFileStatus status = frames.Open(file); status != kDeviceFileOk) {
+    return failed(status);
+  }
+  if (const int refused = RefuseInputAsOutput(folder, {file}); refused != 0) return refused;
+  // Every record is read once before anything is written; the pass also
+  // learns the largest frame.
+  if (const DeviceFileStatus status = frames.Check(frames.Count()); status != kDeviceFileOk) {
+    return failed(status);
+  }
 
   const ColorLevels levels;
-  const auto tinted = [&](int i) {
-    return ApplyBackgroundColor(loaded.frames.BitmapListItem(i), levels,
-                                loaded.codes[static_cast<std::size_t>(i)]);
-  };
   // The frames as one animated GIF instead of a folder of pictures.
   if (OutputKindOf(folder) == OutputKind::kGif) {
-    std::vector<Raster> frames;
-    for (int i = 0; i < loaded.frames.BitmapListCount(); ++i) frames.push_back(tinted(i));
-    return WriteFrames(frames, OutputKind::kGif, folder);
+    Raster shown;
+    // A GIF has one size; the frames of a file may differ in theirs.
+    ShownDeviceFrames sequence(frames, frames.Count(),
+                               [&](const Raster& frame, std::uint8_t code) -> const Raster& {
+                                 shown = OnCanvas(ApplyBackgroundColor(frame, levels, code),
+                                                  frames.LargestWidth(), frames.LargestHeight());
+                                 return shown;
+                               });
+    return WriteFrames(sequence, OutputKind::kGif, folder);
   }
 
-  constexpr int kCannotWrite = 1;
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) return Fail(kCannotWrite, folder.string(), error.message());
-
-  for (int i = 0; i < loaded.frames.BitmapListCount(); ++i) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame_%03d.png", i + 1);
-    if (!WritePng(tinted(i), folder / name)) {
-      return Fail(kCannotWrite, (folder / name).string(), "cannot be written");
-    }
+  // The folder asks for the pictures in order, each once, so each is the
+  // next record.
+  DeviceFileStatus read = kDeviceFileOk;
+  const auto tinted = [&](int) {
+    Raster frame;
+    std::uint8_t code = 0;
+    if (read == kDeviceFileOk) read = frames.Next(frame, code);
+    return read == kDeviceFileOk ? ApplyBackgroundColor(frame, levels, code) : Raster();
+  };
+  const auto name = [](int i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "frame_%03d.png", i + 1);
+    return std::string(text);
+  };
+  const PngFolderResult written = WritePngFolder(folder, frames.Count(), tinted, name);
+  if (read != kDeviceFileOk) return failed(read);
+  if (written.status != kPngFolderOk) {
+    constexpr int kCannotWrite = 1;
+    return Fail(kCannotWrite, written.failed.string(), PngFolderStatusText(written.status));
   }
-  std::printf("%d frames written to %s\n", loaded.frames.BitmapListCount(), folder.c_str());
+  std::printf("%d frames written to %s\n", frames.Count(), folder.c_str());
   return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/InputFile.h"
+#include "cli/OutputFile.h"
 #include "core/PngWriter.h"
 
 namespace dw::cli {
@@ -32,9 +33,11 @@ int Frame(std::span<const std::string_view> args) {
 
   const std::filesystem::path file(args[0]);
   const std::filesystem::path out(args[2]);
+  if (OutputKindOf(out) != OutputKind::kPng) return Fail(kUsage, out.string(), "is no .png file");
+  if (const int status = RefuseInputAsOutput(out, {file}); status != 0) return status;
   InputFile input;
   if (const int status = input.Open(file); status != 0) {
-    return Fail(status, file.string(), InputStatusText(status));
+    return Fail(status, file.string(), input.Cause());
   }
   if (number < 1 || number > input.FrameCount()) {
     return Fail(kInputNoPicture, file.string(),
@@ -42,8 +45,9 @@ int Frame(std::span<const std::string_view> args) {
   }
   const Raster& frame = input.Frame(number);
   if (frame.Empty()) {
-    return Fail(kInputNoPicture, file.string(),
-                "frame " + std::to_string(number) + " could not be decoded");
+    const InputFile::Failure failure = input.FrameFailure(number);
+    return Fail(failure.status, file.string(),
+                "frame " + std::to_string(number) + " could not be decoded: " + failure.cause);
   }
   constexpr int kCannotWrite = 1;
   if (!WritePng(frame, out)) return Fail(kCannotWrite, out.string(), "cannot be written");

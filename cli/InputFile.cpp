@@ -1,7 +1,12 @@
 #include "cli/InputFile.h"
 
-#include <fstream>
-#include <system_error>
+#include <optional>
+#include <string>
+
+#include "core/FileAccess.h"
+#include "input/FileStamp.h"
+#include "input/FirstFrame.h"
+#include "input/TestedFrame.h"
 
 namespace dw::cli {
 
@@ -11,15 +16,46 @@ int InputFile::Open(const std::filesystem::path& file) {
 }
 
 int InputFile::Add(const std::filesystem::path& file) {
-  std::error_code error;
   // Only regular files: a pipe or device would block the decoders.
-  if (!std::filesystem::is_regular_file(file, error)) return kInputUnreadable;
-  if (!std::ifstream(file, std::ios::binary)) return kInputUnreadable;
-  // The last file added is the current source, so the new one follows it.
-  if (const int status = store_.InsertAfter(file, 100); status != kInputOk) return status;
-  // The first window is decoded now; without a picture in it the program's
-  // decode test would refuse the file.
-  return store_.CurrentControl()->HasBitmap() ? kInputOk : kInputNoPicture;
+  if (const FileAccess access = AccessOf(file); access != FileAccess::kReadable) {
+    cause_ = FileAccessText(access);
+    return kInputUnreadable;
+  }
+  // As the add button takes a file: the decode test names why a file gives
+  // no picture, and the store's first window takes over its frame.
+  const std::optional<FileStamp> stamp = StampOf(file);
+  int status = DecodeFirstFrame(decoder_, tested_, file);
+  if (status == kInputOk) {
+    const std::optional<TestedFrame> tested = TestedFrameOf(tested_, stamp);
+    // The last file added is the current source, so the new one follows it.
+    status = store_.InsertAfter(file, 100, tested ? &*tested : nullptr);
+  }
+  tested_.ClearBitmapList();
+  if (status == kInputOk && !store_.CurrentControl()->HasBitmap()) status = kInputNoPicture;
+  cause_ = InputStatusText(status);
+  return status;
+}
+
+InputFile::Failure InputFile::FrameFailure(int number) {
+  const TFrameData* source = store_.SourceOf(number);
+  if (source == nullptr) return {kInputNoPicture, {}, "there are no input frames"};
+  const std::filesystem::path file = source->fileName;
+  if (source->OutOfMemory()) {
+    return {kInputOutOfMemory, file, std::string(InputStatusText(kInputOutOfMemory))};
+  }
+  const int first = source->firstIndex + 1;
+  // The file's first frame decoded when it was added. Damage runs to the
+  // end of a file, as a cut does: the first frame that does not decode is
+  // found in as many windows as halvings.
+  int good = first;
+  int bad = number;
+  while (bad - good > 1) {
+    const int middle = good + (bad - good) / 2;
+    (frames_.Frame(middle).Empty() ? bad : good) = middle;
+  }
+  return {
+      kInputNoPicture, file,
+      "the file is damaged or cut short from its frame " + std::to_string(bad - first + 1) + " on"};
 }
 
 int InputFile::SourceDelay() const {

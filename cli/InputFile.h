@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "core/engine/Raster.h"
+#include "core/engine/TLead.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
 #include "input/InputStatus.h"
@@ -19,11 +22,13 @@ class InputFile {
   int Open(const std::filesystem::path& file);
   // Adds `file` after the files added so far (add all before reading any
   // frame), its frames numbered on from theirs, as the input page adds one
-  // file after another. kInputOk; kInputUnreadable when the file is missing
-  // or cannot be read; kInputNoPicture when no frames can be counted in it
-  // or its first frames do not decode; the store's kInputTooManyFrames and
-  // kInputOutOfMemory. The commands stop at a refused file.
+  // file after another: kInputOk, or the status of the add command's decode
+  // test naming why the file was refused (kInputUnreadable when it is
+  // missing, no regular file or cannot be read), or the store's. The
+  // commands stop at a refused file.
   int Add(const std::filesystem::path& file);
+  // Why the last Open or Add refused its file, in plain words.
+  std::string_view Cause() const { return cause_; }
 
   // The frames of all files added.
   int FrameCount() const { return store_.TotalFrames(); }
@@ -33,6 +38,17 @@ class InputFile {
   const Raster& Frame(int number) { return frames_.Frame(number); }
   // The same frames for a generation.
   InputFrames& Frames() { return frames_; }
+  // Why frame `number`, within the frames, came out empty: its window did
+  // not fit in memory (kInputOutOfMemory), or its file is damaged from a
+  // frame on, found by decoding frames before it and named in the cause
+  // (kInputNoPicture).
+  struct Failure {
+    int status = kInputNoPicture;
+    // The input file the frame belongs to.
+    std::filesystem::path file;
+    std::string cause;
+  };
+  Failure FrameFailure(int number);
   // The per-frame delay the decoders set on the current source's frames, in
   // milliseconds; 0 when none was set.
   int SourceDelay() const;
@@ -41,6 +57,9 @@ class InputFile {
   DefaultFrameSource decoder_;
   TFrameControl store_{decoder_};
   InputStoreFrames frames_{store_};
+  // The decode test's frame, until the store takes it over.
+  TLead tested_;
+  std::string_view cause_;
 };
 
 }  // namespace dw::cli

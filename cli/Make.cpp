@@ -1,14 +1,15 @@
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/DeviceFileName.h"
 #include "cli/InputFile.h"
 #include "cli/MakeOptions.h"
 #include "core/AreaGeometry.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
+#include "core/FileAccess.h"
 #include "core/PanelProfile.h"
 #include "edit/OutputFrames.h"
 #include "input/Picmcut.h"
@@ -35,7 +36,10 @@ int PlaceArea(const std::optional<AreaOption>& option, const char* name, int def
   }
   const Raster& picture = input.Frames().Frame(number);
   if (picture.Empty()) {
-    return Fail(kInputNoPicture, name, "frame " + std::to_string(number) + " could not be decoded");
+    const InputFile::Failure failure = input.FrameFailure(number);
+    return Fail(failure.status, failure.file.string(),
+                std::string(name) + " frame " + std::to_string(number) +
+                    " could not be decoded: " + failure.cause);
   }
   const int kind = area.kind;
   if (option) {
@@ -74,19 +78,19 @@ int Make(std::span<const std::string_view> args) {
   if (kind == CustumFileControl::kNoDeviceFile) {
     return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
   }
+  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
   if (kind == CustumFileControl::kPictureFile && options.frames != 1) {
     return Fail(kUsage, "make", "a .qml file holds one frame: give --frames 1 or write a .qma");
   }
 
   InputFile input;
   for (const std::string& name : options.inputs) {
-    std::error_code error;
     // An input that is not there counts as one that gives no picture, as in pack.
-    if (!std::filesystem::exists(name, error)) {
+    if (AccessOf(name) == FileAccess::kMissing) {
       return Fail(kInputNoPicture, name, "the file does not exist");
     }
     if (const int status = input.Add(name); status != kInputOk) {
-      return Fail(status, name, InputStatusText(status));
+      return Fail(status, name, input.Cause());
     }
   }
 

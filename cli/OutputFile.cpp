@@ -4,11 +4,10 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 #include "cli/Commands.h"
 #include "core/PngWriter.h"
-#include "preview/AnimationFile.h"
-#include "preview/SharedPalette.h"
 
 namespace dw::cli {
 namespace {
@@ -28,19 +27,33 @@ OutputKind OutputKindOf(const std::filesystem::path& file) {
   return OutputKind::kNone;
 }
 
-int WriteFrames(const std::vector<Raster>& frames, OutputKind kind,
-                const std::filesystem::path& file) {
+int RefuseInputAsOutput(const std::filesystem::path& out,
+                        std::initializer_list<std::filesystem::path> inputs) {
+  for (const std::filesystem::path& input : inputs) {
+    std::error_code error;
+    if (std::filesystem::equivalent(out, input, error) && !error) {
+      return Fail(kUsage, out.string(), "would replace the input " + input.string());
+    }
+  }
+  return 0;
+}
+
+int WriteFrames(FrameSequence& frames, OutputKind kind, const std::filesystem::path& file) {
   int status = kAnimationFileOk;
   switch (kind) {
     case OutputKind::kGif:
-      status = WriteGif(file, ToSharedPalette(frames), kFramesPerSecond);
+      status = WriteGif(file, frames, kFramesPerSecond);
       break;
     case OutputKind::kApng:
       status = WriteApng(file, frames, kFramesPerSecond);
       break;
-    case OutputKind::kPng:
-      if (frames.empty() || !WritePng(frames.front(), file)) status = kAnimationFileCannotWrite;
+    case OutputKind::kPng: {
+      const Raster* first = frames.Count() == 0 ? nullptr : frames.Make(0);
+      if (first == nullptr || !WritePng(*first, file)) {
+        status = kAnimationFileCannotWrite;
+      }
       break;
+    }
     case OutputKind::kNone:
       return Fail(kUsage, file.string(), "is no .gif, .apng or .png file");
   }
@@ -49,7 +62,7 @@ int WriteFrames(const std::vector<Raster>& frames, OutputKind kind,
   if (status != kAnimationFileOk) {
     return Fail(kCannotWrite, file.string(), AnimationFileStatusText(status));
   }
-  const int written = kind == OutputKind::kPng ? 1 : static_cast<int>(frames.size());
+  const int written = kind == OutputKind::kPng ? 1 : frames.Count();
   std::printf("%d frame%s written to %s\n", written, written == 1 ? "" : "s", file.c_str());
   return 0;
 }

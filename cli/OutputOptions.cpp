@@ -59,7 +59,7 @@ std::string ParseOutputOption(std::string_view arg, std::string_view value,
     options.effect = EffectForItem(item);
   } else if (arg == "--strength") {
     if (!ParseNumber(value, -1000, 1000, options.strength)) {
-      return "--strength takes a number from -1000 to 1000";
+      return "--strength takes a whole number from -1000 to 1000";
     }
   } else {
     const std::optional<Dither> dither = DitherByName(value);
@@ -79,8 +79,8 @@ std::vector<OptionUsage> OutputOptionUsage() {
        "the effect of the effects page: 0 none, 1 brightness, 2 contrast, 3 sharpness, "
        "4 inversion, 5 noise filter, 6 noise filter and lightness equalisation"},
       {"--strength", "S",
-       "the strength of effects 1 to 3, -1000 to 1000; 0 (the default) leaves the picture as "
-       "it is"},
+       "the strength of effects 1 to 3, a whole number from -1000 to 1000; 0 (the default) "
+       "leaves the picture as it is"},
   };
 }
 

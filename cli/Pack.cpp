@@ -1,13 +1,14 @@
 #include <cstdio>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/DeviceFileName.h"
 #include "cli/InputFile.h"
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
+#include "core/FileAccess.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/engine/Resize.h"
@@ -67,6 +68,7 @@ int Pack(std::span<const std::string_view> args) {
   if (kind == CustumFileControl::kNoDeviceFile) {
     return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
   }
+  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
   if (kind == CustumFileControl::kPictureFile) options.pictures.resize(1);
   if (options.pictures.size() > static_cast<std::size_t>(OutputFrames::kMaxFrames)) {
     return Fail(
@@ -77,14 +79,13 @@ int Pack(std::span<const std::string_view> args) {
   const PanelProfile profile;
   OutputFrames frames;
   for (const std::string& name : options.pictures) {
-    std::error_code error;
     // A picture that is not there counts as one that gives no picture.
-    if (!std::filesystem::exists(name, error)) {
+    if (AccessOf(name) == FileAccess::kMissing) {
       return Fail(kInputNoPicture, name, "the file does not exist");
     }
     InputFile input;
     if (const int status = input.Open(name); status != 0) {
-      return Fail(status, name, InputStatusText(status));
+      return Fail(status, name, input.Cause());
     }
     const Raster picture = input.Frame(1);
     if (picture.Empty()) return Fail(kInputNoPicture, name, InputStatusText(kInputNoPicture));

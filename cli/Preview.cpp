@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,9 +7,11 @@
 #include "app/DataFolder.h"
 #include "cli/Commands.h"
 #include "cli/DeviceFileLoad.h"
+#include "cli/FramesLeftOut.h"
 #include "cli/OutputFile.h"
 #include "core/ApplyBackgroundColor.h"
 #include "core/DeviceFileStatus.h"
+#include "edit/OutputFrames.h"
 #include "input/DefaultFrameSource.h"
 #include "input/FirstFrame.h"
 #include "input/InputStatus.h"
@@ -21,7 +24,8 @@ CommandUsage PreviewUsage() {
   return {"preview",
           "FILE OUT.gif|OUT.apng|OUT.png [--pnl PANEL.pnl]",
           "Shows the frames of a .qml or .qma file in the panel picture as the panel page does, "
-          "at ten frames a second, as an animated GIF or APNG; a .png takes the first frame.",
+          "at ten frames a second, as an animated GIF or APNG; a .png takes the first frame. Of a "
+          "longer animation the first 90 frames are shown, as many as the window holds.",
           {{"--pnl", "PANEL.pnl",
             "the panel definition whose picture and levels to use instead of the shipped one"}}};
 }
@@ -46,9 +50,15 @@ int Preview(std::span<const std::string_view> args) {
     return Fail(kUsage, out.string(), "is no .gif, .apng or .png file");
   }
   const std::string file(files[0]);
-  LoadedDeviceFile loaded;
-  if (const DeviceFileStatus status = LoadDeviceFile(file, loaded); status != kDeviceFileOk) {
-    return Fail(status, file, DeviceFileStatusText(status));
+  DeviceFileFrames frames;
+  DeviceFileStatus status = frames.Open(file);
+  // The panel page plays the frames the window holds, so no more are shown
+  // here; they are read once before anything is written.
+  const int count = std::min(frames.Count(), OutputFrames::kMaxFrames);
+  if (status == kDeviceFileOk) status = frames.Check(count);
+  if (status != kDeviceFileOk) return Fail(status, file, frames.Cause());
+  if (kind != OutputKind::kPng && count < frames.Count()) {
+    SayFramesLeftOut(file, frames.Count(), count);
   }
 
   // The shipped panel, or the one a definition describes beside it.
@@ -63,26 +73,29 @@ int Preview(std::span<const std::string_view> args) {
     folder = pnl.parent_path();
   }
   const std::filesystem::path pictureFile = folder / profile.PanelFile;
+  if (const int status = RefuseInputAsOutput(out, {file, definition, pictureFile}); status != 0) {
+    return status;
+  }
   DefaultFrameSource decoders;
   TLead work;
   if (DecodeFirstFrame(decoders, work, pictureFile) != kInputOk || !work.HasBitmap()) {
     constexpr int kNoPanelPicture = 7;
     return Fail(kNoPanelPicture, pictureFile.string(), "is no panel picture that can be read");
   }
-  const Raster& picture = work.Bitmap();
+  // The composer takes the picture over: a large one is held once.
+  Raster picture = std::move(*work.CurrentBitmap());
   const PanelScene scene = BuildPanelScene(profile, picture, picture.Width(), picture.Height());
+  PanelComposer composer(std::move(picture), profile);
 
-  const int count = loaded.frames.BitmapListCount();
   CompressionPreviewer previewer;
-  std::vector<Raster> frames;
-  for (int i = 0; i < (kind == OutputKind::kPng ? 1 : count); ++i) {
-    const BackgroundColorCode code = loaded.codes[static_cast<std::size_t>(i)];
-    const Raster view = PanelViewPicture(loaded.frames.BitmapListItem(i), levels, code, count,
-                                         previewer, profile.ViewWidth(), profile.ViewHeight());
-    frames.push_back(ComposePanelPicture(
-        picture, profile, ApplyBackgroundColor(scene.infoLevels, levels, code), view));
-  }
-  return WriteFrames(frames, kind, out);
+  ShownDeviceFrames shown(
+      frames, kind == OutputKind::kPng ? 1 : count,
+      [&](const Raster& frame, std::uint8_t code) -> const Raster& {
+        const Raster view = PanelViewPicture(frame, levels, code, count, previewer,
+                                             profile.ViewWidth(), profile.ViewHeight());
+        return composer.Compose(ApplyBackgroundColor(scene.infoLevels, levels, code), view);
+      });
+  return WriteFrames(shown, kind, out);
 }
 
 }  // namespace dw::cli

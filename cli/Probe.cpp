@@ -42,7 +42,7 @@ int Probe(std::span<const std::string_view> args) {
   const std::filesystem::path file(args[0]);
   InputFile input;
   if (const int status = input.Open(file); status != kInputOk) {
-    return Fail(status, file.string(), InputStatusText(status));
+    return Fail(status, file.string(), input.Cause());
   }
   const Raster first = input.Frame(1);
   if (first.Empty()) return Fail(kInputNoPicture, file.string(), InputStatusText(kInputNoPicture));

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/DeviceFileName.h"
+#include "cli/FramesLeftOut.h"
 #include "cli/TextOptions.h"
 #include "core/Cfilectl.h"
 #include "core/ColorLevels.h"
@@ -33,12 +35,16 @@ int TakeFrames(const TextOptions& options, const PanelProfile& panel, OutputFram
     }
     return 0;
   }
-  DeviceFileStatus status = CheckDeviceFile(options.onto).status;
-  if (status == kDeviceFileOk) {
-    status = frames.Load(options.onto, 0, OutputFrames::kMaxFrames, ColorLevels()).status;
+  const DeviceFileCheck check = CheckDeviceFile(options.onto);
+  if (check.status != kDeviceFileOk) {
+    return Fail(check.status, options.onto, DeviceFileRefusalText(check.refusal));
   }
+  DeviceFileStatus status =
+      frames.Load(options.onto, 0, OutputFrames::kMaxFrames, ColorLevels()).status;
   if (status == kDeviceFileOk && frames.Count() == 0) status = kDeviceFileMissing;
   if (status != kDeviceFileOk) return Fail(status, options.onto, DeviceFileStatusText(status));
+  // The frames past the window's last are not saved with the text.
+  if (frames.Count() < check.frames) SayFramesLeftOut(options.onto, check.frames, frames.Count());
   return 0;
 }
 
@@ -52,13 +58,13 @@ CommandUsage TextUsage() {
           "saves the frames as OUT; STRING's line breaks start new lines.",
           {{"--text", "STRING", "the text (required)"},
            {"--font", "FAMILY", "the font family (default DotGothic16)"},
-           {"--size", "PT", "the size in points, 10 to 36"},
+           {"--size", "PT", "the size in whole points, 10 to 36"},
            {"--bold", "", "bold letters"},
            {"--italic", "", "italic letters"},
            {"--colour", "LEVEL", "the text's level, 0 to 3 (default 3)"},
            {"--decoration", "KIND", "plain, outline, shadow, raised or sunken"},
            {"--decoration-colour", "LEVEL", "the decoration's level, 0 to 3 (default 0)"},
-           {"--angle", "DEG", "the turn in degrees, 0 to 360"},
+           {"--angle", "DEG", "the turn in whole degrees, 0 to 360"},
            {"--at", "X,Y", "the text's top left dot (default 0,0)"},
            {"--scroll", "DIRECTION", "left, right, up or down: across the panel over the frames"},
            {"--frames", "N", "the number of black frames, 1 to 90"},
@@ -76,6 +82,7 @@ int Text(std::span<const std::string_view> args) {
   if (kind == CustumFileControl::kNoDeviceFile) {
     return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
   }
+  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
   FontGlyphs glyphs;
   const std::vector<std::string> families = glyphs.Families();
   if (std::find(families.begin(), families.end(), options.settings.font.family) == families.end()) {

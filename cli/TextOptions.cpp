@@ -59,7 +59,7 @@ std::string TakeValue(std::string_view arg, std::string_view value, TextOptions&
     settings.font.family = value;
   } else if (arg == "--size") {
     if (!ParseNumber(value, kMinPoints, kMaxPoints, settings.font.points)) {
-      return "--size takes a number from 10 to 36";
+      return "--size takes whole points from 10 to 36";
     }
   } else if (arg == "--colour" || arg == "--decoration-colour") {
     if (!ParseNumber(value, 0, 3, number)) return std::string(arg) + " takes a level from 0 to 3";
@@ -70,7 +70,7 @@ std::string TakeValue(std::string_view arg, std::string_view value, TextOptions&
     settings.decoration = *decoration;
   } else if (arg == "--angle") {
     if (!ParseNumber(value, 0, kFullTurn, settings.angle)) {
-      return "--angle takes degrees from 0 to 360";
+      return "--angle takes whole degrees from 0 to 360";
     }
   } else if (arg == "--at") {
     options.at = ParseDot(value);

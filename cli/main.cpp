@@ -71,6 +71,7 @@ int main(int argc, char* argv[]) {
   try {
     return Run({argv + 1, argv + argc});
   } catch (const std::bad_alloc&) {
-    return dw::cli::Fail(dw::kInputOutOfMemory, "dotwright-cli", "out of memory");
+    std::fputs("dotwright-cli: out of memory\n", stderr);
+    return dw::kInputOutOfMemory;
   }
 }

@@ -259,6 +259,14 @@ CropArea FitAreaToPicture(const CropArea& area, const ShownPicture& shown) {
   return fitted;
 }
 
+CropArea FitAreaToItsPicture(const CropArea& area) {
+  if (area.pictureWidth <= 0 || area.pictureHeight <= 0) return area;
+  const float zoom = static_cast<float>(area.zoom);
+  const int width = ToPixels(static_cast<float>(area.pictureWidth) * zoom / 100.0F);
+  const int height = ToPixels(static_cast<float>(area.pictureHeight) * zoom / 100.0F);
+  return FitAreaToPicture(area, {0, 0, width, height});
+}
+
 PixelOffset KeepAreaVisible(const CropArea& area, const AreaView& view) {
   const int reserveRight = view.pictureWidth > view.controlWidth ? kScrollBarReserve : 0;
   const int reserveBottom = view.pictureHeight > view.controlHeight ? kScrollBarReserve : 0;

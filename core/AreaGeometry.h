@@ -96,6 +96,11 @@ std::optional<CropArea> DragArea(const CropArea& area, AreaHit hit, int dx, int 
 // lies beyond it, keeping its size where the picture has room for it.
 CropArea FitAreaToPicture(const CropArea& area, const ShownPicture& shown);
 
+// `area` fitted (FitAreaToPicture) to the picture it was last committed on,
+// as the view shows that picture at the area's zoom, the shown size truncated
+// as the view's is; an area not committed yet stays as it is.
+CropArea FitAreaToItsPicture(const CropArea& area);
+
 // What KeepAreaVisible reads of the view: the shown picture, the picture's
 // own size in pixels (SrcWidth x SrcHeight), the view control's size and the
 // size of the panel around it (PanelIn).

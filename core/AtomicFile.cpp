@@ -15,13 +15,16 @@ namespace {
 
 constexpr int kNameAttempts = 100;
 constexpr std::size_t kBlockSize = 64 * 1024;
+// Of the target's name, so much is kept in the temporary file's that a name
+// near the file system's limit of 255 bytes still leaves room for the rest.
+constexpr std::size_t kNameKept = 200;
 
 // A name for the temporary file beside `target`, hidden and unique within
 // this process; other processes are kept apart by the exclusive creation.
 std::filesystem::path TempName(const std::filesystem::path& target) {
   static std::atomic<unsigned> counter{0};
-  std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) + "." +
-                     std::to_string(counter++) + ".tmp";
+  std::string name = "." + target.filename().string().substr(0, kNameKept) + "." +
+                     std::to_string(getpid()) + "." + std::to_string(counter++) + ".tmp";
   return target.parent_path() / name;
 }
 
@@ -29,22 +32,30 @@ std::filesystem::path TempName(const std::filesystem::path& target) {
 
 AtomicFile::~AtomicFile() { Discard(); }
 
-bool AtomicFile::Open(const std::filesystem::path& target) {
+bool AtomicFile::Open(const std::filesystem::path& target, Link link) {
   Discard();
   target_ = target;
   struct stat info {};
-  const bool exists = stat(target.c_str(), &info) == 0;
+  bool exists = lstat(target.c_str(), &info) == 0;
   if (!exists && errno != ENOENT) return false;
-  if (exists) {
-    // Renaming over the target would succeed even where writing to it may
-    // not, so the target's own permission decides.
-    if (!S_ISREG(info.st_mode) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-      return false;
+  if (exists && S_ISLNK(info.st_mode)) {
+    if (link == Link::kReplace) {
+      exists = false;
+    } else {
+      // The file the link points at is the one replaced; a link to nothing
+      // is replaced itself.
+      exists = stat(target.c_str(), &info) == 0;
+      if (!exists && errno != ENOENT) return false;
+      std::error_code error;
+      if (exists) target_ = std::filesystem::canonical(target, error);
+      if (error) return false;
     }
-    // A link is followed, so the file it points at is the one replaced.
-    std::error_code error;
-    target_ = std::filesystem::canonical(target, error);
-    if (error) return false;
+  }
+  // Renaming over the target would succeed even where writing to it may
+  // not, so the target's own permission decides.
+  if (exists &&
+      (!S_ISREG(info.st_mode) || faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
+    return false;
   }
   for (int attempt = 0; attempt < kNameAttempts && fd_ < 0; ++attempt) {
     temp_ = TempName(target_);

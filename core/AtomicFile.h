@@ -15,6 +15,11 @@ namespace dw {
 // target is exactly as it was and the temporary file is removed.
 class AtomicFile : public ByteSink {
  public:
+  // What a target that is a symbolic link stands for: the file it points at
+  // (a document kept elsewhere) or only the link itself, which the new file
+  // then replaces, leaving the file it pointed at as it was.
+  enum class Link { kFollow, kReplace };
+
   AtomicFile() = default;
   ~AtomicFile() override;
   AtomicFile(const AtomicFile&) = delete;
@@ -22,8 +27,9 @@ class AtomicFile : public ByteSink {
 
   // Starts replacing `target`. False when an existing target is not a
   // regular file or may not be written, or when its folder takes no new
-  // file. An existing target's permissions carry over to the new file.
-  bool Open(const std::filesystem::path& target);
+  // file. An existing target's permissions carry over to the new file; a
+  // link that is replaced passes on none.
+  bool Open(const std::filesystem::path& target, Link link = Link::kFollow);
 
   // Bytes are gathered and written in large blocks. Once a block fails,
   // this and every later call report nothing written, and Commit fails.
@@ -32,6 +38,11 @@ class AtomicFile : public ByteSink {
   // Flushes every byte to the disk and renames the file over the target;
   // false, with the target untouched, when either fails.
   bool Commit();
+
+  // The temporary file, for a writer that opens files by name (FFmpeg's
+  // muxers): what it writes there before Commit takes the target's place as
+  // if written here. Empty while no file is open.
+  const std::filesystem::path& TemporaryPath() const { return temp_; }
 
  private:
   // Writes the gathered bytes to the file.

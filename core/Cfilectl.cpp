@@ -16,7 +16,6 @@ namespace dw {
 
 namespace {
 
-constexpr std::size_t kBaseNameLimit = 122;
 constexpr std::size_t kFileHeader = 4;
 
 bool DepthStorable(int bits) { return bits == 1 || bits == 2 || bits == 4 || bits == 8; }
@@ -205,6 +204,19 @@ bool ReadAppending(ByteSource& source, std::size_t size, std::vector<std::uint8_
   return true;
 }
 
+// The longest start of `text` of at most `limit` bytes that ends between
+// two UTF-8 characters: a character is never cut (it has at most three
+// continuation bytes; a longer run is no UTF-8 and is cut where it falls).
+std::size_t CutLength(const std::string& text, std::size_t limit) {
+  constexpr int kMostContinuations = 3;
+  const auto continues = [&](std::size_t at) {
+    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+  };
+  std::size_t cut = limit;
+  for (int i = 0; i < kMostContinuations && cut > 0 && continues(cut); ++i) --cut;
+  return continues(cut) ? limit : cut;
+}
+
 }  // namespace
 
 int CustumFileControl::SetFileName(const std::filesystem::path& name) {
@@ -216,7 +228,7 @@ int CustumFileControl::SetFileName(const std::filesystem::path& name) {
   const std::string folder = full.substr(0, nameStart);
   std::string base = full.substr(nameStart, dot - nameStart);
   const std::string extension = full.substr(dot);
-  if (base.size() > kBaseNameLimit) base.resize(kBaseNameLimit);
+  if (base.size() > kBaseNameLimit) base.resize(CutLength(base, kBaseNameLimit));
 
   if (EqualsIgnoringCase(extension, ".qml")) {
     kind_ = kPictureFile;

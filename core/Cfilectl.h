@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,6 +32,8 @@ class CustumFileControl {
 
   // The largest frame side a record can describe.
   static constexpr int kMaxSide = 256;
+  // The most bytes of a file's name before its extension.
+  static constexpr std::size_t kBaseNameLimit = 122;
   // Length of the record header that is written and read.
   static constexpr int kRecordHeader = 9;
 
@@ -47,7 +50,8 @@ class CustumFileControl {
 
   // Classifies the name by its extension, ignoring case: 1 for ".qml", 2 for
   // ".qma", else 0. Kinds 1 and 2 store the name, with a base name longer
-  // than 122 bytes cut to its first 122; kind 0 leaves no usable name, so
+  // than 122 bytes cut to its first 122, or fewer where the 122nd byte lies
+  // inside a UTF-8 character; kind 0 leaves no usable name, so
   // loading and saving then give kDeviceFileCannotOpen without touching any
   // file.
   int SetFileName(const std::filesystem::path& name);

@@ -84,7 +84,8 @@ struct CompressionPreviewer::Codec {
   // Encodes the 24-bit picture whose rows PointRowsAt took. An encoding that
   // has already passed `limit` bytes cannot end within it, so it is given up
   // there: a trial at a quality that does not fit costs only part of an
-  // encoding.
+  // encoding. Finishing adds the last bits and the end marker, so the
+  // finished size is held against `limit` too.
   Encoding Encode(int width, int height, int quality, std::int64_t limit) {
     if (setjmp(compressError.jump)) {
       jpeg_abort_compress(&compress);
@@ -108,7 +109,7 @@ struct CompressionPreviewer::Codec {
       }
     }
     jpeg_finish_compress(&compress);
-    return Encoding::Done;
+    return static_cast<std::int64_t>(encodedSize) > limit ? Encoding::OverLimit : Encoding::Done;
   }
 
   std::int64_t BytesOut() const {

@@ -12,6 +12,7 @@ namespace dw {
 //   16  when output playback starts, stops or runs out
 //   32  when panel playback starts, stops or runs out, and on a page change that stops it
 //   64  on every page change
+//   128 whenever the undo history may have changed
 //   255 whenever the effect list's selection changes
 inline constexpr int kStateInputFrames = 1;
 inline constexpr int kStateInputPlayback = 2;
@@ -20,6 +21,7 @@ inline constexpr int kStateOutputFrames = 8;
 inline constexpr int kStateOutputPlayback = 16;
 inline constexpr int kStatePanelPlayback = 32;
 inline constexpr int kStatePage = 64;
+inline constexpr int kStateUndoHistory = 128;
 inline constexpr int kStateEffectSlider = 255;
 
 }  // namespace dw

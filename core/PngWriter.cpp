@@ -4,9 +4,8 @@
 #include <zlib.h>
 
 #include <csetjmp>
-#include <cstdio>
-#include <system_error>
 
+#include "core/AtomicFile.h"
 #include "core/engine/ColorRes.h"
 
 namespace dw {
@@ -22,17 +21,32 @@ void ChooseFastCompression(png_structp png) {
   png_set_compression_strategy(png, Z_RLE);
 }
 
+// libpng's own handlers print to standard error; a failure is the caller's
+// to report, in its own words.
+[[noreturn]] void JumpOnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// A failed write is not reported to libpng, which would print it: the file
+// remembers it and refuses to take the target's place.
+void WriteToFile(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<AtomicFile*>(png_get_io_ptr(png))->Write(data, size);
+}
+
+// The file flushes on commit; libpng's own flush would take it for a FILE.
+void FlushNothing(png_structp) {}
+
 // libpng reports errors by longjmp; nothing with a destructor lives between
 // the setjmp and the calls that may jump.
-bool WriteRows(std::FILE* out, const Raster& rgb) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool WriteRows(AtomicFile& out, const Raster& rgb) {
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpOnError, IgnoreWarning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, out);
+  png_set_write_fn(png, &out, WriteToFile, FlushNothing);
   png_set_IHDR(png, info, static_cast<png_uint_32>(rgb.Width()),
                static_cast<png_uint_32>(rgb.Height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -50,15 +64,11 @@ bool WritePng(const Raster& picture, const std::filesystem::path& file) {
   if (picture.Empty()) return false;
   Raster converted;
   const Raster& rgb = picture.Indexed() ? (converted = ToRgb24(picture)) : picture;
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) return false;
-  const bool written = WriteRows(out, rgb);
-  const bool closed = std::fclose(out) == 0;
-  if (written && closed) return true;
-  // No half-written picture is left to be taken for a whole one.
-  std::error_code ignored;
-  if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
-  return false;
+  // An existing file is replaced only by a whole picture, and a link only
+  // by the picture itself: the file it points at may be anyone's.
+  AtomicFile out;
+  if (!out.Open(file, AtomicFile::Link::kReplace)) return false;
+  return WriteRows(out, rgb) && out.Commit();
 }
 
 }  // namespace dw

@@ -7,7 +7,8 @@
 namespace dw {
 
 // Writes a picture (indexed ones through their palette) as an 8-bit RGB PNG.
-// Returns false when the picture is empty or the file cannot be written.
+// Returns false when the picture is empty or the file cannot be written;
+// the file, or the link at its place, is then as it was.
 bool WritePng(const Raster& picture, const std::filesystem::path& file);
 
 }  // namespace dw

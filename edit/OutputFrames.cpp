@@ -30,7 +30,7 @@ Raster WithLevelGreys(const Raster& frame) {
 }  // namespace
 
 void OutputFrames::ChangeColorCode(BackgroundColorCode code, const ColorLevels& levels) {
-  code_ = code;
+  SetColorCode(code);
   if (Raster* current = device_.CurrentBitmap()) {
     *current = ApplyBackgroundColor(*current, levels, code);
   }
@@ -46,6 +46,8 @@ void OutputFrames::Select(int index) {
   device_.SetBitmapListIndex(index);
 }
 
+void OutputFrames::SelectDevice(int index) { device_.SetBitmapListIndex(index); }
+
 int OutputFrames::InsertionPoint(InsertPosition position) const {
   return device_.BitmapListIndex() + (position == InsertPosition::kAfter ? 1 : 0);
 }
@@ -53,6 +55,7 @@ int OutputFrames::InsertionPoint(InsertPosition position) const {
 OutputStatus OutputFrames::Insert(int at, Raster colour, Raster device) {
   if (Room() <= 0) return kOutputFull;
   history_.Clear();
+  Changed();
   at = InsertIndex(at);
   colour_.InsertBitmapListItem(at, std::move(colour));
   device_.InsertBitmapListItem(at, std::move(device));
@@ -66,8 +69,9 @@ OutputStatus OutputFrames::Copy(int from, int to) {
 }
 
 OutputStatus OutputFrames::Delete(int index) {
-  history_.Clear();
   if (index < 0 || index >= Count()) return kOutputNoFrame;
+  history_.AddListsSnapshot(colour_, device_, index);
+  Changed();
   for (TLead* list : {&colour_, &device_}) {
     list->SetBitmapListIndex(index);
     list->RemoveBitmap();
@@ -75,8 +79,10 @@ OutputStatus OutputFrames::Delete(int index) {
   return kOutputOk;
 }
 
-void OutputFrames::Clear() {
-  history_.Clear();
+void OutputFrames::Clear(int shown) {
+  if (Count() == 0) return;
+  history_.AddListsSnapshot(colour_, device_, shown);
+  Changed();
   colour_.ClearBitmapList();
   device_.ClearBitmapList();
 }
@@ -85,6 +91,7 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
   const int colourIndex = colour_.BitmapListIndex();
   const int deviceIndex = device_.BitmapListIndex();
   history_.AddSnapshot(0, Count(), &device_, &colour_);
+  Changed();
   for (int i = 0; i < Count(); ++i) {
     Raster result = ApplyEffect(colour_.BitmapListItem(i), effect, strength);
     device_.BitmapListItem(i) = ReduceToDeviceLevels(result, dither, DeviceFrameBefore(i));
@@ -94,12 +101,17 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
   device_.SetBitmapListIndex(deviceIndex);
 }
 
-void OutputFrames::Undo() { history_.UndoLast(&colour_, &device_); }
+std::optional<int> OutputFrames::Undo() {
+  if (history_.Count() == 0) return std::nullopt;
+  Changed();
+  return history_.UndoLast(&colour_, &device_);
+}
 
 OutputStatus OutputFrames::InsertText(int index, const TextPictures& pictures, DotPosition at) {
   if (index < 0 || index >= Count()) return kOutputNoFrame;
   const int current = device_.BitmapListIndex();
   history_.AddSnapshot(index, 1, &device_, nullptr);
+  Changed();
   device_.SetBitmapListIndex(current);
   Raster& frame = device_.BitmapListItem(index);
   frame = BurnText(frame, pictures, at);
@@ -110,6 +122,7 @@ void OutputFrames::InsertTextRange(int first, int last, const TextPictures& pict
                                    DotPosition at) {
   const int current = device_.BitmapListIndex();
   history_.AddSnapshot(0, Count(), &device_, nullptr);
+  Changed();
   device_.SetBitmapListIndex(current);
   for (int i = std::max(first - 1, 0); i < std::min(last, Count()); ++i) {
     Raster& frame = device_.BitmapListItem(i);
@@ -132,7 +145,7 @@ OutputFrames::Loaded OutputFrames::Load(const std::filesystem::path& file, int a
   for (int i = 0; i < taken; ++i, ++loaded.next) {
     const Raster& frame = read.BitmapListItem(i);
     Insert(loaded.next, ToRgb24(frame), ApplyBackgroundColor(frame, levels, code));
-    code_ = code;
+    SetColorCode(code);
   }
   return loaded;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "core/BackgroundColorCode.h"
 #include "core/ColorLevels.h"
@@ -27,9 +29,9 @@ enum OutputStatus : int {
 // colour list, LeadCLF) and as the same frame in the four device levels
 // (the device list, LeadMNF), at most kMaxFrames of them, with the history
 // of their editing steps and the background colour code they are saved
-// with. The two lists always have the same length and order. Every change
-// of that length clears the history, so that every snapshot fits the lists
-// it came from.
+// with. The two lists always have the same length and order. Delete and
+// Clear record both whole lists; every other change of that length clears
+// the history, so that every snapshot fits the lists it is put back into.
 class OutputFrames {
  public:
   static constexpr int kMaxFrames = 90;
@@ -44,7 +46,10 @@ class OutputFrames {
   const TLead& Device() const { return device_; }
   // Device frame `index` (0 <= index < Count()), for drawing into it in
   // place; text goes into device frames alone.
-  Raster& DeviceFrame(int index) { return device_.BitmapListItem(index); }
+  Raster& DeviceFrame(int index) {
+    Changed();
+    return device_.BitmapListItem(index);
+  }
   // The device frame before index `index` (0 < index <= Count()), the
   // reference of steady dithering for a frame reduced there; an empty
   // picture elsewhere.
@@ -54,13 +59,20 @@ class OutputFrames {
   const TUndoControl& History() const { return history_; }
 
   BackgroundColorCode ColorCode() const { return code_; }
-  void SetColorCode(BackgroundColorCode code) { code_ = code; }
+  void SetColorCode(BackgroundColorCode code) {
+    if (code != code_) Changed();
+    code_ = code;
+  }
   // Stores `code` and tints the current device frame's palette with it, as
   // moving a colour track bar does.
   void ChangeColorCode(BackgroundColorCode code, const ColorLevels& levels);
 
   // Makes frame `index` current in both lists; ignored outside the frames.
   void Select(int index);
+  // Makes device frame `index` current and leaves the colour list where it
+  // is, as the panel page does: the effects page goes on previewing the
+  // frame the strip chose.
+  void SelectDevice(int index);
   // Where new frames go: at the current frame, or after it.
   int InsertionPoint(InsertPosition position) const;
 
@@ -71,9 +83,12 @@ class OutputFrames {
   // current in both lists.
   OutputStatus Copy(int from, int to);
   // Removes frame `index`; the one after it (or the new last) becomes
-  // current. The history is cleared whether or not there is such a frame.
+  // current. Both lists are recorded first, with `index` as the frame shown,
+  // so that Undo puts the frame back. Without such a frame nothing happens.
   OutputStatus Delete(int index);
-  void Clear();
+  // Removes every frame, recording both lists first with `shown` (0-based)
+  // as the frame shown. Nothing happens when there is none.
+  void Clear(int shown);
 
   // Records one snapshot of both lists, then replaces each colour frame with
   // its effect result and each device frame with that result reduced with
@@ -82,8 +97,10 @@ class OutputFrames {
   // effect (which drops anything drawn into device frames alone). Each list
   // keeps its current item.
   void ApplyToAll(Effect effect, int strength, Dither dither);
-  // Puts the newest snapshot back.
-  void Undo();
+  // Puts the newest snapshot back. After whole lists were put back, the
+  // frame (0-based) that was shown before their step, now current; nothing
+  // otherwise.
+  std::optional<int> Undo();
 
   // Records a snapshot of device frame `index` alone, then burns the text
   // into it at `at`. Colour frames never take text.
@@ -111,7 +128,15 @@ class OutputFrames {
   // failure.
   DeviceFileStatus Save(const std::filesystem::path& file) const;
 
+  // There are frames that differ from what was last loaded or saved: any
+  // change of the frames, their order or their colour code since MarkSaved.
+  // An empty list has nothing to lose.
+  bool Unsaved() const { return Count() > 0 && revision_ != savedRevision_; }
+  // The frames as they are now match a file.
+  void MarkSaved() { savedRevision_ = revision_; }
+
  private:
+  void Changed() { ++revision_; }
   // `at` as the index an insert puts a frame at.
   int InsertIndex(int at) const { return at < 0 || at > Count() ? Count() : at; }
 
@@ -119,6 +144,8 @@ class OutputFrames {
   TLead device_;
   TUndoControl history_{kUndoDepth};
   BackgroundColorCode code_ = kFullBackgroundColorCode;
+  std::uint64_t revision_ = 0;
+  std::uint64_t savedRevision_ = 0;
 };
 
 }  // namespace dw

@@ -28,11 +28,32 @@ void PutRun(std::vector<Raster>& copy, TLead& list, int first) {
   }
 }
 
+std::size_t PictureBytes(const Raster& picture) {
+  return picture.DataSize() + picture.Palette().size() * sizeof(Rgb);
+}
+
 std::size_t RunBytes(const std::vector<Raster>& run) {
   std::size_t bytes = 0;
-  for (const Raster& picture : run) {
-    bytes += picture.DataSize() + picture.Palette().size() * sizeof(Rgb);
-  }
+  for (const Raster& picture : run) bytes += PictureBytes(picture);
+  return bytes;
+}
+
+std::vector<std::shared_ptr<const Raster>> SharedItems(const TLead& list) {
+  std::vector<std::shared_ptr<const Raster>> items;
+  items.reserve(static_cast<std::size_t>(list.BitmapListCount()));
+  for (int i = 0; i < list.BitmapListCount(); ++i) items.push_back(list.SharedBitmapListItem(i));
+  return items;
+}
+
+void PutItems(std::vector<std::shared_ptr<const Raster>>& items, TLead& list, int shown) {
+  list.ClearBitmapList();
+  for (std::shared_ptr<const Raster>& item : items) list.InsertBitmapListItem(-1, std::move(item));
+  list.SetBitmapListIndex(shown);
+}
+
+std::size_t SharedBytes(const std::vector<std::shared_ptr<const Raster>>& items) {
+  std::size_t bytes = 0;
+  for (const std::shared_ptr<const Raster>& item : items) bytes += PictureBytes(*item);
   return bytes;
 }
 
@@ -49,28 +70,51 @@ void TUndoData::Capture(int first, int count, TLead* device, TLead* colour) {
   if (colour != nullptr) colour_ = CopyRun(*colour, first_, count_);
 }
 
-void TUndoData::Restore(TLead* colour, TLead* device) {
+void TUndoData::CaptureLists(const TLead& colour, const TLead& device, int shown) {
+  lists_ = Lists{SharedItems(colour), SharedItems(device), shown};
+}
+
+std::optional<int> TUndoData::Restore(TLead* colour, TLead* device) {
+  if (lists_) {
+    if (colour != nullptr) PutItems(lists_->colour, *colour, lists_->shown);
+    if (device != nullptr) PutItems(lists_->device, *device, lists_->shown);
+    return lists_->shown;
+  }
   if (colour_ && colour != nullptr) PutRun(*colour_, *colour, first_);
   if (device_ && device != nullptr) PutRun(*device_, *device, first_);
+  return std::nullopt;
 }
 
 std::size_t TUndoData::Bytes() const {
-  return (colour_ ? RunBytes(*colour_) : 0) + (device_ ? RunBytes(*device_) : 0);
+  const std::size_t lists = lists_ ? SharedBytes(lists_->colour) + SharedBytes(lists_->device) : 0;
+  return lists + (colour_ ? RunBytes(*colour_) : 0) + (device_ ? RunBytes(*device_) : 0);
 }
 
 TUndoControl::TUndoControl(int depth) : depth_(std::max(depth, 0)) {}
 
 int TUndoControl::AddSnapshot(int first, int count, TLead* device, TLead* colour) {
-  snapshots_.emplace_back().Capture(first, count, device, colour);
+  TUndoData snapshot;
+  snapshot.Capture(first, count, device, colour);
+  return Push(std::move(snapshot));
+}
+
+int TUndoControl::AddListsSnapshot(const TLead& colour, const TLead& device, int shown) {
+  TUndoData snapshot;
+  snapshot.CaptureLists(colour, device, shown);
+  return Push(std::move(snapshot));
+}
+
+int TUndoControl::Push(TUndoData snapshot) {
+  snapshots_.push_back(std::move(snapshot));
   while (Count() > depth_) snapshots_.pop_front();
   return Count();
 }
 
-void TUndoControl::UndoLast(TLead* colour, TLead* device) {
-  if (snapshots_.empty()) return;
+std::optional<int> TUndoControl::UndoLast(TLead* colour, TLead* device) {
+  if (snapshots_.empty()) return std::nullopt;
   TUndoData newest = std::move(snapshots_.back());
   snapshots_.pop_back();
-  newest.Restore(colour, device);
+  return newest.Restore(colour, device);
 }
 
 void TUndoControl::Clear() { snapshots_.clear(); }

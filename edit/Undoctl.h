@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,8 +11,10 @@
 
 namespace dw {
 
-// One snapshot: copies of a run of consecutive output frames, of the colour
-// list, the device list or both, taken just before an editing step.
+// One snapshot, taken just before an editing step: copies of a run of
+// consecutive output frames, of the colour list, the device list or both; or,
+// before a step that changes the number of frames, both whole lists and the
+// frame that was shown.
 class TUndoData {
  public:
   // Copies items first .. first + count - 1 of each list given (null: that
@@ -20,10 +23,16 @@ class TUndoData {
   // current item is left at the last copied frame, as the editing steps
   // that record expect.
   void Capture(int first, int count, TLead* device, TLead* colour);
+  // Keeps every picture of both lists and `shown`, the frame (0-based) shown
+  // before the step. The pictures are shared with the lists, not copied: a
+  // list copies a shared picture before it changes it.
+  void CaptureLists(const TLead& colour, const TLead& device, int shown);
   // Puts the copies back over the same items; a list the snapshot holds no
-  // copy of is left untouched, as are items the list no longer has. The
-  // copies are moved out, so a snapshot is restored once.
-  void Restore(TLead* colour, TLead* device);
+  // copy of is left untouched, as are items the list no longer has. Whole
+  // lists replace the lists' pictures, and the frame shown before becomes
+  // current in both and is returned; a run returns nothing. The copies are
+  // moved out, so a snapshot is restored once.
+  std::optional<int> Restore(TLead* colour, TLead* device);
 
   // Bytes of picture data and palettes held by the copies.
   std::size_t Bytes() const;
@@ -33,11 +42,20 @@ class TUndoData {
   int count_ = 0;
   std::optional<std::vector<Raster>> colour_;
   std::optional<std::vector<Raster>> device_;
+
+  using SharedPictures = std::vector<std::shared_ptr<const Raster>>;
+  struct Lists {
+    SharedPictures colour;
+    SharedPictures device;
+    int shown = 0;
+  };
+  std::optional<Lists> lists_;
 };
 
 // The undo history of the output frames: at most `depth` snapshots, the
-// newest put back first. Steps that change the number of frames clear it
-// instead of recording, so every snapshot fits the lists it came from.
+// newest put back first. Steps that change the number of frames either record
+// both whole lists or clear it, so every snapshot fits the lists it is put
+// back into.
 class TUndoControl {
  public:
   explicit TUndoControl(int depth);
@@ -45,9 +63,12 @@ class TUndoControl {
   // Takes a snapshot (TUndoData::Capture) and puts it on top; beyond the
   // depth the oldest one is dropped. Returns the number of snapshots held.
   int AddSnapshot(int first, int count, TLead* device, TLead* colour);
+  // The same with a snapshot of both whole lists (TUndoData::CaptureLists).
+  int AddListsSnapshot(const TLead& colour, const TLead& device, int shown);
   // Takes the newest snapshot off and restores it into the lists; nothing
-  // happens when the history is empty.
-  void UndoLast(TLead* colour, TLead* device);
+  // happens when the history is empty. The frame to show again after whole
+  // lists were put back; nothing otherwise.
+  std::optional<int> UndoLast(TLead* colour, TLead* device);
   void Clear();
 
   int Count() const { return static_cast<int>(snapshots_.size()); }
@@ -56,6 +77,8 @@ class TUndoControl {
   std::size_t Bytes() const;
 
  private:
+  int Push(TUndoData snapshot);
+
   int depth_;
   // Oldest at the front, newest at the back.
   std::deque<TUndoData> snapshots_;

@@ -1,5 +1,7 @@
 #include "input/DefaultFrameSource.h"
 
+#include <utility>
+
 #include "input/decode/AviFrameWindow.h"
 #include "input/decode/CountInputFrames.h"
 #include "input/decode/DecodeBlock.h"
@@ -19,6 +21,18 @@ class AviWindow : public FrameWindow {
   AviFrameWindow frames;
 };
 
+class EngineBlocks : public BlockStream {
+ public:
+  explicit EngineBlocks(const std::filesystem::path& file) : stream_(file) {}
+  int Read(TLead& target, int first, int count, std::stop_token stop) override {
+    return stream_.Read(target, first, count, std::move(stop));
+  }
+  void Close() override { stream_.Close(); }
+
+ private:
+  EngineStream stream_;
+};
+
 }  // namespace
 
 DecodedBlock DefaultFrameSource::DecodeBlock(TLead& target, const std::filesystem::path& file,
@@ -33,6 +47,12 @@ std::unique_ptr<FrameWindow> DefaultFrameSource::OpenFrameWindow(TLead& target,
   auto window = std::make_unique<AviWindow>();
   if (window->frames.Open(target, file, first, count).frames == 0) return nullptr;
   return window;
+}
+
+std::unique_ptr<BlockStream> DefaultFrameSource::OpenEngineStream(
+    const std::filesystem::path& file) {
+  if (InputKindOf(file) != InputKind::kEngine) return nullptr;
+  return std::make_unique<EngineBlocks>(file);
 }
 
 int DefaultFrameSource::EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,

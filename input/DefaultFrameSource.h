@@ -12,6 +12,8 @@ class DefaultFrameSource : public FrameSource {
   // A window of an AVI whose video decodes frame by frame.
   std::unique_ptr<FrameWindow> OpenFrameWindow(TLead& target, const std::filesystem::path& file,
                                                int first, int count) override;
+  // A stream of a file only the engine's loader reads.
+  std::unique_ptr<BlockStream> OpenEngineStream(const std::filesystem::path& file) override;
   int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override;
   int CountInputFrames(const std::filesystem::path& file) override;

@@ -18,7 +18,7 @@ int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::p
   try {
     const DecodedBlock own = decoder.DecodeBlock(work, file, 0, 1);
     // A file refused for a limit is not handed to a decoder without it.
-    if (RefusedForLimit(own)) return kInputTooLarge;
+    if (RefusedForLimit(own)) return RefusedForTime(own) ? kInputTimedOut : kInputTooLarge;
     if (own.frames == 0) {
       try {
         status = InputStatusOf(own, decoder.EngineLoad(work, file, 1, 1));

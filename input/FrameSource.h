@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/engine/TLead.h"
+#include "input/BlockStream.h"
 #include "input/FrameWindow.h"
 #include "input/decode/DecodedBlock.h"
 
@@ -29,6 +30,12 @@ class FrameSource {
   virtual std::unique_ptr<FrameWindow> OpenFrameWindow(TLead& /*target*/,
                                                        const std::filesystem::path& /*file*/,
                                                        int /*first*/, int /*count*/) {
+    return nullptr;
+  }
+  // The engine's loader kept open between the blocks of a video it reads,
+  // so that the block after a window can be read ahead without seeking.
+  // Null where the engine's blocks are only loaded one by one.
+  virtual std::unique_ptr<BlockStream> OpenEngineStream(const std::filesystem::path& /*file*/) {
     return nullptr;
   }
   // The engine's own loader: `pages` pages from 1-based page `firstPage`.

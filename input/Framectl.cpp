@@ -38,29 +38,33 @@ TFrameData::TFrameData(FrameSource& decoder, std::filesystem::path file, std::in
   isPng = kind == InputKind::kPng;
   frameCount =
       kind == InputKind::kJpg || kind == InputKind::kBmp ? 1 : decoder.CountInputFrames(fileName);
+  if (frameCount > 1 && !isPng) stream_ = decoder.OpenEngineStream(fileName);
 }
 
 int TFrameData::WindowFrames() const {
   if (frameBytes_ == 0) return kWindow;
-  return static_cast<int>(std::clamp<std::int64_t>(windowBytes_ / frameBytes_, 1, kWindow));
+  const std::int64_t budget = stream_ ? windowBytes_ / 2 : windowBytes_;
+  return static_cast<int>(std::clamp<std::int64_t>(budget / frameBytes_, 1, kWindow));
 }
 
 bool TFrameData::SeekFrame(int index, bool force) {
   const int local = index - firstIndex;
-  if (!force && local - windowBase >= 0 && local - windowBase < windowFrames_) {
-    outOfMemory_ = false;
-    try {
-      Show(local - windowBase);
-    } catch (const std::bad_alloc&) {
-      ReleaseFrames();
-      outOfMemory_ = true;
-    }
-    return true;
-  }
-  if (local < 0 || local >= frameCount) return false;
+  const bool inWindow = local - windowBase >= 0 && local - windowBase < windowFrames_;
+  if (!inWindow && (local < 0 || local >= frameCount)) return false;
+  const bool stepped = shown_ && local == *shown_ + 1;
   outOfMemory_ = false;
   try {
-    DecodeWindowOf(local);
+    if (!force && inWindow) {
+      Show(local - windowBase);
+    } else if (!force && ahead_ && local >= ahead_->First() - 1 &&
+               local < ahead_->First() - 1 + ahead_->Count()) {
+      TakeAhead(local);
+    } else {
+      DecodeWindowOf(local);
+    }
+    if (stepped) ReadNextAhead();
+    replaced_.clear();
+    shown_ = local;
   } catch (const std::bad_alloc&) {
     // The window stays without pictures, as one that does not decode.
     ReleaseFrames();
@@ -69,13 +73,49 @@ bool TFrameData::SeekFrame(int index, bool force) {
   return true;
 }
 
+void TFrameData::StopReadingAhead() {
+  if (!ahead_) return;
+  ahead_.reset();
+  // A stopped read leaves the stream anywhere.
+  stream_->Close();
+}
+
+void TFrameData::ReadNextAhead() {
+  const int next = windowBase + windowFrames_;
+  if (!stream_ || ahead_ || frameByFrame_ || next >= frameCount ||
+      control.BitmapListCount() < windowFrames_) {
+    return;
+  }
+  ahead_ = std::make_unique<ReadAhead>(*stream_, next + 1, windowFrames_, std::move(replaced_));
+  replaced_.clear();
+}
+
+void TFrameData::TakeAhead(int local) {
+  const std::unique_ptr<ReadAhead> ahead = std::move(ahead_);
+  // The window goes before the next is read, so that the two never exceed
+  // the budget.
+  for (int i = 0; i < control.BitmapListCount(); ++i) {
+    replaced_.push_back(control.SharedBitmapListItem(i));
+  }
+  control.ClearBitmapList();
+  ahead->Take(control);
+  windowBase = ahead->First() - 1;
+  windowFrames_ = ahead->Count();
+  if (!control.HasBitmap()) {
+    // The stream failed where a window decoded on its own may not.
+    DecodeWindowOf(local);
+    return;
+  }
+  Show(local - windowBase);
+}
+
 void TFrameData::DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded) {
   // Stepping across the edge of two windows decodes ahead in the next.
   std::optional<int> shown;
   if (control.BitmapListCount() > 0) shown = windowBase + control.BitmapListIndex();
   // The frames of the last window must not stand in for this one when it
   // fails to decode.
-  ReleaseFrames();
+  DropWindow();
   const std::optional<TestedFrame> tested = TakeTested(local);
   if (tested) {
     frameBytes_ = std::max(frameBytes_, static_cast<std::int64_t>(tested->picture->DataSize()));
@@ -102,15 +142,15 @@ void TFrameData::DecodeWindowOf(int local, std::shared_ptr<const Raster> decoded
     // window's frames keep the delays a read of them together gives.
     windowBase = local;
     windowFrames_ = 1;
-    DecodeInto(control, local + 1, 1);
+    ReadBlock(local + 1, 1);
     KeepToBudget(0);
     frames = WindowFrames();
     if (frameBytes_ == 0 || frames == 1) return;
-    ReleaseFrames();
+    DropWindow();
     windowBase = local / frames * frames;
     windowFrames_ = frames;
   }
-  if (!frameByFrame_) DecodeInto(control, windowBase + 1, frames);
+  if (!frameByFrame_) ReadBlock(windowBase + 1, frames);
   Show(local - windowBase);
 }
 
@@ -139,8 +179,24 @@ void TFrameData::HoldTested(const TestedFrame& tested) {
 }
 
 void TFrameData::ReleaseFrames() {
+  DropWindow();
+  if (stream_) stream_->Close();
+  shown_.reset();
+}
+
+void TFrameData::DropWindow() {
+  StopReadingAhead();
+  replaced_.clear();
   frameByFrame_.reset();
   control.ClearBitmapList();
+}
+
+void TFrameData::ReadBlock(int first, int count) {
+  if (stream_) {
+    stream_->Read(control, first, count, {});
+  } else {
+    DecodeInto(control, first, count);
+  }
 }
 
 void TFrameData::DecodeInto(TLead& target, int first, int count) {
@@ -272,6 +328,10 @@ void TFrameControl::RemoveCurrent() {
   if (!Empty()) current_->SeekFrame(current_->firstIndex, true);
   totalFrames_ -= frames;
   GiveBackPictureMemory();
+}
+
+void TFrameControl::StopReadingAhead() {
+  if (!Empty()) current_->StopReadingAhead();
 }
 
 void TFrameControl::Clear() {

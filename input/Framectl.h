@@ -6,11 +6,14 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/engine/TLead.h"
+#include "input/BlockStream.h"
 #include "input/FrameSource.h"
 #include "input/FrameWindow.h"
 #include "input/InputStatus.h"
+#include "input/ReadAhead.h"
 #include "input/TestedFrame.h"
 
 namespace dw {
@@ -19,13 +22,16 @@ namespace dw {
 // current source holds decoded frames, at most one window of them: kWindow
 // frames, fewer when its pictures are large, so that a window holds at most
 // the memory budget (at least one frame, which the picture limits bound).
+// A video the engine's loader reads as a stream is read on ahead while its
+// frames are stepped through: the window after the decoded one is read on a
+// thread of its own, and the two windows share the budget.
 class TFrameData {
  public:
   // Frames decoded at a time, at most.
   static constexpr int kWindow = 100;
   // Bytes of pictures one window holds at most: six frames of 4K, 27 of
-  // 1080p, the full window for anything up to 1024 x 546. Beside them a
-  // 4K decoder holds about as much again while it decodes.
+  // 1080p, the full window for anything up to 1024 x 546. A stream's window
+  // and the one read ahead of it hold this much together.
   static constexpr std::int64_t kWindowBytes = std::int64_t{160} << 20;
 
   // Counts the file's frames; the control starts without pictures. The
@@ -39,16 +45,24 @@ class TFrameData {
   // frames each decode on their own decodes a frame only when it is first
   // made current and keeps it while the window stays; until then the frame
   // is an empty picture in the control's list. A window that does not fit
-  // in memory is left without pictures (OutOfMemory).
+  // in memory is left without pictures (OutOfMemory). Stepping to the next
+  // frame starts reading the next window ahead; the frames read ahead
+  // become the window when one of them is sought, any other window stops
+  // the reading ahead.
   bool SeekFrame(int index, bool force);
   // Frees the window's pictures and what decodes them.
   void ReleaseFrames();
+  // Stops reading ahead and drops what it read.
+  void StopReadingAhead();
+  // True while the next window is being read ahead or waits to be sought.
+  bool ReadsAhead() const { return ahead_ != nullptr; }
   // True when the control's current picture is global frame `index`. A
   // window that decoded fewer frames than counted (or none) cannot make the
   // frame current, and the control then still shows another one.
   bool HoldsFrame(int index) const;
   // Frames the next window holds: kWindow until a picture was decoded, then
-  // as many of the largest picture so far as the budget takes.
+  // as many of the largest picture so far as the budget takes (half of it
+  // for a stream, whose next window is read ahead).
   int WindowFrames() const;
   // Frames the decoded window spans (from windowBase).
   int DecodedWindowFrames() const { return windowFrames_; }
@@ -76,6 +90,18 @@ class TFrameData {
   std::optional<TestedFrame> TakeTested(int local);
   // Makes the tested frame the window of a single-frame source.
   void HoldTested(const TestedFrame& tested);
+  // Drops the window's pictures and the reading ahead, keeping the stream
+  // open for the next window.
+  void DropWindow();
+  // Decodes `count` frames from 1-based `first` into the control, from the
+  // stream when there is one.
+  void ReadBlock(int first, int count);
+  // Reads the window after the decoded one ahead, unless it is being read,
+  // there is none, or this one came out short.
+  void ReadNextAhead();
+  // Makes the frames read ahead the window, with local frame `local`
+  // current.
+  void TakeAhead(int local);
   // Decodes `count` frames from 1-based `first` into `target`, with the
   // engine's loader where the decoders leave them undecoded.
   void DecodeInto(TLead& target, int first, int count);
@@ -100,6 +126,17 @@ class TFrameData {
   std::unique_ptr<FrameWindow> frameByFrame_;
   // The decode test's frame until the first window is decoded.
   std::optional<TestedFrame> tested_;
+  // The local frame shown last; none after the frames were released.
+  std::optional<int> shown_;
+  // The engine's loader kept open between windows; null where windows are
+  // decoded one by one.
+  std::unique_ptr<BlockStream> stream_;
+  // The window after the decoded one, being read from the stream. Declared
+  // after it, so that the reading stops before the stream goes.
+  std::unique_ptr<ReadAhead> ahead_;
+  // The pictures of the window the frames read ahead replaced, for the next
+  // reading to free.
+  std::vector<std::shared_ptr<const Raster>> replaced_;
 };
 
 // The input picture store: the sources in order, their frames numbered
@@ -128,6 +165,8 @@ class TFrameControl {
   // removed sources is closed and their memory given back to the system.
   void RemoveCurrent();
   void Clear();
+  // Stops the current source's reading ahead, as stopping playback does.
+  void StopReadingAhead();
 
   // Makes global frame `index` current and returns the current source's
   // control; an index outside the frames changes nothing. Null when empty.

@@ -91,6 +91,7 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
       }
       step.totalFrames = store.TotalFrames();
       step.frameToShow = store.CurrentIndex() + 1;
+      step.frames = store.Current()->frameCount;
     }
     if (shown) shown(step);
     steps.push_back(std::move(step));
@@ -98,16 +99,18 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
   return steps;
 }
 
-InputRange DeleteCurrentSource(TFrameControl& store, int startFrame, int endFrame) {
+int DeleteCurrentSource(TFrameControl& store, WindowAreas& areas) {
+  const TFrameData* current = store.Current();
+  if (current == nullptr) return 1;
+  FollowRemovedFrames(areas, current->firstIndex, current->frameCount);
   store.RemoveCurrent();
-  const int total = store.TotalFrames();
-  if (total == 0) return {};
-  return {total, std::min(startFrame, total), std::min(endFrame, total)};
+  return std::max(store.TotalFrames(), 1);
 }
 
-InputRange DeleteAllSources(TFrameControl& store) {
+void DeleteAllSources(TFrameControl& store, WindowAreas& areas) {
   store.Clear();
-  return {};
+  ClearArea(areas, CropArea::kStart);
+  ClearArea(areas, CropArea::kEnd);
 }
 
 }  // namespace dw

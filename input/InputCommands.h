@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/InsertPosition.h"
+#include "core/WindowAreas.h"
 #include "core/engine/TLead.h"
 #include "input/FrameSource.h"
 #include "input/Framectl.h"
@@ -34,9 +35,11 @@ struct AddStep {
   // For a video of known rate: the playback timer's new interval in
   // milliseconds.
   std::optional<int> timerInterval;
-  // For an added file: the frame slider's range and the 1-based frame to show.
+  // For an added file: the frame slider's range and the 1-based frame to show,
+  // the first of the `frames` frames it added.
   int totalFrames = 0;
   int frameToShow = 0;
+  int frames = 0;
 };
 
 // Adds the files to the store one after the other (abbIPClick once the
@@ -50,20 +53,11 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
                                    InsertPosition position, int zoom,
                                    const std::function<void(const AddStep&)>& shown = {});
 
-// The frame slider's range and the start and end areas' frame numbers
-// after a delete.
-struct InputRange {
-  int sliderRange = 1;
-  int startFrame = 1;
-  int endFrame = 1;
-
-  friend bool operator==(const InputRange&, const InputRange&) = default;
-};
-
-// Deletes the current source (abbDelPicClick); frame numbers past the new
-// end come down to it.
-InputRange DeleteCurrentSource(TFrameControl& store, int startFrame, int endFrame);
-// Deletes every source (abbInClrClick).
-InputRange DeleteAllSources(TFrameControl& store);
+// Deletes the current source (abbDelPicClick) and returns the frame slider's
+// new range, 1 when no frame is left. The areas follow their pictures
+// (FollowRemovedFrames): an area on a deleted frame is cleared.
+int DeleteCurrentSource(TFrameControl& store, WindowAreas& areas);
+// Deletes every source (abbInClrClick) and clears both areas.
+void DeleteAllSources(TFrameControl& store, WindowAreas& areas);
 
 }  // namespace dw

@@ -6,7 +6,6 @@
 #include <limits>
 #include <utility>
 
-#include "core/CutArea.h"
 #include "core/engine/ColorRes.h"
 #include "core/engine/Combine.h"
 
@@ -116,6 +115,14 @@ std::optional<Region> AreaFractions(const CropArea& area) {
                 fraction(area.Right, area.pictureWidth), fraction(area.Bottom, area.pictureHeight)};
 }
 
+Raster CutEndArea(const CropArea& area, const Raster& source, int width, int height) {
+  if (area.zoom <= 0) return {};
+  const double scale = 100.0 / area.zoom;
+  return CutRegion(source,
+                   {area.Left * scale, area.Top * scale, area.Right * scale, area.Bottom * scale},
+                   width, height);
+}
+
 Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
                        const Raster& source, int width, int height) {
   const std::optional<Region> s = AreaFractions(start);
@@ -195,11 +202,10 @@ std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input) {
   CropArea& start = request.start;
   CropArea& end = request.end;
   // Each picture is cut before the next is asked for: asking may replace it.
-  const Raster first = OrBlack(
-      CutArea(start, start.zoom, input.Frame(start.frameNumber), width, height), width, height);
+  const Raster first =
+      OrBlack(CutEndArea(start, input.Frame(start.frameNumber), width, height), width, height);
   const auto cutEnd = [&] {
-    return OrBlack(CutArea(end, end.zoom, input.Frame(end.frameNumber), width, height), width,
-                   height);
+    return OrBlack(CutEndArea(end, input.Frame(end.frameNumber), width, height), width, height);
   };
   const MakeMethod method = request.choice.method;
   // The movement reads its input frames in order and the end frame last,

@@ -60,12 +60,12 @@ struct MadeFrame {
   int copyOf = -1;
 };
 
-// All frames of one generation, start frame first. The start and end frames are cut with CutArea
-// at each area's own zoom; the intermediate frames by the method. Before the movement cuts its
-// intermediate frames, an area whose picture width or height is 0 takes the size of input frame 1
-// (both values) - `request` is updated so that the window keeps the sizes in its areas. A cut that
-// gives nothing (the frame does not decode, the area covers no pixel) is a black frame. A request
-// of no frames, more than kMaxMadeFrames or a frame size Raster refuses makes nothing.
+// All frames of one generation, start frame first. The start and end frames are cut with
+// CutEndArea at each area's own zoom; the intermediate frames by the method. Before the movement
+// cuts its intermediate frames, an area whose picture width or height is 0 takes the size of input
+// frame 1 (both values) - `request` is updated so that the window keeps the sizes in its areas. A
+// cut that gives nothing (the frame does not decode, the area covers no pixel) is a black frame. A
+// request of no frames, more than kMaxMadeFrames or a frame size Raster refuses makes nothing.
 std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input);
 
 // The order of a course. One way: S, g1 .. gK, E with K = N - 2. There and back: S, g1 .. gK, E,
@@ -95,6 +95,12 @@ std::vector<int> MovementFrameNumbers(int startFrame, int endFrame, int k);
 // An area's corners as fractions of its picture size, at its zoom, in double precision: capped
 // at 1, never raised to 0. None for an area without a zoom or a picture size.
 std::optional<Region> AreaFractions(const CropArea& area);
+
+// The start or end frame: `area` cut from its own picture at its zoom, its corners x 100 / zoom
+// kept fractional (CutRegion) as the intermediate frames keep theirs, so that at any zoom a pan
+// runs on from the start frame and into the end frame without a jump. Parts of the area outside
+// the picture stay black. A zoom of 0 or less gives an empty picture.
+Raster CutEndArea(const CropArea& area, const Raster& source, int width, int height);
 
 // Intermediate frame i of n between the two areas, cut from `source`: each corner fraction runs
 // from the start area's to the end area's in i / n of the way and is taken of the source's own

@@ -3,9 +3,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <system_error>
 
+#include "core/AtomicFile.h"
 #include "core/engine/ColorRes.h"
+#include "preview/SharedPalette.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -33,8 +34,9 @@ struct PacketFreer {
   void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
 
-// Fills frame i of the picture into the encoder's frame.
-using FillFrame = std::function<void(int, AVFrame&)>;
+// Fills frame i of the picture into the encoder's frame; false when the
+// frame cannot be made.
+using FillFrame = std::function<bool(int, AVFrame&)>;
 
 struct Recipe {
   const char* muxer;
@@ -87,12 +89,15 @@ AnimationFileStatus Encode(const std::filesystem::path& file, const Recipe& reci
   // Both play on and on, as the device does when it repeats.
   av_opt_set_int(format->priv_data, recipe.codec == AV_CODEC_ID_GIF ? "loop" : "plays", 0, 0);
 
-  const std::filesystem::path part = file.string() + ".part";
-  if (avio_open(&format->pb, part.c_str(), AVIO_FLAG_WRITE) < 0) return kAnimationFileCannotWrite;
+  // The muxer writes the temporary file by its name; a link at the target
+  // is replaced, not written through.
+  AtomicFile out;
+  if (!out.Open(file, AtomicFile::Link::kReplace) ||
+      avio_open(&format->pb, out.TemporaryPath().c_str(), AVIO_FLAG_WRITE) < 0) {
+    return kAnimationFileCannotWrite;
+  }
   const auto fail = [&](AnimationFileStatus status) {
     avio_closep(&format->pb);
-    std::error_code ignored;
-    std::filesystem::remove(part, ignored);
     return status;
   };
   if (avformat_write_header(format.get(), nullptr) < 0) return fail(kAnimationFileEncodeFailed);
@@ -103,7 +108,7 @@ AnimationFileStatus Encode(const std::filesystem::path& file, const Recipe& reci
   if (av_frame_get_buffer(frame.get(), 0) < 0) return fail(kAnimationFileEncodeFailed);
   for (int i = 0; i < recipe.frames; ++i) {
     if (av_frame_make_writable(frame.get()) < 0) return fail(kAnimationFileEncodeFailed);
-    fill(i, *frame);
+    if (!fill(i, *frame)) return fail(kAnimationFileNoSource);
     frame->pts = i;
     if (avcodec_send_frame(codec.get(), frame.get()) < 0 ||
         !Drain(*codec, *format, *stream, *packet)) {
@@ -114,10 +119,7 @@ AnimationFileStatus Encode(const std::filesystem::path& file, const Recipe& reci
       av_write_trailer(format.get()) < 0) {
     return fail(kAnimationFileEncodeFailed);
   }
-  if (avio_closep(&format->pb) < 0) return fail(kAnimationFileCannotWrite);
-  std::error_code error;
-  std::filesystem::rename(part, file, error);
-  if (error) return fail(kAnimationFileCannotWrite);
+  if (avio_closep(&format->pb) < 0 || !out.Commit()) return kAnimationFileCannotWrite;
   return kAnimationFileOk;
 }
 
@@ -135,54 +137,72 @@ std::string_view AnimationFileStatusText(int status) {
       return "FFmpeg's encoder or muxer refused the frames";
     case kAnimationFileNoFrames:
       return "there are no frames to write";
+    case kAnimationFileNoSource:
+      return "a frame could not be made";
     default:
       return "unknown error";
   }
 }
 
-AnimationFileStatus WriteGif(const std::filesystem::path& file, const SharedPaletteFrames& frames,
+const Raster* HeldFrames::Make(int i) {
+  return i >= 0 && i < Count() ? &frames_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+AnimationFileStatus WriteGif(const std::filesystem::path& file, FrameSequence& frames,
                              int framesPerSecond) {
-  if (frames.indexes.empty() || frames.width <= 0 || frames.height <= 0) {
-    return kAnimationFileNoFrames;
+  SharedPalette palette;
+  for (int i = 0; i < frames.Count(); ++i) {
+    const Raster* frame = frames.Make(i);
+    if (frame == nullptr) return kAnimationFileNoSource;
+    if (!palette.Add(*frame)) return kAnimationFileNoFrames;
   }
-  const Recipe recipe{"gif",          AV_CODEC_ID_GIF, AV_PIX_FMT_PAL8,
-                      frames.width,   frames.height,   static_cast<int>(frames.indexes.size()),
+  if (!palette.Choose()) return kAnimationFileNoFrames;
+  const Recipe recipe{"gif",           AV_CODEC_ID_GIF,  AV_PIX_FMT_PAL8,
+                      palette.Width(), palette.Height(), frames.Count(),
                       framesPerSecond};
-  return Encode(file, recipe, [&](int i, AVFrame& frame) {
-    const std::vector<std::uint8_t>& indexes = frames.indexes[static_cast<std::size_t>(i)];
-    for (int y = 0; y < frames.height; ++y) {
-      std::memcpy(frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0],
-                  indexes.data() + static_cast<std::size_t>(y) * frames.width,
-                  static_cast<std::size_t>(frames.width));
+  return Encode(file, recipe, [&](int i, AVFrame& out) {
+    const Raster* frame = frames.Make(i);
+    if (frame == nullptr || frame->Width() != recipe.width || frame->Height() != recipe.height) {
+      return false;
     }
+    palette.Map(*frame, out.data[0], out.linesize[0]);
     // The palette as FFmpeg keeps it: 256 entries of 0xAARRGGBB.
-    auto* palette = reinterpret_cast<std::uint32_t*>(frame.data[1]);
+    auto* colours = reinterpret_cast<std::uint32_t*>(out.data[1]);
     for (std::size_t c = 0; c < 256; ++c) {
-      const Rgb colour = c < frames.palette.size() ? frames.palette[c] : Rgb{};
-      palette[c] = 0xFF000000u | static_cast<std::uint32_t>(colour.r) << 16 |
+      const Rgb colour = c < palette.Colours().size() ? palette.Colours()[c] : Rgb{};
+      colours[c] = 0xFF000000u | static_cast<std::uint32_t>(colour.r) << 16 |
                    static_cast<std::uint32_t>(colour.g) << 8 | colour.b;
     }
+    return true;
   });
 }
 
-AnimationFileStatus WriteApng(const std::filesystem::path& file, const std::vector<Raster>& frames,
+AnimationFileStatus WriteApng(const std::filesystem::path& file, FrameSequence& frames,
                               int framesPerSecond) {
-  if (frames.empty() || frames.front().Empty()) return kAnimationFileNoFrames;
-  const int width = frames.front().Width();
-  const int height = frames.front().Height();
-  for (const Raster& frame : frames) {
-    if (frame.Width() != width || frame.Height() != height) return kAnimationFileNoFrames;
-  }
-  const Recipe recipe{"apng",         AV_CODEC_ID_APNG, AV_PIX_FMT_RGB24,
-                      width,          height,           static_cast<int>(frames.size()),
-                      framesPerSecond};
-  return Encode(file, recipe, [&](int i, AVFrame& frame) {
-    const Raster rgb = ToRgb24(frames[static_cast<std::size_t>(i)]);
-    for (int y = 0; y < height; ++y) {
-      std::memcpy(frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0], rgb.Row(y),
-                  static_cast<std::size_t>(width) * 3);
+  // The first frame gives the size that every frame must have.
+  if (frames.Count() == 0) return kAnimationFileNoFrames;
+  const Raster* first = frames.Make(0);
+  if (first == nullptr) return kAnimationFileNoSource;
+  if (first->Empty()) return kAnimationFileNoFrames;
+  const Recipe recipe{"apng",          AV_CODEC_ID_APNG, AV_PIX_FMT_RGB24, first->Width(),
+                      first->Height(), frames.Count(),   framesPerSecond};
+  bool sizesDiffer = false;
+  const AnimationFileStatus status = Encode(file, recipe, [&](int i, AVFrame& out) {
+    const Raster* frame = i == 0 ? first : frames.Make(i);
+    if (frame == nullptr) return false;
+    if (frame->Width() != recipe.width || frame->Height() != recipe.height) {
+      sizesDiffer = true;
+      return false;
     }
+    const Raster widened = frame->Indexed() ? ToRgb24(*frame) : Raster();
+    const Raster& rgb = frame->Indexed() ? widened : *frame;
+    for (int y = 0; y < recipe.height; ++y) {
+      std::memcpy(out.data[0] + static_cast<std::ptrdiff_t>(y) * out.linesize[0], rgb.Row(y),
+                  static_cast<std::size_t>(recipe.width) * 3);
+    }
+    return true;
   });
+  return sizesDiffer ? kAnimationFileNoFrames : status;
 }
 
 }  // namespace dw

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/engine/Raster.h"
-#include "preview/SharedPalette.h"
 
 namespace dw {
 
@@ -16,19 +15,46 @@ enum AnimationFileStatus : int {
   kAnimationFileNoEncoder = 2,     // this FFmpeg has no such encoder or muxer
   kAnimationFileEncodeFailed = 3,  // the encoder or muxer refused the frames
   kAnimationFileNoFrames = 4,      // nothing to write, or frames of different sizes
+  kAnimationFileNoSource = 5,      // a frame could not be made (its maker knows why)
 };
 
 // The cause behind an animation file status, in plain English words.
 std::string_view AnimationFileStatusText(int status);
 
-// Writes the frames as an animated GIF (looping) at `framesPerSecond`.
-AnimationFileStatus WriteGif(const std::filesystem::path& file, const SharedPaletteFrames& frames,
+// The frames of an animation, made one at a time so that a long one need
+// not be held: a writer asks for them in order from the first, and from the
+// first again when it passes over them once more.
+class FrameSequence {
+ public:
+  virtual ~FrameSequence() = default;
+  virtual int Count() const = 0;
+  // Makes frame i, which stays valid until the next call; null when it
+  // cannot be made.
+  virtual const Raster* Make(int i) = 0;
+};
+
+// A sequence of frames already at hand, which outlive it.
+class HeldFrames : public FrameSequence {
+ public:
+  explicit HeldFrames(const std::vector<Raster>& frames) : frames_(frames) {}
+  explicit HeldFrames(std::vector<Raster>&&) = delete;
+  int Count() const override { return static_cast<int>(frames_.size()); }
+  const Raster* Make(int i) override;
+
+ private:
+  const std::vector<Raster>& frames_;
+};
+
+// Writes the frames as an animated GIF (looping) at `framesPerSecond`: a
+// first pass over them chooses their one palette, a second encodes them.
+AnimationFileStatus WriteGif(const std::filesystem::path& file, FrameSequence& frames,
                              int framesPerSecond);
 // Writes the frames (any depth, one size) as an animated PNG (looping).
-AnimationFileStatus WriteApng(const std::filesystem::path& file, const std::vector<Raster>& frames,
+AnimationFileStatus WriteApng(const std::filesystem::path& file, FrameSequence& frames,
                               int framesPerSecond);
 
 // Either file is written beside its target and takes its place only when
-// complete: after a failure an existing target is as it was.
+// complete: after a failure an existing target is as it was. A link at the
+// target is replaced, and the file it points at left as it was.
 
 }  // namespace dw

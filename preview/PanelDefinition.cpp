@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
 
+#include "core/FileByteSource.h"
 #include "core/IniFile.h"
 #include "core/PanelRectKeys.h"
 
@@ -16,7 +18,6 @@ constexpr std::string_view kTypeSection = "[FileType]";
 constexpr std::string_view kTypeLine = "Type=dotwright_PanelImage";
 constexpr std::int32_t kPanelWidth = 160;
 constexpr std::int32_t kPanelHeight = 54;
-constexpr std::int32_t kTopLevel = 255;
 constexpr std::array<std::string_view, 3> kChannelSections{"Red", "Green", "Blue"};
 
 // Up to the first two lines, each ended by CR, LF or CR LF; `found` says
@@ -53,7 +54,8 @@ std::string_view PanelDefinitionStatusText(int status) {
     case kPanelDefinitionSizeUnknown:
       return "the size of the file cannot be determined, or it is larger than a panel definition";
     case kPanelDefinitionWrongType:
-      return "the file starts with [FileType] but not with the panel definition's type line";
+      return "the file is no panel definition: it is not text, or it starts with [FileType] but "
+             "not with the panel definition's type line";
     case kPanelDefinitionWrongSize:
       return "the panel is not 160 x 54 dots (Width and Height of section Panel)";
     default:
@@ -63,6 +65,9 @@ std::string_view PanelDefinitionStatusText(int status) {
 
 PanelDefinitionStatus ApplyPanelDefinition(std::string_view text, PanelProfile& profile,
                                            ColorLevels& levels) {
+  // A picture or other binary file has no type lines either, but no text
+  // holds a NUL byte: it is no panel definition, not one of built-in values.
+  if (text.find('\0') != std::string_view::npos) return kPanelDefinitionWrongType;
   if (!TypeLinesAccepted(text)) return kPanelDefinitionWrongType;
   const IniFile file(text);
   if (file.ReadInteger("Panel", "Width", kPanelWidth) != kPanelWidth ||
@@ -86,10 +91,11 @@ PanelDefinitionStatus ApplyPanelDefinition(std::string_view text, PanelProfile& 
   for (std::size_t c = 0; c < kChannelSections.size(); ++c) {
     ChannelLevels& channel = *channels[c];
     channel.SetCount(file.ReadInteger(kChannelSections[c], "Colors", ChannelLevels::kMaxCount));
+    // Kept as read, as the settings keep them: only a level's low 8 bits
+    // count where it is used.
     for (int i = 0; i < channel.count; ++i) {
-      const std::int32_t level = file.ReadInteger(kChannelSections[c], std::to_string(i),
-                                                  ChannelLevels::kDefaultLevels[i]);
-      channel.levels[i] = std::clamp(level, 0, kTopLevel);
+      channel.levels[i] = file.ReadInteger(kChannelSections[c], std::to_string(i),
+                                           ChannelLevels::kDefaultLevels[i]);
     }
   }
   return kPanelDefinitionOk;
@@ -97,16 +103,20 @@ PanelDefinitionStatus ApplyPanelDefinition(std::string_view text, PanelProfile& 
 
 PanelDefinitionStatus ReadPanelDefinition(const std::filesystem::path& file, PanelProfile& profile,
                                           ColorLevels& levels) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return kPanelDefinitionCannotOpen;
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  const std::filesystem::file_status named = std::filesystem::status(file, error);
+  if (!std::filesystem::exists(named)) return kPanelDefinitionCannotOpen;
+  // Only a regular file has a size; a pipe is not even opened, since reading
+  // it would wait for a writer.
+  if (!std::filesystem::is_regular_file(named)) return kPanelDefinitionSizeUnknown;
+  FileByteSource in;
+  if (!in.Open(file)) return kPanelDefinitionCannotOpen;
   // The size is known before anything is read; a text beyond what the INI
   // reader takes is no panel's.
-  if (error || size > IniFile::kMaxFileSize) return kPanelDefinitionSizeUnknown;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(size));
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  const std::optional<std::uint64_t> size = in.Size();
+  if (!size || *size > IniFile::kMaxFileSize) return kPanelDefinitionSizeUnknown;
+  std::string text(static_cast<std::size_t>(*size), '\0');
+  text.resize(in.Read(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
   return ApplyPanelDefinition(text, profile, levels);
 }
 

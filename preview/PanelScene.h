@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/BackgroundColorCode.h"
 #include "core/ColorLevels.h"
 #include "core/CompressionPreview.h"
@@ -37,9 +39,31 @@ Raster PanelViewPicture(const Raster& device, const ColorLevels& levels, Backgro
                         int frameCount, CompressionPreviewer& previewer, int viewWidth,
                         int viewHeight);
 
-// The panel picture with the tinted info area and the view picture laid
-// over their rectangles, as the page shows them; 24 bits.
-Raster ComposePanelPicture(const Raster& picture, const PanelProfile& profile, const Raster& info,
-                           const Raster& view);
+// The panel picture with each frame's tinted info area and view picture
+// laid over their rectangles, as the page shows them. The one picture is
+// reused from frame to frame, so that a large panel picture is not copied
+// for each.
+class PanelComposer {
+ public:
+  // Takes the picture (any depth; kept in 24 bits).
+  PanelComposer(Raster picture, const PanelProfile& profile);
+
+  // Puts back what the last call covered, lays `info` and then `view` over
+  // their rectangles (clipped to the picture) and returns the picture,
+  // valid until the next call.
+  const Raster& Compose(const Raster& info, const Raster& view);
+
+ private:
+  // A laid part's place on the picture and the pixels it covers.
+  struct Covered {
+    PixelRect place;
+    Raster under;
+  };
+
+  Raster composed_;
+  PixelRect info_;
+  PixelRect view_;
+  std::vector<Covered> covered_;
+};
 
 }  // namespace dw

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "core/engine/ColorRes.h"
+#include "core/engine/PaletteTable.h"
 
 namespace dw {
 namespace {
@@ -27,44 +27,22 @@ int CellAt(const std::array<int, 3>& at) {
   return at[0] << (2 * kCellBits) | at[1] << kCellBits | at[2];
 }
 
-// Indexed frames whose palettes hold few colours together: each index
-// mapped to its colour's place in the shared palette.
-bool ExactPalette(const std::vector<Raster>& frames, SharedPaletteFrames& out) {
-  std::map<std::uint32_t, std::uint8_t> places;
-  for (const Raster& frame : frames) {
-    if (!frame.Indexed()) return false;
-    for (const Rgb& c : frame.Palette()) {
-      if (places.contains(Packed(c))) continue;
-      if (places.size() == kMaxColours) return false;
-      places.emplace(Packed(c), static_cast<std::uint8_t>(places.size()));
-      out.palette.push_back(c);
-    }
-  }
-  for (const Raster& frame : frames) {
-    std::vector<std::uint8_t> map(256, 0);
-    for (std::size_t i = 0; i < frame.Palette().size(); ++i)
-      map[i] = places[Packed(frame.Palette()[i])];
-    std::vector<std::uint8_t>& indexes = out.indexes.emplace_back();
-    indexes.reserve(frame.DataSize());
-    for (std::size_t i = 0; i < frame.DataSize(); ++i) indexes.push_back(map[frame.Data()[i]]);
-  }
-  return true;
-}
-
 struct Box {
   std::array<int, 3> lo;
   std::array<int, 3> hi;  // inclusive
   std::uint64_t count = 0;
 };
 
-class Histogram {
+}  // namespace
+
+class SharedPalette::Histogram {
  public:
-  void Add(const Rgb& c) {
+  void Add(const Rgb& c, std::uint64_t count) {
     const int cell = CellOf(c);
-    ++counts_[cell];
-    sums_[cell][0] += c.r;
-    sums_[cell][1] += c.g;
-    sums_[cell][2] += c.b;
+    counts_[cell] += count;
+    sums_[cell][0] += c.r * count;
+    sums_[cell][1] += c.g * count;
+    sums_[cell][2] += c.b * count;
   }
 
   // Calls f(cell, coordinates) for every cell of the box.
@@ -130,20 +108,64 @@ class Histogram {
       std::vector<std::array<std::uint64_t, 3>>(kCells, {0, 0, 0});
 };
 
-// Calls f(colour) for every pixel of the frame, row by row.
-template <typename F>
-void ForEachPixel(const Raster& frame, F&& f) {
-  const Raster rgb = frame.Indexed() ? ToRgb24(frame) : Raster();
-  const Raster& picture = frame.Indexed() ? rgb : frame;
-  const std::uint8_t* p = picture.Data();
-  for (std::size_t i = 0; i + 2 < picture.DataSize(); i += 3) f(Rgb{p[i], p[i + 1], p[i + 2]});
+namespace {
+
+// How often each index byte occurs in an indexed frame.
+std::array<std::uint64_t, 256> IndexCounts(const Raster& frame) {
+  std::array<std::uint64_t, 256> counts{};
+  const std::uint8_t* p = frame.Data();
+  for (std::size_t i = 0; i < frame.DataSize(); ++i) ++counts[p[i]];
+  return counts;
 }
 
-void MedianCut(const std::vector<Raster>& frames, SharedPaletteFrames& out) {
-  auto histogram = std::make_unique<Histogram>();
-  for (const Raster& frame : frames) ForEachPixel(frame, [&](const Rgb& c) { histogram->Add(c); });
+}  // namespace
+
+SharedPalette::SharedPalette() : histogram_(std::make_unique<Histogram>()) {}
+SharedPalette::~SharedPalette() = default;
+
+bool SharedPalette::Add(const Raster& frame) {
+  if (frame.Empty()) return false;
+  if (frames_ == 0) {
+    width_ = frame.Width();
+    height_ = frame.Height();
+  } else if (frame.Width() != width_ || frame.Height() != height_) {
+    return false;
+  }
+  ++frames_;
+  if (!frame.Indexed()) {
+    exact_ = false;
+    const std::uint8_t* p = frame.Data();
+    for (std::size_t i = 0; i + 2 < frame.DataSize(); i += 3) {
+      histogram_->Add(Rgb{p[i], p[i + 1], p[i + 2]}, 1);
+    }
+    return true;
+  }
+  // An indexed frame's pixels are counted by index: each colour is added
+  // once, with its count.
+  const PaletteTable table = MakePaletteTable(frame);
+  const std::array<std::uint64_t, 256> counts = IndexCounts(frame);
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] != 0) histogram_->Add(table[i], counts[i]);
+  }
+  for (const Rgb& c : frame.Palette()) {
+    if (!exact_ || places_.contains(Packed(c))) continue;
+    if (places_.size() == kMaxColours) {
+      exact_ = false;
+      break;
+    }
+    places_.emplace(Packed(c), static_cast<std::uint8_t>(places_.size()));
+    colours_.push_back(c);
+  }
+  return true;
+}
+
+bool SharedPalette::Choose() {
+  if (frames_ == 0) return false;
+  if (exact_) return true;
+  colours_.clear();
+  places_.clear();
   std::vector<Box> boxes{
-      histogram->Shrink({{0, 0, 0}, {kCellSide - 1, kCellSide - 1, kCellSide - 1}})};
+      histogram_->Shrink({{0, 0, 0}, {kCellSide - 1, kCellSide - 1, kCellSide - 1}})};
   while (boxes.size() < kMaxColours) {
     // The most populous box that still spans more than one cell.
     auto widest = boxes.end();
@@ -152,41 +174,64 @@ void MedianCut(const std::vector<Raster>& frames, SharedPaletteFrames& out) {
       if (widest == boxes.end() || it->count > widest->count) widest = it;
     }
     if (widest == boxes.end()) break;
-    const auto [low, high] = histogram->Split(*widest);
+    const auto [low, high] = histogram_->Split(*widest);
     *widest = low;
     boxes.push_back(high);
   }
-  std::vector<std::uint8_t> cellIndex(kCells, 0);
+  cellIndex_.assign(kCells, 0);
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    out.palette.push_back(histogram->Mean(boxes[i]));
-    histogram->ForEach(boxes[i], [&](int cell, const std::array<int, 3>&) {
-      cellIndex[cell] = static_cast<std::uint8_t>(i);
+    colours_.push_back(histogram_->Mean(boxes[i]));
+    histogram_->ForEach(boxes[i], [&](int cell, const std::array<int, 3>&) {
+      cellIndex_[cell] = static_cast<std::uint8_t>(i);
     });
   }
-  for (const Raster& frame : frames) {
-    std::vector<std::uint8_t>& indexes = out.indexes.emplace_back();
-    indexes.reserve(static_cast<std::size_t>(frame.Width()) * frame.Height());
-    ForEachPixel(frame, [&](const Rgb& c) { indexes.push_back(cellIndex[CellOf(c)]); });
+  return true;
+}
+
+void SharedPalette::Map(const Raster& frame, std::uint8_t* indexes,
+                        std::ptrdiff_t rowStride) const {
+  const int width = std::min(frame.Width(), width_);
+  const int height = std::min(frame.Height(), height_);
+  if (!frame.Indexed()) {
+    for (int y = 0; y < height; ++y, indexes += rowStride) {
+      const std::uint8_t* p = frame.Row(y);
+      for (int x = 0; x < width; ++x, p += 3) indexes[x] = cellIndex_[CellOf({p[0], p[1], p[2]})];
+    }
+    return;
+  }
+  // Every index byte's place in the shared palette.
+  std::array<std::uint8_t, 256> map{};
+  if (exact_) {
+    const std::vector<Rgb>& palette = frame.Palette();
+    for (std::size_t i = 0; i < palette.size() && i < map.size(); ++i) {
+      const auto place = places_.find(Packed(palette[i]));
+      if (place != places_.end()) map[i] = place->second;
+    }
+  } else {
+    const PaletteTable table = MakePaletteTable(frame);
+    for (std::size_t i = 0; i < map.size(); ++i) map[i] = cellIndex_[CellOf(table[i])];
+  }
+  for (int y = 0; y < height; ++y, indexes += rowStride) {
+    const std::uint8_t* p = frame.Row(y);
+    for (int x = 0; x < width; ++x) indexes[x] = map[p[x]];
   }
 }
 
-}  // namespace
-
 SharedPaletteFrames ToSharedPalette(const std::vector<Raster>& frames) {
   SharedPaletteFrames out;
-  if (frames.empty() || frames.front().Empty()) return out;
-  const int width = frames.front().Width();
-  const int height = frames.front().Height();
+  SharedPalette palette;
   for (const Raster& frame : frames) {
-    if (frame.Width() != width || frame.Height() != height) return out;
+    if (!palette.Add(frame)) return out;
   }
-  if (!ExactPalette(frames, out)) {
-    out.palette.clear();
-    out.indexes.clear();
-    MedianCut(frames, out);
+  if (!palette.Choose()) return out;
+  out.width = palette.Width();
+  out.height = palette.Height();
+  out.palette = palette.Colours();
+  for (const Raster& frame : frames) {
+    std::vector<std::uint8_t>& indexes = out.indexes.emplace_back(
+        static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height));
+    palette.Map(frame, indexes.data(), out.width);
   }
-  out.width = width;
-  out.height = height;
   return out;
 }
 

@@ -31,6 +31,11 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   input.NoDecoder = catalog.Text("InputErrors", "NoDecoder");
   input.TimedOut = catalog.Text("InputErrors", "TimedOut");
   input.NoPicture = catalog.Text("InputErrors", "NoPicture");
+  input.TooManyFrames = catalog.Text("InputErrors", "TooManyFrames");
+  input.OutOfMemory = catalog.Text("InputErrors", "OutOfMemory");
+  input.NotAdded = catalog.Text("InputErrors", "NotAdded");
+  texts.ShellErrors.HelpMissing = catalog.Text("ShellErrors", "HelpMissing");
+  texts.ShellErrors.NoBrowser = catalog.Text("ShellErrors", "NoBrowser");
   FillNumbered(texts.MessageTexts, catalog, "Messages");
   FillNumbered(texts.FileTexts, catalog, "File");
   texts.PictureDialogTitle = catalog.Caption("LEADDlg1");
@@ -38,6 +43,10 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   texts.DeletePictureHint = catalog.Hint("abbDelPic");
   texts.EndConfirmCaption = catalog.Caption("EndConfirm");
   texts.EndConfirmText = catalog.Text("DialogMessage", "EndConfirm");
+  texts.CutNameQuestion = catalog.Text("DialogMessage", "CutName");
+  texts.SaveBeforeEnd = {catalog.Text("DialogMessage", "SaveBeforeEnd"), catalog.Caption("EndSave"),
+                         catalog.Caption("EndDiscard"), catalog.Caption("EndCancel")};
+  texts.UnsavedMark = catalog.Caption("Unsaved");
   texts.StartMoveQuestion = catalog.Caption("StartPos");
   texts.EndMoveQuestion = catalog.Caption("EndPos");
   return texts;

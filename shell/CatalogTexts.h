@@ -19,13 +19,33 @@ using ErrorTextTable = std::array<std::string, kErrorTextCount>;
 
 // [InputErrors]: why an input file was not added, one text a cause.
 struct InputErrorTexts {
-  std::string Unreadable;  // missing, no regular file or cannot be read
-  std::string NotPicture;  // no picture or video format in it
-  std::string Damaged;     // damaged or cut short
-  std::string TooLarge;    // beyond the size limits
-  std::string NoDecoder;   // a kind or variant no decoder takes
-  std::string TimedOut;    // reading took longer than allowed
-  std::string NoPicture;   // no picture came out
+  std::string Unreadable;     // missing, no regular file or cannot be read
+  std::string NotPicture;     // no picture or video format in it
+  std::string Damaged;        // damaged or cut short
+  std::string TooLarge;       // beyond the size limits
+  std::string NoDecoder;      // a kind or variant no decoder takes
+  std::string TimedOut;       // reading took longer than allowed
+  std::string NoPicture;      // no picture came out
+  std::string TooManyFrames;  // the sources' frames would number more than an int holds
+  std::string OutOfMemory;    // the pictures did not fit in memory
+  // Heads the cause when the box names the file, "%f" standing for it.
+  std::string NotAdded;
+};
+
+// [ShellErrors]: why the help or a web page could not be shown, "%f"
+// standing for the help file or the page's address.
+struct ShellErrorTexts {
+  std::string HelpMissing;
+  std::string NoBrowser;
+};
+
+// The exit question when there are unsaved frames: its text and its three
+// buttons. It takes the exit question's title.
+struct SaveBeforeEndTexts {
+  std::string Text;
+  std::string Save;
+  std::string Discard;
+  std::string Cancel;
 };
 
 // The texts that the main window keeps from the catalog for its whole life.
@@ -36,6 +56,7 @@ struct CatalogTexts {
   // [Errors] 0..13, by status number.
   ErrorTextTable ErrorTexts;
   InputErrorTexts InputErrors;
+  ShellErrorTexts ShellErrors;
   // [Messages] 0..3: title, group caption and the two options of the
   // insertion-position dialog.
   InsertDialogTexts MessageTexts;
@@ -48,6 +69,14 @@ struct CatalogTexts {
   // [Caption] EndConfirm and [DialogMessage] EndConfirm: the exit question.
   std::string EndConfirmCaption;
   std::string EndConfirmText;
+  // [DialogMessage] CutName: asked before a save under a name the device
+  // files cut, "%f" standing for the file actually written.
+  std::string CutNameQuestion;
+  // [DialogMessage] SaveBeforeEnd and [Caption] EndSave, EndDiscard and
+  // EndCancel.
+  SaveBeforeEndTexts SaveBeforeEnd;
+  // [Caption] Unsaved: the status bar's mark of unsaved frames.
+  std::string UnsavedMark;
   // [Caption] StartPos and EndPos: asked before an area moves to another
   // input frame.
   std::string StartMoveQuestion;

@@ -24,10 +24,12 @@ constexpr std::string_view kGroup9[] = {"abbOutPreStop", "abbOutPrePlay", "abbOu
                                         "abbOutPreBack", "abbOutPreNext"};
 constexpr std::string_view kGroup10[] = {"abbOutPreDel", "abbOutPreClr"};
 constexpr std::string_view kGroup11[] = {"abbPStop", "abbPPlay", "abbPPause"};
+// Both UNDO buttons share one history.
+constexpr std::string_view kGroup12[] = {"abbUndo", "abbUndo2"};
 
 constexpr std::array<std::span<const std::string_view>, ControlGroups::kGroupCount> kGroups = {
-    kGroup0, kGroup1, kGroup2, kGroup3, kGroup4,  kGroup5,
-    kGroup6, kGroup7, kGroup8, kGroup9, kGroup10, kGroup11};
+    kGroup0, kGroup1, kGroup2, kGroup3,  kGroup4,  kGroup5, kGroup6,
+    kGroup7, kGroup8, kGroup9, kGroup10, kGroup11, kGroup12};
 
 // What output playback and panel playback each disable.
 constexpr std::initializer_list<int> kPlaybackGroups = {2, 3, 5, 6, 7, 8, 10};
@@ -60,6 +62,9 @@ ControlUpdate ControlGroups::SetControlState(int code, const WindowSituation& si
       break;
     case kStatePage:
       Hold(code, {0, 1}, !situation.inputPageActive);
+      break;
+    case kStateUndoHistory:
+      Hold(code, {12}, situation.undoSnapshots == 0);
       break;
     case kStateEffectSlider: {
       ControlUpdate update;

@@ -17,9 +17,9 @@ using ControlReasons = std::uint8_t;
 
 // The creation handler clears every group, then applies these in order:
 // every code but 64.
-inline constexpr std::array<int, 7> kStartUpControlStates{
+inline constexpr std::array<int, 8> kStartUpControlStates{
     kStateInputFrames,    kStateInputPlayback, kStateFramesToMake, kStateOutputFrames,
-    kStateOutputPlayback, kStatePanelPlayback, kStateEffectSlider};
+    kStateOutputPlayback, kStatePanelPlayback, kStateUndoHistory,  kStateEffectSlider};
 
 // What the window reads from its widgets and its data before recomputing a
 // reason. The defaults are those of a freshly created window.
@@ -39,6 +39,8 @@ struct WindowSituation {
   bool inputPageActive = true;
   // abbCutE is down.
   bool endAreaDown = false;
+  // Snapshots in the undo history.
+  int undoSnapshots = 0;
   // Selected position of cbEffect; -1 when none is selected.
   int effectIndex = 0;
   // tbEffect is shown now; it is laid out shown.
@@ -59,19 +61,19 @@ struct ControlStep {
 
 // What the window does after SetControlState.
 struct ControlUpdate {
-  // Every control of the twelve groups once, in the order the groups apply
-  // (0 to 11). Empty for code 255, which applies no group.
+  // Every control of the groups once, in the order the groups apply (0 to
+  // 12). Empty for code 255, which applies no group.
   std::vector<ControlStep> controls;
   // Code 255 only: the visibility tbEffect must take, when it differs from
   // the one it has.
   std::optional<bool> effectSliderShown;
 };
 
-// The twelve groups of command buttons with the reasons each is disabled
-// for. A group without reasons is enabled.
+// The groups of command buttons with the reasons each is disabled for. A
+// group without reasons is enabled.
 class ControlGroups {
  public:
-  static constexpr int kGroupCount = 12;
+  static constexpr int kGroupCount = 13;
 
   // Starts with every group enabled.
   ControlGroups() = default;

@@ -1,6 +1,7 @@
 #include "shell/ErrorText.h"
 
 #include "input/InputStatus.h"
+#include "shell/FileHint.h"
 
 namespace dw {
 
@@ -9,10 +10,14 @@ std::string StatusErrorText(const ErrorTextTable& errorTexts, int status) {
   if (status < static_cast<int>(errorTexts.size())) {
     return errorTexts[static_cast<std::size_t>(status)];
   }
-  return "Error:" + std::to_string(status);
+  const std::string number = "Error:" + std::to_string(status);
+  if (errorTexts[0].empty()) return number;
+  return errorTexts[0] + " (" + number + ")";
 }
 
-std::string InputErrorText(const InputErrorTexts& texts, int status) {
+namespace {
+
+const std::string& InputCauseText(const InputErrorTexts& texts, int status) {
   switch (status) {
     case kInputUnreadable:
       return texts.Unreadable;
@@ -26,9 +31,22 @@ std::string InputErrorText(const InputErrorTexts& texts, int status) {
       return texts.NoDecoder;
     case kInputTimedOut:
       return texts.TimedOut;
+    case kInputTooManyFrames:
+      return texts.TooManyFrames;
+    case kInputOutOfMemory:
+      return texts.OutOfMemory;
     default:
       return texts.NoPicture;
   }
+}
+
+}  // namespace
+
+std::string InputErrorText(const InputErrorTexts& texts, const std::filesystem::path& file,
+                           int status) {
+  const std::string& cause = InputCauseText(texts, status);
+  if (file.empty() || texts.NotAdded.empty()) return cause;
+  return FileHint(texts.NotAdded, file.string()) + "\r\n" + cause;
 }
 
 std::string UnexpectedErrorText(const ErrorTextTable& errorTexts) {

@@ -3,7 +3,8 @@
 namespace dw {
 
 PageChangePlan PlanPageChange(MainPage page, bool panelPlaying) {
-  return {panelPlaying, page == MainPage::kEffects, page == MainPage::kText};
+  return {panelPlaying, page == MainPage::kEffects, page == MainPage::kText,
+          page == MainPage::kPanel};
 }
 
 }  // namespace dw

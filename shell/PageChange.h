@@ -9,11 +9,13 @@ enum class MainPage { kInput = 0, kEffects = 1, kText = 2, kPanel = 3 };
 // (timer off, abbPPlay and abbPPause released) and apply control state 32;
 // apply control state 64 (always); refresh the effect preview; make the
 // output frame the strip shows (tbOutPre - 1) current and redraw the text
-// preview.
+// preview; draw the panel page's current frame, which frames changed on
+// other pages may have left stale.
 struct PageChangePlan {
   bool stopPanelPlayback = false;
   bool refreshEffectPreview = false;
   bool refreshTextPreview = false;
+  bool showPanelFrame = false;
 };
 
 // `page`: the page just chosen; `panelPlaying`: abbPPlay is down.

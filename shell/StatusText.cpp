@@ -35,4 +35,11 @@ StatusPanelText AreaStatusText(const CropArea& area, const TextViewScale& scale)
   }
 }
 
+std::string DeviceFileStatusText(const std::string& unsavedMark, const std::filesystem::path& file,
+                                 bool unsaved) {
+  const std::string name = file.filename().string();
+  if (!unsaved || unsavedMark.empty()) return name;
+  return name.empty() ? unsavedMark : unsavedMark + " " + name;
+}
+
 }  // namespace dw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "core/CropArea.h"
@@ -18,5 +19,12 @@ struct StatusPanelText {
 // kind "Font :(l,t)-(r,b)" in panel 2 with the corners converted to dots by
 // `scale` (each product truncated toward zero).
 StatusPanelText AreaStatusText(const CropArea& area, const TextViewScale& scale);
+
+// The status-bar line of the device file: the name (without its folder) of
+// the file last opened or saved, led by `unsavedMark` and a space while there
+// are unsaved frames. Either part may be missing; so may the mark, when the
+// catalog has none.
+std::string DeviceFileStatusText(const std::string& unsavedMark, const std::filesystem::path& file,
+                                 bool unsaved);
 
 }  // namespace dw

@@ -10,7 +10,9 @@ void TForm1::OpenFiles(const std::vector<std::filesystem::path>& files) {
   const FilesToOpen sorted = SortFilesToOpen(files);
   for (const std::filesystem::path& file : sorted.deviceFiles) {
     Output.History().Clear();
-    ShowLoadedFrames(LoadDeviceFile(file, /*atEnd=*/true).value_or(Panel11->tbOutPre->value()));
+    const bool unsaved = Output.Unsaved();
+    ShowLoadedFrames(LoadDeviceFile(file, /*atEnd=*/true).value_or(Panel11->tbOutPre->value()),
+                     unsaved);
   }
   if (!sorted.inputFiles.empty()) TabSheet1->AddFiles(sorted.inputFiles);
 }

@@ -1,6 +1,8 @@
-// The main window's control enabling, status bar and page change.
+// The main window's control enabling, status bar, page change and what
+// follows a change of the output frames.
 
 #include "app/ui/Picmunit1.h"
+#include "core/ControlStateCodes.h"
 #include "shell/PageChange.h"
 #include "shell/StatusText.h"
 
@@ -16,6 +18,7 @@ WindowSituation TForm1::Situation() const {
   situation.panelPlaying = TabSheet4->abbPPlay->isChecked();
   situation.inputPageActive = pc->currentWidget() == TabSheet1;
   situation.endAreaDown = TabSheet1->abbCutE->isChecked();
+  situation.undoSnapshots = Output.History().Count();
   situation.effectIndex = TabSheet2->cbEffect->currentIndex();
   situation.effectSliderShown = !TabSheet2->tbEffect->isHidden();
   return situation;
@@ -55,6 +58,19 @@ void TForm1::pcChange(int index) {
   // The text page works on the frame the strip shows.
   if (plan.refreshTextPreview) Output.Select(StripPosition() - 1);
   if (plan.refreshTextPreview) TabSheet3->DrawFont();
+  if (plan.showPanelFrame) TabSheet4->tbPanelChange();
+}
+
+void TForm1::OutputChanged() {
+  SetControlState(kStateUndoHistory);
+  ShowFileStatus();
+  if (PanelPageActive()) TabSheet4->tbPanelChange();
+}
+
+void TForm1::ShowFileStatus() {
+  StatusFile->setText(QString::fromStdString(
+      DeviceFileStatusText(Texts.UnsavedMark, DeviceFile, Output.Unsaved())));
+  StatusFile->setToolTip(QString::fromStdString(DeviceFile.string()));
 }
 
 }  // namespace dw

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "app/ui/Picmunit1.h"
+#include "core/Cfilectl.h"
 #include "core/ControlStateCodes.h"
 #include "core/DeviceFileCheck.h"
+#include "shell/FileHint.h"
 
 namespace dw {
 namespace {
@@ -29,8 +31,11 @@ void TForm1::abbFLoadClick() {
       prompter_.ChooseFileToOpen(this, {OpenFilter(Texts), kPictureExtension, DirImg});
   // The frame shown at the end: the strip's own unless frames were read.
   int shown = Panel11->tbOutPre->value();
+  // Frames loaded beside saved ones are in files too; beside unsaved ones
+  // they stay unsaved.
+  const bool unsaved = Output.Unsaved();
   if (file) shown = LoadDeviceFile(*file, /*atEnd=*/false).value_or(shown);
-  ShowLoadedFrames(shown);
+  ShowLoadedFrames(shown, unsaved);
 }
 
 std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, bool atEnd) {
@@ -48,12 +53,13 @@ std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, boo
     const OutputFrames::Loaded loaded = Output.Load(file, at, count, Levels);
     status = loaded.status;
     shown = std::max(1, loaded.next);
+    if (status == kDeviceFileOk) DeviceFile = file;
   }
   if (status != kDeviceFileOk) ShowStatusError(status);
   return shown;
 }
 
-void TForm1::ShowLoadedFrames(int shown) {
+void TForm1::ShowLoadedFrames(int shown, bool unsaved) {
   Panel11->UpdateFrameCount();
   if (Panel11->tbOutPre->value() == shown) {
     Panel11->ShowCurrentFrame();
@@ -62,19 +68,38 @@ void TForm1::ShowLoadedFrames(int shown) {
   }
   // A loaded animation gets the current effect and dithering at once.
   TabSheet2->abbDesideEfAClick();
+  if (!unsaved) Output.MarkSaved();
   SetControlState(kStateOutputFrames);
+  OutputChanged();
 }
 
-void TForm1::abbFSaveClick() {
+void TForm1::abbFSaveClick() { SaveDeviceFile(); }
+
+bool TForm1::SaveDeviceFile() {
   const bool oneFrame = Output.Count() == 1;
   const std::optional<std::filesystem::path> file = prompter_.ChooseFileToSave(
       this,
       {SaveFilter(Texts, oneFrame), oneFrame ? kPictureExtension : kAnimationExtension, DirImg});
-  if (!file) return;
+  if (!file) return false;
   DirImg = file->parent_path();
+  // The dialog asked about the name typed; a name the device files cut is
+  // another file, which the user names by agreeing to it.
+  CustumFileControl names;
+  const bool cut =
+      names.SetFileName(*file) != CustumFileControl::kNoDeviceFile && names.FileName() != *file;
+  if (cut && prompter_.Confirm(this, ConfirmCaptions,
+                               FileHint(Texts.CutNameQuestion, names.FileName().string())) !=
+                 Answer::Ok) {
+    return false;
+  }
   if (const DeviceFileStatus status = Output.Save(*file); status != kDeviceFileOk) {
     ShowStatusError(status);
+    return false;
   }
+  DeviceFile = cut ? names.FileName() : *file;
+  Output.MarkSaved();
+  ShowFileStatus();
+  return true;
 }
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 #include "app/CatalogPath.h"
 #include "app/ui/Picmunit1.h"
 #include "core/ApplyBackgroundColor.h"
+#include "core/ControlStateCodes.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/ShowInPane.h"
 #include "input/FirstFrame.h"
@@ -45,8 +46,20 @@ void TForm1::ConnectPages() {
 }
 
 void TForm1::ExeUndo() {
-  Output.Undo();
-  RefreshFrameStrip();
+  const std::optional<int> shown = Output.Undo();
+  if (shown) {
+    // Deleted or cleared frames are back, and the strip where it was.
+    Panel11->UpdateFrameCount();
+    if (Panel11->tbOutPre->value() == *shown + 1) {
+      Panel11->ShowCurrentFrame();
+    } else {
+      Panel11->tbOutPre->setValue(*shown + 1);
+    }
+    SetControlState(kStateOutputFrames);
+  } else {
+    RefreshFrameStrip();
+  }
+  OutputChanged();
 }
 
 std::optional<std::vector<std::filesystem::path>> TForm1::ChoosePictures() {
@@ -72,6 +85,7 @@ bool TForm1::ConfirmAreaMove(int kind) {
 
 bool TForm1::RefuseGeneration(int frames) {
   Output.History().Clear();
+  OutputChanged();
   if (Output.Count() + frames <= OutputFrames::kMaxFrames) return false;
   ShowStatusError(kFrameLimitErrorText);
   return true;
@@ -90,6 +104,7 @@ void TForm1::InsertMadeFrames(const std::vector<MadeFrame>& frames) {
     Panel11->tbOutPre->setValue(shown);
   }
   SetControlState(kStateOutputFrames);
+  OutputChanged();
 }
 
 void TForm1::ShowInputFileHint(const std::filesystem::path& file) {
@@ -138,7 +153,7 @@ void TForm1::RefreshFrameStrip() { Panel11->tbOutPreOnChange(); }
 
 int TForm1::StripPosition() const { return Panel11->tbOutPre->value(); }
 
-void TForm1::OpenPanelWebPage() { prompter_.OpenWebPage(PanelURL); }
+void TForm1::OpenPanelWebPage() { OpenWebPage(prompter_, this, Texts.ShellErrors, PanelURL); }
 
 void TForm1::SetPanel(const PanelProfile& profile, const ColorLevels& levels) {
   Profile = profile;
@@ -159,7 +174,7 @@ Raster TForm1::DecodePanelPicture(const std::filesystem::path& file) {
 std::string TForm1::MissingPanelText() const { return Texts.ErrorTexts[kMissingPanelErrorText]; }
 
 Raster TForm1::SelectDeviceFrame(int index) {
-  Output.Select(index);
+  Output.SelectDevice(index);
   return Output.Device().Bitmap();
 }
 

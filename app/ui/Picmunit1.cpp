@@ -48,7 +48,7 @@ TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* paren
   // construction failed.
   if (Application* app = Application::Instance()) {
     app->SetExceptionHandler([this] { return AppException(); });
-    app->SetMemoryHandler([this] { ShowStatusError(kInputOutOfMemory); });
+    app->SetMemoryHandler([this] { ShowInputError({}, kInputOutOfMemory); });
   }
 }
 
@@ -144,6 +144,11 @@ void TForm1::BuildStatusBar() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     StatusPanels[static_cast<std::size_t>(i)] = panel;
   }
+  const int fileLeft = static_cast<int>(StatusPanels.size()) * kStatusPanelWidth;
+  StatusFile = new QLabel(StatusBar1);
+  StatusFile->setObjectName(QStringLiteral("StatusFile"));
+  StatusFile->setGeometry(fileLeft, 0, kClientSize.width() - fileLeft, kStatusBarHeight);
+  StatusFile->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setStatusBar(StatusBar1);
 }
 

@@ -63,8 +63,9 @@ class TForm1 : public QMainWindow,
   void ShowAreaStatus(const CropArea& area) override;
   // The status-error box for a failed operation's status.
   void ShowStatusError(int status) override;
-  // The same box for an input file that was not added, naming why.
-  void ShowInputError(int status) override;
+  // The same box for an input file that was not added, naming it and why;
+  // with no file, only why.
+  void ShowInputError(const std::filesystem::path& file, int status) override;
   // Opens the files named on the command line, as the open and the add
   // button would: device files at the end of the output frames, the others
   // as input pictures.
@@ -112,9 +113,11 @@ class TForm1 : public QMainWindow,
   QLabel* Label15;
   QSlider* tbBlue;
 
-  // Panel 0 shows the start area, 1 the end area, 2 the text area.
+  // Panel 0 shows the start area, 1 the end area, 2 the text area; the last
+  // one the device file and whether the frames are saved.
   QStatusBar* StatusBar1;
   std::array<QLabel*, 3> StatusPanels;
+  QLabel* StatusFile;
 
   // The shared state: the panel and its colours, the output frames with
   // their history and colour code, the folders and pages of the settings,
@@ -125,6 +128,8 @@ class TForm1 : public QMainWindow,
   std::filesystem::path DirPicIn;
   std::filesystem::path DirImg;
   std::filesystem::path DirPanelIn;
+  // The device file last opened or saved; empty before the first.
+  std::filesystem::path DeviceFile;
   std::string PanelURL;
   std::string AnimeURL;
   WindowAreas Areas;
@@ -167,8 +172,13 @@ class TForm1 : public QMainWindow,
   // show then, or none when the file was refused before it was read.
   std::optional<int> LoadDeviceFile(const std::filesystem::path& file, bool atEnd);
   // The end of every load: the strip shows frame `shown`, and every frame
-  // gets the current effect.
-  void ShowLoadedFrames(int shown);
+  // gets the current effect. The frames count as saved unless `unsaved`:
+  // they were so before the load.
+  void ShowLoadedFrames(int shown, bool unsaved);
+  // The save dialog and the writing of the frames; true once they are saved.
+  bool SaveDeviceFile();
+  // The status bar's device file and unsaved mark.
+  void ShowFileStatus();
 
   // Unhandled exceptions of any handler end here; Ok ends the program.
   Answer AppException();
@@ -215,6 +225,9 @@ class TForm1 : public QMainWindow,
   void RefreshPreviews() override;
   void SelectFirstEffect() override;
   void RefreshFrameStrip() override;
+  // The frames, their colour code or their history changed: the UNDO
+  // buttons, the unsaved mark and the panel page follow.
+  void OutputChanged() override;
   int StripPosition() const override;
   void OpenPanelWebPage() override;
   void SetPanel(const PanelProfile& profile, const ColorLevels& levels) override;

@@ -36,8 +36,8 @@ void TForm1::ShowStatusError(int status) {
   prompter_.ShowStatusError(this, Texts.ErrorTexts, status);
 }
 
-void TForm1::ShowInputError(int status) {
-  prompter_.ShowInputError(this, Texts.InputErrors, status);
+void TForm1::ShowInputError(const std::filesystem::path& file, int status) {
+  prompter_.ShowInputError(this, Texts.InputErrors, file, status);
 }
 
 void TForm1::abbEndClick() { close(); }
@@ -57,7 +57,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::Form1CloseQuery() {
-  return prompter_.ConfirmEnd(nullptr, Texts.EndConfirmCaption, Texts.EndConfirmText) == Answer::Ok;
+  if (!Output.Unsaved()) {
+    return prompter_.ConfirmEnd(nullptr, Texts.EndConfirmCaption, Texts.EndConfirmText) ==
+           Answer::Ok;
+  }
+  switch (prompter_.AskSaveBeforeEnd(this, Texts.EndConfirmCaption, Texts.SaveBeforeEnd)) {
+    case EndAnswer::Save:
+      // A cancelled or failed save keeps the window open.
+      return SaveDeviceFile();
+    case EndAnswer::Discard:
+      return true;
+    case EndAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 void TForm1::Form1Close() {
@@ -83,10 +96,12 @@ void TForm1::Form1Close() {
 
 void TForm1::abbHelpClick() { PopupMenu1->PopUp(*this, *abbHelp); }
 
-void TForm1::Help1Click() { OpenHelpFile(prompter_, this, HelpFilePath(DataFolder(program_))); }
+void TForm1::Help1Click() {
+  OpenHelpFile(prompter_, this, HelpFilePath(DataFolder(program_)), Texts.ShellErrors);
+}
 
 void TForm1::About1Click() { ShowAbout(prompter_, this, CatalogPath(program_)); }
 
-void TForm1::abbHPAccessClick() { prompter_.OpenWebPage(AnimeURL); }
+void TForm1::abbHPAccessClick() { OpenWebPage(prompter_, this, Texts.ShellErrors, AnimeURL); }
 
 }  // namespace dw

@@ -35,9 +35,12 @@ void NumberField::ApplyChangeRule(const QString& text) {
 
 void NumberField::keyPressEvent(QKeyEvent* event) {
   // Only keys that type a character are filtered; Delete and the cursor
-  // keys edit as usual.
+  // keys edit as usual, and selecting all and copying leave the text alone
+  // (their keys carry a control character as their text).
   const QString typed = event->text();
-  if (options_.digitKeysOnly && !typed.isEmpty() && event->key() != Qt::Key_Delete &&
+  const bool keepsText =
+      event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy);
+  if (options_.digitKeysOnly && !typed.isEmpty() && event->key() != Qt::Key_Delete && !keepsText &&
       !KeyPasses(typed.toUcs4().value(0))) {
     event->accept();
     return;

@@ -12,7 +12,7 @@ namespace dw {
 // the field applies the rules every number field shares and reports what the
 // page acts on:
 // - key press: for digit-only fields, a typed character other than a digit
-//   or backspace is dropped;
+//   or backspace is dropped; selecting all and copying still work;
 // - key release: for digit-only fields, the text is clamped to the tied
 //   maximum (0 becomes 1) and rewritten only when it differs;
 // - change: a text of digits within the tied range emits accepted();

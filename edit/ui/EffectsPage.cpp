@@ -143,6 +143,7 @@ void EffectsPage::abbDesideEfAClick() {
   output.Select(host_->StripPosition() - 1);
   host_->RefreshFrameStrip();
   cbEffectChange(abbDesideEfA);
+  host_->OutputChanged();
 }
 
 void EffectsPage::tbColorOnChange() {
@@ -154,6 +155,7 @@ void EffectsPage::tbColorOnChange() {
   Tint(host_->PreviewPane(), levels, code);
   Tint(host_->TextPane(), levels, code);
   Tint(*LeadEfMono, levels, code);
+  host_->OutputChanged();
 }
 
 }  // namespace dw

@@ -25,6 +25,9 @@ class EffectsPageHost {
   // Shows the frame the strip is at again (tbOutPreOnChange).
   virtual void RefreshFrameStrip() = 0;
   virtual int StripPosition() const = 0;
+  // The frames, their colour code or their history changed: the UNDO
+  // buttons, the unsaved mark and the panel page follow.
+  virtual void OutputChanged() = 0;
 
  protected:
   ~EffectsPageHost() = default;

@@ -104,16 +104,18 @@ void FrameStrip::abbOutPreDelClick() {
   ShowCurrentFrame();
   if (FrameCount() == 0) host_->SelectFirstEffect();
   host_->SetControlState(kStateOutputFrames);
+  host_->OutputChanged();
 }
 
 void FrameStrip::abbOutPreClrClick() {
-  host_->Frames().Clear();
+  host_->Frames().Clear(tbOutPre->value() - 1);
   host_->ClearPanes();
   UpdateFrameCount();
   host_->SelectFirstEffect();
   // The panes show the area being edited again.
   host_->ShowEditedAreaAgain();
   host_->SetControlState(kStateOutputFrames);
+  host_->OutputChanged();
 }
 
 void FrameStrip::Apply(const PlayerStep& step) {

@@ -36,6 +36,9 @@ class FrameStripHost {
   virtual void RefreshPreviews() = 0;
   // The effect list back at its first item, without running its handler.
   virtual void SelectFirstEffect() = 0;
+  // The frames, their colour code or their history changed: the UNDO
+  // buttons, the unsaved mark and the panel page follow.
+  virtual void OutputChanged() = 0;
 
  protected:
   ~FrameStripHost() = default;

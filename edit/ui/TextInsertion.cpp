@@ -17,6 +17,7 @@ void TextPage::abbInsFClick() {
       ApplyBackgroundColor(output.Device().Bitmap(), host_->PanelLevels(), output.ColorCode()),
       host_->PreviewPane());
   DrawFont();
+  host_->OutputChanged();
 }
 
 void TextPage::abbInsFAClick() {
@@ -33,6 +34,7 @@ void TextPage::InsertTextRange(int first, int last) {
   DrawFont();
   host_->Frames().InsertTextRange(first, last, rendered_, TextDot(host_->TextArea(), Scale()));
   host_->RefreshFrameStrip();
+  host_->OutputChanged();
 }
 
 }  // namespace dw

@@ -26,6 +26,9 @@ class TextPageHost {
   virtual void ShowAreaStatus(const CropArea& area) = 0;
   // Shows the frame the strip is at again (tbOutPreOnChange).
   virtual void RefreshFrameStrip() = 0;
+  // The frames, their colour code or their history changed: the UNDO
+  // buttons, the unsaved mark and the panel page follow.
+  virtual void OutputChanged() = 0;
   // The frame strip's number field, 1-based.
   virtual int StripFrameNumber() const = 0;
   // The range dialog, proposing frames first..last.

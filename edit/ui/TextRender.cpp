@@ -52,12 +52,24 @@ QString LastCharacter(const QString& line) {
 }  // namespace
 
 // Qt's font system needs an application; the window has one, the command
-// line gets its own on the offscreen platform.
+// line gets its own on the offscreen platform. Qt's messages (such as the
+// offscreen platform's complaint about a missing runtime folder) are not the
+// command line's: its standard error holds only its own lines.
 struct FontGlyphs::Session {
   Session() {
     if (QCoreApplication::instance() != nullptr) return;
+    previousHandler = qInstallMessageHandler(DropMessage);
     application = std::make_unique<QGuiApplication>(argc, argv.data());
   }
+  ~Session() {
+    if (!application) return;
+    application.reset();
+    qInstallMessageHandler(previousHandler);
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  static void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
   std::string name = "dotwright";
   std::string platformFlag = "-platform";
@@ -65,6 +77,7 @@ struct FontGlyphs::Session {
   // The application keeps references to both.
   std::array<char*, 4> argv{name.data(), platformFlag.data(), platform.data(), nullptr};
   int argc = 3;
+  QtMessageHandler previousHandler = nullptr;
   std::unique_ptr<QGuiApplication> application;
 };
 

@@ -8,7 +8,7 @@ extern "C" {
 }
 
 #include "input/decode/DibFrame.h"
-#include "input/decode/MjpegFrame.h"
+#include "input/decode/MjpegFields.h"
 #include "input/decode/RiffChunk.h"
 
 namespace dw {
@@ -32,8 +32,9 @@ bool IsOwnMjpeg(int codec, std::uint32_t fourCc) {
   return codec == AV_CODEC_ID_MJPEG && fourCc != FourCc("LJPG");
 }
 
-PooledPicture MjpegPicture(std::span<const std::uint8_t> chunk) {
-  DecodedPicture frame = DecodeMjpegFrame(chunk);
+// `height`: the stream's, which tells a chunk of two fields.
+PooledPicture MjpegPicture(std::span<const std::uint8_t> chunk, std::int64_t height) {
+  DecodedPicture frame = DecodeMjpegChunk(chunk, height);
   if (frame.status != kPictureOk) return {kFrameDamaged, {}};
   return {kFrameOk, std::move(frame.picture)};
 }
@@ -98,7 +99,7 @@ int AviDecompressor::Picture(std::span<const std::uint8_t> chunk, Raster& pictur
   }
   if (kind_ == Kind::kDib) return DecodeDibFrame(header_, format_, chunk, picture);
   if (kind_ == Kind::kMjpeg) {
-    PooledPicture frame = MjpegPicture(chunk);
+    PooledPicture frame = MjpegPicture(chunk, Height());
     if (frame.status == kFrameOk) picture = std::move(frame.picture);
     return frame.status;
   }
@@ -109,7 +110,9 @@ int AviDecompressor::Check(std::span<const std::uint8_t> chunk) const {
   if (chunk.empty())
     return Raster::SizeAllowed(header_.biWidth, Height()) ? kFrameOk : kFrameBadSize;
   if (kind_ == Kind::kDib) return CheckDibFrame(header_, format_, chunk.size());
-  if (kind_ == Kind::kMjpeg) return CheckMjpegFrame(chunk) == kPictureOk ? kFrameOk : kFrameDamaged;
+  if (kind_ == Kind::kMjpeg) {
+    return CheckMjpegChunk(chunk, Height()) == kPictureOk ? kFrameOk : kFrameDamaged;
+  }
   return kFrameUnsupported;
 }
 
@@ -119,7 +122,9 @@ std::function<PooledPicture()> AviDecompressor::PictureJob(std::vector<std::uint
     black.status = Picture({}, black.picture);
     return [black = std::move(black)] { return black; };
   }
-  if (kind_ == Kind::kMjpeg) return [chunk = std::move(chunk)] { return MjpegPicture(chunk); };
+  if (kind_ == Kind::kMjpeg) {
+    return [chunk = std::move(chunk), height = Height()] { return MjpegPicture(chunk, height); };
+  }
   if (kind_ == Kind::kDib) {
     return [header = header_, format = format_, chunk = std::move(chunk)] {
       PooledPicture decoded;

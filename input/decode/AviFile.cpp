@@ -4,10 +4,15 @@
 #include <limits>
 #include <utility>
 
+#include "input/decode/AviScanSource.h"
+#include "input/decode/EngineLoader.h"
+#include "input/decode/FrameDelays.h"
 #include "input/decode/PackedMpeg4.h"
 #include "input/decode/RiffChunk.h"
 
 namespace dw {
+
+static_assert(kAviTimeLimit == kEngineTimeLimit);
 
 namespace {
 
@@ -36,6 +41,9 @@ bool ReadData(RandomAccess& source, const RiffChunk& chunk, std::vector<std::uin
   return source.ReadAt(chunk.data, bytes.data(), bytes.size());
 }
 
+// What a visit returns to end the walk early, with success.
+constexpr int kWalkEnds = -1;
+
 // Calls `visit` for each chunk inside a RIFF or LIST chunk, after its type;
 // inside a cut one, the last may be cut too.
 template <typename Visit>
@@ -47,6 +55,7 @@ int ForEachChild(RandomAccess& source, const RiffChunk& parent, Visit visit) {
                                                       : ReadChunk(source, position, parent.end);
     if (!chunk) return kAviDamaged;
     const int status = visit(*chunk);
+    if (status == kWalkEnds) break;
     if (status != kAviOk) return status;
     position = chunk->next;
   }
@@ -105,11 +114,13 @@ int ParseHeaderList(RandomAccess& source, const RiffChunk& hdrl, Layout& layout)
 AviMovi MoviOf(const RiffChunk& list) { return {list.data, list.data + 4, list.end, list.cut}; }
 
 // The first RIFF part holds the headers, the first movi list and the legacy
-// index. Only the headers must be whole when the file ends inside it.
+// index. Only the headers must be whole when the file ends inside it. Zeros
+// after the movi list end it: space a writer reserved, or a file extended.
 int ParseFirstPart(RandomAccess& source, const RiffChunk& riff, Layout& layout) {
   bool hasHeaders = false;
   bool hasMovi = false;
   const int status = ForEachChild(source, riff, [&](const RiffChunk& chunk) {
+    if (hasMovi && IsZeroHeader(chunk)) return kWalkEnds;
     if (!hasHeaders && IsList(source, chunk, FourCc("hdrl"))) {
       hasHeaders = true;
       return chunk.cut ? static_cast<int>(kAviDamaged) : ParseHeaderList(source, chunk, layout);
@@ -126,10 +137,12 @@ int ParseFirstPart(RandomAccess& source, const RiffChunk& riff, Layout& layout) 
   return hasHeaders && hasMovi ? kAviOk : kAviDamaged;
 }
 
-// Each later RIFF 'AVIX' part holds one more movi list.
+// Each later RIFF 'AVIX' part holds one more movi list, and may end in
+// zeros as the first does.
 int ParseExtendedPart(RandomAccess& source, const RiffChunk& riff, Layout& layout) {
   bool hasMovi = false;
   return ForEachChild(source, riff, [&](const RiffChunk& chunk) {
+    if (hasMovi && IsZeroHeader(chunk)) return kWalkEnds;
     if (!hasMovi && IsList(source, chunk, FourCc("movi"))) {
       hasMovi = true;
       layout.movis.push_back(MoviOf(chunk));
@@ -153,6 +166,7 @@ int ParseParts(RandomAccess& source, Layout& layout) {
       if (!chunk || chunk->id != FourCc("RIFF")) return kAviDamaged;
       layout.cutShort = true;
     }
+    if (IsZeroHeader(*chunk)) break;
     if (chunk->id == FourCc("RIFF")) {
       const std::optional<std::uint32_t> type = ReadListType(source, *chunk);
       int status = kAviOk;
@@ -213,12 +227,14 @@ AviFileInfo InfoOf(const Layout& layout) {
 
 }  // namespace
 
-int AviFile::Open(RandomAccess& source) {
+int AviFile::Open(RandomAccess& source, std::chrono::milliseconds allowed) {
   *this = AviFile();
+  AviScanSource scan(source, std::chrono::steady_clock::now() + allowed);
   Layout layout;
-  int status = ParseParts(source, layout);
+  int status = ParseParts(scan, layout);
   std::vector<std::vector<AviChunk>> chunks;
-  if (status == kAviOk) status = BuildIndex(source, layout, chunks);
+  if (status == kAviOk) status = BuildIndex(scan, layout, chunks);
+  if (scan.TimedOut()) return kAviTimedOut;
   if (status != kAviOk) return status;
   source_ = &source;
   main_ = layout.main;
@@ -299,8 +315,11 @@ bool AviFile::MarksKeyFrames(std::size_t stream) const {
 
 std::optional<int> AviFile::FrameDelay() const {
   if (info_.dwRate == 0) return std::nullopt;
-  const std::uint64_t delay = std::uint64_t{info_.dwScale} * 1000 / info_.dwRate;
-  return static_cast<int>(std::min<std::uint64_t>(delay, std::numeric_limits<int>::max()));
+  return RoundedDelay(info_.dwScale, info_.dwRate);
+}
+
+void AviFile::SetFrameDelays(TLead& target, std::uint64_t first) const {
+  SetCarriedDelays(target, info_.dwScale, info_.dwRate, first);
 }
 
 int ChooseVideoStream(const std::vector<AviStream>& streams) {

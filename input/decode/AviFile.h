@@ -1,16 +1,22 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "core/engine/TLead.h"
 #include "input/decode/AviIndex.h"
 #include "input/decode/AviRecords.h"
 #include "input/decode/AviStatus.h"
 #include "input/decode/RandomAccess.h"
 
 namespace dw {
+
+// How long opening may take: as long as FFmpeg's loader is given, since the
+// window waits for either.
+inline constexpr std::chrono::milliseconds kAviTimeLimit{20'000};
 
 // One stream of an AVI file: its header and its format as stored.
 struct AviStream {
@@ -25,13 +31,15 @@ struct AviStream {
 // OpenDML `indx` over every RIFF part, or, without either, a scan of the
 // movi lists. A file that ends inside a RIFF part, as a recording cut off
 // does, is scanned up to its last whole chunk, its indexes (written last)
-// left aside. Nothing but the headers and the index is held in memory. The
+// left aside. Zeros past the last chunk, as a file extended with them has,
+// end the walk. Nothing but the headers and the index is held in memory. The
 // source must outlive the object.
 class AviFile {
  public:
   // Reads the headers and the index; a status other than kAviOk leaves the
-  // object without streams.
-  int Open(RandomAccess& source);
+  // object without streams. Reading them for longer than `allowed` gives
+  // kAviTimedOut.
+  int Open(RandomAccess& source, std::chrono::milliseconds allowed = kAviTimeLimit);
 
   const AviMainHeader& MainHeader() const { return main_; }
   const AviFileInfo& Info() const { return info_; }
@@ -58,8 +66,12 @@ class AviFile {
   bool MarksKeyFrames(std::size_t stream) const;
 
   // Milliseconds a frame is shown, scale x 1000 / rate of the file's time
-  // base; none when the rate is 0.
+  // base rounded; none when the rate is 0.
   std::optional<int> FrameDelay() const;
+  // Sets the target's delays for its frames, the first of which is the
+  // frame at stream position `first`, each shown until the next one's
+  // rounded start (FrameDelays.h); leaves them alone when the rate is 0.
+  void SetFrameDelays(TLead& target, std::uint64_t first) const;
 
  private:
   // Writers of a packed MPEG-4 bitstream leave an empty chunk after the

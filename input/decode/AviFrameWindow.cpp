@@ -73,7 +73,7 @@ DecodedBlock AviFrameWindow::Open(TLead& target, const std::filesystem::path& fi
 
   target.ClearBitmapList();
   for (int i = 0; i < frames; ++i) target.InsertBitmapListItem(-1, Raster());
-  if (const std::optional<int> delay = avi_.FrameDelay()) target.BitmapDelay = *delay;
+  avi_.SetFrameDelays(target, first_);
   return {frames};
 }
 

@@ -111,6 +111,7 @@ int ScanList(RandomAccess& source, std::uint64_t begin, std::uint64_t end, bool 
     const std::optional<RiffChunk> chunk =
         cut ? ReadCutChunk(source, position, end) : ReadChunk(source, position, end);
     if (!chunk) return kAviDamaged;
+    if (IsZeroHeader(*chunk)) break;
     int status = kAviOk;
     if (chunk->id == FourCc("LIST")) {
       if (depth >= kMaxAviListDepth) return kAviDamaged;

@@ -16,6 +16,8 @@ std::string_view AviStatusText(int status) {
       return "the AVI index has too many entries";
     case kAviNoFrame:
       return "no such frame in the AVI file";
+    case kAviTimedOut:
+      return "reading the AVI file took too long and was given up";
     default:
       return "unknown AVI error";
   }

@@ -12,6 +12,7 @@ enum AviStatus : int {
   kAviDamaged = 3,        // a size, count or offset that does not fit the file
   kAviIndexTooLarge = 4,  // more index entries than the file could hold or we take
   kAviNoFrame = 5,        // a stream or position the file does not hold
+  kAviTimedOut = 6,       // reading the headers and index took longer than allowed
 };
 
 // The cause behind an AVI reader status, in plain English words.

@@ -37,6 +37,9 @@ class EngineInput {
   int ReadVideoPacket(AVPacket* packet);
   // True once a read or a wait found the deadline passed.
   bool TimedOut() const { return timedOut_; }
+  // A later deadline for the reads from now on, as an input kept open for
+  // the next block needs.
+  void SetDeadline(std::chrono::steady_clock::time_point deadline) { deadline_ = deadline; }
 
   // Moves to the key frame at or before `timestamp` of the video stream.
   bool SeekBackward(std::int64_t timestamp);

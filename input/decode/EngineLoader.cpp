@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,7 @@ extern "C" {
 #include "input/decode/EngineInput.h"
 #include "input/decode/EngineOrientation.h"
 #include "input/decode/FileRandomAccess.h"
+#include "input/decode/FrameDelays.h"
 #include "input/decode/JpegReader.h"
 #include "input/decode/JpegScans.h"
 
@@ -84,6 +86,18 @@ PictureTurn StreamTurn(const AVStream& stream) {
   return DisplayMatrixTurn(matrix);
 }
 
+// The sample aspect ratio a frame shows at: the container's, else the
+// frame's own, as players take it for video. A still picture (FFmpeg's
+// image demuxers) shows dot for dot, as viewers show it whatever density
+// its file gives.
+AVRational ShownAspect(const EngineInput& input, const AVFrame& frame) {
+  const std::string_view demuxer = input.Demuxer().name;
+  if (demuxer.starts_with("image2") || demuxer.ends_with("_pipe")) return {0, 1};
+  const AVRational stream = input.Video()->sample_aspect_ratio;
+  if (stream.num > 0 && stream.den > 0) return stream;
+  return frame.sample_aspect_ratio;
+}
+
 // A JPEG of more scans than the program's own reader takes: its decoder
 // would spend minutes on some files.
 bool TooManyScans(const EngineInput& input, const AVPacket& packet) {
@@ -92,13 +106,19 @@ bool TooManyScans(const EngineInput& input, const AVPacket& packet) {
   return JpegScanCount(bytes, kMaxJpegScans) > kMaxJpegScans;
 }
 
-// Milliseconds a frame is shown at the stream's average rate; 0 when the
-// rate is not known.
-int RateDelay(const AVStream& stream) {
-  const AVRational rate = stream.avg_frame_rate;
-  if (rate.num <= 0 || rate.den <= 0) return 0;
-  const std::int64_t delay = std::int64_t{rate.den} * 1000 / rate.num;
-  return static_cast<int>(std::min<std::int64_t>(delay, std::numeric_limits<int>::max()));
+// Milliseconds a frame is shown by the stream's rate, rounded: its average
+// frame rate; for a stream too short for the demuxer to average (a GIF of
+// two frames) `firstMs`, its first frame's length, when known; else its
+// base frame rate (Theora keeps no average). 0 when none is known.
+int RateDelay(const AVStream& stream, std::int64_t firstMs) {
+  const auto delayOf = [](AVRational rate) {
+    return rate.num > 0 && rate.den > 0 ? RoundedDelay(rate.den, rate.num) : 0;
+  };
+  if (const int delay = delayOf(stream.avg_frame_rate); delay > 0) return delay;
+  if (firstMs > 0) {
+    return static_cast<int>(std::min<std::int64_t>(firstMs, std::numeric_limits<int>::max()));
+  }
+  return delayOf(stream.r_frame_rate);
 }
 
 // When the kept frames start, and how long the last one lasts, in the
@@ -108,30 +128,47 @@ struct Timing {
   std::int64_t lastDuration = AV_NOPTS_VALUE;
 };
 
+// Milliseconds from `start` to `end` in the stream's time, each rounded to
+// the millisecond, so that the rounding of frame after frame does not add
+// up; 0 when either is not known or the end is not after the start.
+std::int64_t LengthMs(const AVStream& stream, std::int64_t start, std::int64_t end) {
+  if (start == AV_NOPTS_VALUE || end == AV_NOPTS_VALUE || end <= start) return 0;
+  const AVRational ms{1, 1000};
+  std::int64_t length = 0;
+  if (__builtin_sub_overflow(av_rescale_q(end, stream.time_base, ms),
+                             av_rescale_q(start, stream.time_base, ms), &length)) {
+    return 0;
+  }
+  return std::max<std::int64_t>(length, 0);
+}
+
 // Sets the target's delay from the stream's rate and, when the frames keep
 // time of their own (an animated GIF's delays, a variable-rate video's
-// timestamps), each frame's delay. A frame whose time is not known takes the
-// rate's; frames within a millisecond of it (rounding) keep the one delay.
+// timestamps, a rate of no whole milliseconds), each frame's delay: until
+// the next frame's start. A frame whose time is not known takes the rate's.
 void SetDelays(TLead& target, const AVStream& stream, const Timing& timing) {
-  target.BitmapDelay = RateDelay(stream);
+  std::vector<std::int64_t> lengths;
+  for (std::size_t i = 0; i < timing.starts.size(); ++i) {
+    const std::int64_t start = timing.starts[i];
+    std::int64_t end = AV_NOPTS_VALUE;
+    if (i + 1 < timing.starts.size()) {
+      end = timing.starts[i + 1];
+    } else if (start != AV_NOPTS_VALUE && timing.lastDuration != AV_NOPTS_VALUE &&
+               __builtin_add_overflow(start, timing.lastDuration, &end)) {
+      end = AV_NOPTS_VALUE;
+    }
+    lengths.push_back(LengthMs(stream, start, end));
+  }
+  const auto known = std::find_if(lengths.begin(), lengths.end(), [](auto ms) { return ms > 0; });
+  target.BitmapDelay = RateDelay(stream, known == lengths.end() ? 0 : *known);
   std::vector<int> delays;
   bool own = false;
-  for (std::size_t i = 0; i < timing.starts.size(); ++i) {
-    std::int64_t length = timing.lastDuration;
-    if (i + 1 < timing.starts.size()) {
-      const std::int64_t start = timing.starts[i];
-      const std::int64_t end = timing.starts[i + 1];
-      if (start == AV_NOPTS_VALUE || end == AV_NOPTS_VALUE ||
-          __builtin_sub_overflow(end, start, &length)) {
-        length = AV_NOPTS_VALUE;
-      }
-    }
-    int delay = target.BitmapDelay;
-    if (length != AV_NOPTS_VALUE && length > 0) {
-      const std::int64_t ms = av_rescale_q(length, stream.time_base, AVRational{1, 1000});
-      delay = static_cast<int>(std::clamp<std::int64_t>(ms, 1, std::numeric_limits<int>::max()));
-    }
-    own = own || std::abs(std::int64_t{delay} - target.BitmapDelay) > 1;
+  for (const std::int64_t length : lengths) {
+    const int delay =
+        length > 0
+            ? static_cast<int>(std::min<std::int64_t>(length, std::numeric_limits<int>::max()))
+            : target.BitmapDelay;
+    own = own || delay != target.BitmapDelay;
     delays.push_back(delay);
   }
   target.BitmapDelays = own ? std::move(delays) : std::vector<int>();
@@ -288,22 +325,49 @@ int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec
   return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kEngineDamaged : kEngineOk;
 }
 
-// Decodes from where the input stands and appends the block's frames to
-// the target, turned as the stream shows them. A timed block whose first
-// frame never comes out (the seek landed past it, or the stream lost it)
-// reports kMissedStart.
-int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome& outcome,
-                 Timing& timing) {
-  outcome = Outcome::kDone;
-  timing = {};
+}  // namespace
+
+// A demuxer and its decoder, standing where the last block ended.
+struct EngineStream::Decoding {
+  EngineInput input;
   CodecContextHandle codec;
-  if (const int status = OpenDecoder(input, block.threads, codec); status != kEngineOk) {
+  PacketHandle packet;
+  FrameHandle frame;
+  PictureTurn turn;
+  // Frames the decoder gave so far, and whether it was sent the end.
+  int decoded = 0;
+  bool draining = false;
+};
+
+namespace {
+
+using Decoding = EngineStream::Decoding;
+
+// Opens the decoder of the decoding's input, just opened.
+int BeginDecoding(Decoding& d, int threads) {
+  if (const int status = OpenDecoder(d.input, threads, d.codec); status != kEngineOk) {
     return status;
   }
-  PacketHandle packet(av_packet_alloc());
-  FrameHandle frame(av_frame_alloc());
-  if (!packet || !frame) return kEngineDamaged;
-  const PictureTurn turn = StreamTurn(*input.Video());
+  d.packet.reset(av_packet_alloc());
+  d.frame.reset(av_frame_alloc());
+  if (!d.packet || !d.frame) return kEngineDamaged;
+  d.turn = StreamTurn(*d.input.Video());
+  return kEngineOk;
+}
+
+// Decodes on from where the decoding stands and appends the block's frames
+// to the target, turned as the stream shows them. A timed block whose first
+// frame never comes out (the seek landed past it, or the stream lost it)
+// reports kMissedStart. Frames the decoder holds beyond the block stay in it
+// for the next block.
+int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcome, Timing& timing,
+                 const std::stop_token& stop) {
+  outcome = Outcome::kDone;
+  timing = {};
+  EngineInput& input = d.input;
+  AVCodecContext* codec = d.codec.get();
+  AVPacket* packet = d.packet.get();
+  AVFrame* frame = d.frame.get();
   // Kept frames are turned into pictures beside the decoding, and land in
   // the target in their order.
   std::optional<OrderedConversions> conversions;
@@ -313,25 +377,24 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
     converted.clear();
   };
   int kept = 0;
-  int decoded = 0;
-  bool draining = false;
   while (kept < block.pages) {
-    if (!draining) {
-      if (input.ReadVideoPacket(packet.get()) == 0) {
+    if (stop.stop_requested()) return kEngineStopped;
+    if (!d.draining) {
+      if (input.ReadVideoPacket(packet) == 0) {
         if (TooManyScans(input, *packet)) return kEngineTooLarge;
         // A packet the decoder refuses is passed over, as players do.
-        avcodec_send_packet(codec.get(), packet.get());
-        av_packet_unref(packet.get());
+        avcodec_send_packet(codec, packet);
+        av_packet_unref(packet);
       } else if (input.TimedOut()) {
         return kEngineTimedOut;
       } else {
-        draining = true;
-        avcodec_send_packet(codec.get(), nullptr);
+        d.draining = true;
+        avcodec_send_packet(codec, nullptr);
       }
     }
-    while (kept < block.pages && avcodec_receive_frame(codec.get(), frame.get()) == 0) {
+    while (kept < block.pages && avcodec_receive_frame(codec, frame) == 0) {
       const std::int64_t pts = frame->pts;
-      const int index = decoded++;
+      const int index = d.decoded++;
       bool keep = kept > 0;
       if (!keep && block.timed) {
         if (pts == AV_NOPTS_VALUE || pts > block.firstTimestamp) {
@@ -352,7 +415,8 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
           conversions.emplace(workers);
         }
         ++kept;
-        const ShownAs shown{EngineFrameOrientation(*frame, input), turn};
+        frame->sample_aspect_ratio = ShownAspect(input, *frame);
+        const ShownAs shown{EngineFrameOrientation(*frame, input), d.turn};
         if (const int status = conversions->Push(*frame, shown, converted); status != kEngineOk) {
           return status;
         }
@@ -360,68 +424,122 @@ int DecodeFrames(EngineInput& input, const Block& block, TLead& target, Outcome&
         timing.starts.push_back(pts);
         timing.lastDuration = frame->pkt_duration > 0 ? frame->pkt_duration : AV_NOPTS_VALUE;
       }
-      av_frame_unref(frame.get());
+      av_frame_unref(frame);
     }
-    if (draining) break;
+    if (d.draining) break;
   }
   if (conversions) {
     if (const int status = conversions->Finish(converted); status != kEngineOk) return status;
     takeConverted();
   }
   if (target.HasBitmap()) return kEngineOk;
-  return decoded > 0 ? kEngineNoFrame : kEngineDamaged;
+  return d.decoded > 0 ? kEngineNoFrame : kEngineDamaged;
 }
 
-// Decodes the block from where `input`, just opened, stands and sets the
-// frames' delays.
-int DecodeBlockFrom(EngineInput& input, const Block& block, TLead& target, Outcome& outcome) {
+// Decodes the block from where the decoding stands and sets the frames'
+// delays.
+int DecodeBlockFrom(Decoding& d, const Block& block, TLead& target, Outcome& outcome,
+                    const std::stop_token& stop) {
   Timing timing;
-  const int status = DecodeFrames(input, block, target, outcome, timing);
-  if (status == kEngineOk && outcome == Outcome::kDone) SetDelays(target, *input.Video(), timing);
+  const int status = DecodeFrames(d, block, target, outcome, timing, stop);
+  if (status == kEngineOk && outcome == Outcome::kDone) SetDelays(target, *d.input.Video(), timing);
   return status;
 }
 
-int LoadBlock(TLead& target, RandomAccess& source, int first0, int pages,
-              Clock::time_point deadline, int threads) {
+}  // namespace
+
+EngineStream::EngineStream(std::filesystem::path file, int threads)
+    : file_(std::move(file)), threads_(threads) {}
+
+EngineStream::EngineStream(RandomAccess& source, int threads)
+    : source_(&source), threads_(threads) {}
+
+EngineStream::~EngineStream() { Close(); }
+
+void EngineStream::Close() {
+  if (!decoding_ && !opened_) return;
+  decoding_.reset();
+  opened_.reset();
+  // The decoder's frames and buffer pools are no longer needed.
+  GiveBackPictureMemory();
+}
+
+int EngineStream::Read(TLead& target, int firstPage, int pages, std::stop_token stop,
+                       std::chrono::milliseconds allowed) {
+  target.ClearBitmapList();
+  if (pages <= 0) return kEngineNoFrame;
+  const int first0 = std::max(firstPage, 1) - 1;
+  const Clock::time_point deadline = Clock::now() + allowed;
+  int status = kEngineOk;
+  if (decoding_ && first0 == next_) {
+    decoding_->input.SetDeadline(deadline);
+    Block block;
+    block.pages = pages;
+    block.threads = threads_;
+    Outcome outcome = Outcome::kDone;
+    status = DecodeBlockFrom(*decoding_, block, target, outcome, stop);
+  } else {
+    Close();
+    status = Start(target, first0, pages, deadline, stop);
+  }
+  if (status != kEngineOk) {
+    target.ClearBitmapList();
+    Close();
+    return status;
+  }
+  next_ = first0 + target.BitmapListCount();
+  return kEngineOk;
+}
+
+int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point deadline,
+                        std::stop_token stop) {
+  RandomAccess* source = source_;
+  if (source == nullptr) {
+    opened_ = std::make_unique<FileRandomAccess>();
+    if (!opened_->Open(file_)) return kEngineUnreadable;
+    source = opened_.get();
+  }
   Block block;
   block.skip = first0;
   block.pages = pages;
-  block.threads = threads;
+  block.threads = threads_;
   if (first0 > 0) {
     EngineInput indexed;
-    if (const int status = indexed.Open(source, deadline); status != kEngineOk) return status;
+    if (const int status = indexed.Open(*source, deadline); status != kEngineOk) return status;
     bool located = false;
     if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
       return status;
     }
     if (!located) {
       EngineInput scan;
-      if (const int status = scan.Open(source, deadline); status != kEngineOk) return status;
+      if (const int status = scan.Open(*source, deadline); status != kEngineOk) return status;
       if (const int status = LocateBlock(scan, first0, block); status != kEngineOk) return status;
     }
   }
+  // The decoding that gave the block is kept for the next one.
+  const auto decode = [&](std::optional<std::int64_t> seekTo, Outcome& outcome) {
+    target.ClearBitmapList();
+    auto d = std::make_unique<Decoding>();
+    if (const int status = d->input.Open(*source, deadline); status != kEngineOk) return status;
+    if (seekTo) d->input.SeekBackward(*seekTo);
+    if (const int status = BeginDecoding(*d, threads_); status != kEngineOk) return status;
+    const int status = DecodeBlockFrom(*d, block, target, outcome, stop);
+    if (status == kEngineOk && outcome == Outcome::kDone) decoding_ = std::move(d);
+    return status;
+  };
   Outcome outcome = Outcome::kDone;
   if (block.timed) {
     // A failed seek leaves the demuxer at its start, where timed reading
     // still finds the frame.
     for (const std::int64_t seekTo : {block.firstTimestamp, block.retryTimestamp}) {
-      target.ClearBitmapList();
-      EngineInput input;
-      if (const int status = input.Open(source, deadline); status != kEngineOk) return status;
-      input.SeekBackward(seekTo);
-      const int status = DecodeBlockFrom(input, block, target, outcome);
+      const int status = decode(seekTo, outcome);
       if (status != kEngineOk || outcome == Outcome::kDone) return status;
     }
     // The timestamps did not lead to the frame: count frames from the start.
-    target.ClearBitmapList();
     block.timed = false;
   }
-  EngineInput input;
-  if (const int status = input.Open(source, deadline); status != kEngineOk) return status;
-  return DecodeBlockFrom(input, block, target, outcome);
+  return decode(std::nullopt, outcome);
 }
-
-}  // namespace
 
 int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
                std::chrono::milliseconds allowed, int threads) {
@@ -433,14 +551,8 @@ int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, 
 
 int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
                std::chrono::milliseconds allowed, int threads) {
-  target.ClearBitmapList();
-  if (pages <= 0) return kEngineNoFrame;
-  const int status =
-      LoadBlock(target, source, std::max(firstPage, 1) - 1, pages, Clock::now() + allowed, threads);
-  if (status != kEngineOk) target.ClearBitmapList();
-  // The decoder is closed: its frames and buffer pools are no longer needed.
-  GiveBackPictureMemory();
-  return status;
+  EngineStream stream(source, threads);
+  return stream.Read(target, firstPage, pages, {}, allowed);
 }
 
 int EngineFrameCount(const std::filesystem::path& file) {
@@ -452,7 +564,10 @@ int EngineFrameCount(RandomAccess& source) {
   EngineInput input;
   if (input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) return 0;
   std::int64_t known = EditedFrameCount(input.Video());
-  if (known < 0) known = input.Video()->nb_frames;
+  // Only a container whose index lists every packet is taken at its word;
+  // another's count (a GIF's, from a scan of its frame headers) may take in
+  // a frame the file was cut inside.
+  if (known < 0 && IndexListsEveryPacket(input)) known = input.Video()->nb_frames;
   if (known > 0)
     return static_cast<int>(std::min<std::int64_t>(known, std::numeric_limits<int>::max()));
   PacketHandle packet(av_packet_alloc());
@@ -472,7 +587,11 @@ int EngineFrameDelay(const std::filesystem::path& file) {
   if (!source.Open(file) || input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) {
     return 0;
   }
-  return RateDelay(*input.Video());
+  std::int64_t firstMs = 0;
+  if (PacketHandle packet(av_packet_alloc()); packet && input.ReadVideoPacket(packet.get()) == 0) {
+    firstMs = LengthMs(*input.Video(), 0, packet->duration);
+  }
+  return RateDelay(*input.Video(), firstMs);
 }
 
 }  // namespace dw

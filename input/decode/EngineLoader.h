@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <stop_token>
 
 #include "core/engine/TLead.h"
 #include "input/decode/EngineStatus.h"
+#include "input/decode/FileRandomAccess.h"
 #include "input/decode/RandomAccess.h"
 
 namespace dw {
@@ -40,15 +43,56 @@ int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, 
 int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
                std::chrono::milliseconds allowed = kEngineTimeLimit, int threads = kEngineAllCores);
 
+// The engine's loader kept open between blocks, so that playing on from a
+// block does not seek and decode up to it again: a block that starts where
+// the last one read ended goes on with the same demuxer and decoder, any
+// other starts afresh. Either way a block holds the frames EngineLoad gives
+// for it. One thread at a time reads a stream.
+class EngineStream {
+ public:
+  // Reads the file, opened by the first block.
+  explicit EngineStream(std::filesystem::path file, int threads = kEngineAllCores);
+  // Reads the source, which must outlive the stream.
+  explicit EngineStream(RandomAccess& source, int threads = kEngineAllCores);
+  ~EngineStream();
+  EngineStream(const EngineStream&) = delete;
+  EngineStream& operator=(const EngineStream&) = delete;
+
+  // As EngineLoad, `allowed` counted from this call. Once `stop` is
+  // requested it gives up with kEngineStopped and an empty list.
+  int Read(TLead& target, int firstPage, int pages, std::stop_token stop = {},
+           std::chrono::milliseconds allowed = kEngineTimeLimit);
+  // Frees the demuxer, the decoder and its frames; the next block starts
+  // afresh.
+  void Close();
+
+  // The open demuxer and decoder, the loader's own.
+  struct Decoding;
+
+ private:
+  int Start(TLead& target, int first0, int pages, std::chrono::steady_clock::time_point deadline,
+            std::stop_token stop);
+
+  std::filesystem::path file_;
+  RandomAccess* source_ = nullptr;
+  std::unique_ptr<FileRandomAccess> opened_;
+  int threads_;
+  std::unique_ptr<Decoding> decoding_;
+  // The 0-based frame the open decoding goes on with.
+  int next_ = 0;
+};
+
 // The number of frames players show: the index's when an edit list trims
-// it, else the container's own count when it keeps one, else the packets of
-// the video stream. 0 when the file does not open or counting takes longer
-// than kEngineTimeLimit.
+// it, else the container's own count when its index lists every packet,
+// else the packets of the video stream as the demuxer reads them (a GIF cut
+// inside a frame counts the frames before it). 0 when the file does not open
+// or counting takes longer than kEngineTimeLimit.
 int EngineFrameCount(const std::filesystem::path& file);
 int EngineFrameCount(RandomAccess& source);
 
-// Milliseconds a frame is shown, from the stream's average frame rate; 0 when
-// the file does not open or the rate is not known.
+// Milliseconds a frame is shown, rounded, from the stream's average frame
+// rate, or where there is none the first frame's length or the stream's base
+// frame rate; 0 when the file does not open or the rate is not known.
 int EngineFrameDelay(const std::filesystem::path& file);
 
 }  // namespace dw

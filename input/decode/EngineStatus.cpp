@@ -20,6 +20,8 @@ std::string_view EngineStatusText(int status) {
       return "no such frame in the file";
     case kEngineTimedOut:
       return "reading the file took too long";
+    case kEngineStopped:
+      return "reading the file was stopped";
     default:
       return "unknown picture or video error";
   }

@@ -16,6 +16,7 @@ enum EngineStatus : int {
   // 7 is the input store's kInputNoPicture, which the add command passes
   // beside these.
   kEngineTimedOut = 8,  // reading took longer than kEngineTimeLimit
+  kEngineStopped = 9,   // the reading was stopped before it ended
 };
 
 // The cause behind an engine loader status, in plain English words.

@@ -155,10 +155,6 @@ class StreamReader {
   std::shared_ptr<const Raster> previous_;
 };
 
-void SetFrameDelay(TLead& target, const AviFile& avi) {
-  if (const std::optional<int> delay = avi.FrameDelay()) target.BitmapDelay = *delay;
-}
-
 // Reads the block from the avi's video stream with a fresh reader, which
 // is left in `reader` when it read frames.
 DecodedBlock ReadFrom(TLead& target, const AviFile& avi, int first, int count,
@@ -186,7 +182,7 @@ DecodedBlock ReadFrom(TLead& target, const AviFile& avi, int first, int count,
     reader.reset();
     return block;
   }
-  SetFrameDelay(target, avi);
+  avi.SetFrameDelays(target, wanted);
   return block;
 }
 
@@ -249,7 +245,7 @@ DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int
       if (first > 0 && wanted == reader->Position()) {
         const DecodedBlock block = reader->Read(target, wanted, count);
         if (block.frames > 0) {
-          SetFrameDelay(target, openAvi->avi);
+          openAvi->avi.SetFrameDelays(target, wanted);
           return block;
         }
         target.ClearBitmapList();

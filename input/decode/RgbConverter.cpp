@@ -40,6 +40,35 @@ AVPixelFormat NarrowFormat(const AVPixFmtDescriptor& descriptor) {
   return AV_PIX_FMT_NONE;
 }
 
+// The matrix players take for a YUV frame: its own tag, else BT.709 for
+// high-definition video (720 lines and more) and BT.601 below.
+int FrameMatrix(const AVFrame& frame) {
+  if (frame.colorspace != AVCOL_SPC_UNSPECIFIED) return frame.colorspace;
+  constexpr int kHighDefinitionLines = 720;
+  return frame.height >= kHighDefinitionLines ? SWS_CS_ITU709 : SWS_CS_ITU601;
+}
+
+// Whether the frame's levels span the whole range: its own tag, else full
+// for grey (16-bit PGM and TIFF, 12-bit JPEG), as FFmpeg's scaler takes an
+// untagged grey frame, and limited for video.
+bool FullRange(const AVFrame& frame, const AVPixFmtDescriptor& descriptor) {
+  if (frame.color_range != AVCOL_RANGE_UNSPECIFIED) return frame.color_range == AVCOL_RANGE_JPEG;
+  const int colours =
+      descriptor.nb_components - ((descriptor.flags & AV_PIX_FMT_FLAG_ALPHA) ? 1 : 0);
+  return colours == 1;
+}
+
+// The width the frame shows at: its stored width times its sample aspect
+// ratio, rounded, as players scale anamorphic video (720 x 576 PAL of 16:15
+// shows 768 wide, of 64:45 1024); the stored width where the ratio is not
+// known. 0 where it passes what a picture may have.
+int ShownWidth(const AVFrame& frame) {
+  const AVRational aspect = frame.sample_aspect_ratio;
+  if (aspect.num <= 0 || aspect.den <= 0 || aspect.num == aspect.den) return frame.width;
+  const std::int64_t width = (std::int64_t{frame.width} * aspect.num + aspect.den / 2) / aspect.den;
+  return width >= 1 && width <= Raster::kMaxSide ? static_cast<int>(width) : 0;
+}
+
 // Rows of a test frame that show how the scaler writes a row.
 constexpr int kProbeRows = 4;
 
@@ -120,6 +149,7 @@ int RgbConverter::Narrow(const AVFrame& frame, AVPixelFormat narrow) {
   }
   narrow_->colorspace = frame.colorspace;
   narrow_->color_range = frame.color_range;
+  narrow_->sample_aspect_ratio = frame.sample_aspect_ratio;
   return kEngineOk;
 }
 
@@ -133,20 +163,21 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
     return Convert(*narrow_, picture);
   }
   const bool alpha = (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
-  const int width = frame.width;
+  const int width = ShownWidth(frame);
   const int height = frame.height;
+  if (!Raster::SizeAllowed(width, height)) return kEngineTooLarge;
   // No SWS_ACCURATE_RND: it sends those formats through the scaler's
   // generic path, some twenty times slower, for pictures within a level or
   // two of what its own converters give.
-  scaler_.reset(sws_getCachedContext(scaler_.release(), width, height, format, width, height,
+  scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, height, format, width, height,
                                      alpha ? AV_PIX_FMT_RGBA : AV_PIX_FMT_RGB24,
                                      SWS_BICUBIC | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
   if (!scaler_) return kEngineDamaged;
   if ((descriptor->flags & AV_PIX_FMT_FLAG_RGB) == 0) {
     // The frame's own matrix and range; the scaler alone would take every
     // YUV frame for limited-range BT.601.
-    const int* matrix = sws_getCoefficients(frame.colorspace);
-    const int fullRange = frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0;
+    const int* matrix = sws_getCoefficients(FrameMatrix(frame));
+    const int fullRange = FullRange(frame, *descriptor) ? 1 : 0;
     sws_setColorspaceDetails(scaler_.get(), matrix, fullRange, sws_getCoefficients(SWS_CS_DEFAULT),
                              1, 0, 1 << 16, 1 << 16);
   }
@@ -155,7 +186,7 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
   if (rgb.Empty()) return kEngineTooLarge;
   // Where the scaler writes whole rows and no more, it writes straight into
   // the picture.
-  if (!alpha && WritesExactRows(frame)) {
+  if (!alpha && width == frame.width && WritesExactRows(frame)) {
     std::uint8_t* planes[4] = {rgb.Data(), nullptr, nullptr, nullptr};
     int strides[4] = {width * 3, 0, 0, 0};
     if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, height, planes, strides) !=

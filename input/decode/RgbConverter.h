@@ -9,7 +9,8 @@ namespace dw {
 
 // Turns decoded frames into 24-bit pictures through libswscale, keeping the
 // scaler between frames of one size and format. Frames with alpha are laid
-// over black, the colour of a dark dot.
+// over black, the colour of a dark dot; frames of a sample aspect ratio
+// other than 1:1 are scaled in width to show as players show them.
 class RgbConverter {
  public:
   // An EngineStatus; `picture` is set only on success.

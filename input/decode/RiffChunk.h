@@ -28,6 +28,11 @@ struct RiffChunk {
   bool cut = false;
 };
 
+// True for a header of eight zero bytes, which names no chunk: it starts
+// the zeros a writer padded with or a file was extended with, and walking
+// them as empty chunks would go eight bytes a step to their end.
+inline bool IsZeroHeader(const RiffChunk& chunk) { return chunk.id == 0 && chunk.size == 0; }
+
 // Reads the chunk header at `offset` of a parent whose data ends at
 // `parentEnd`. Nothing when the header cannot be read or the chunk's data
 // would run past the parent. The pad byte of an odd-sized chunk is skipped

@@ -33,11 +33,14 @@ Qt::CursorShape CursorShape(AreaCursor cursor) {
   return Qt::ArrowCursor;
 }
 
+// The linked area takes the corners, kept within its own picture as a drag
+// keeps the edited area within the picture shown.
 void CopyCorners(const CropArea& from, CropArea& to) {
   to.Left = from.Left;
   to.Top = from.Top;
   to.Right = from.Right;
   to.Bottom = from.Bottom;
+  to = FitAreaToItsPicture(to);
 }
 
 }  // namespace
@@ -110,10 +113,14 @@ void InputPage::FollowShownFrame() {
   }
 }
 
-void InputPage::SelectZoomItem(int zoom) {
+int InputPage::ZoomItemFor(int zoom) const {
   std::vector<std::string> items;
   for (int i = 0; i < cbScale->count(); ++i) items.push_back(cbScale->itemText(i).toStdString());
-  const int item = dw::SelectZoomItem(items, zoom);
+  return dw::SelectZoomItem(items, zoom);
+}
+
+void InputPage::SelectZoomItem(int zoom) {
+  const int item = ZoomItemFor(zoom);
   if (item < 0) return;
   cbScale->setCurrentIndex(item);
   cbScaleOnChange(nullptr);
@@ -157,7 +164,12 @@ void InputPage::AreaButtonClick(QToolButton& button, QToolButton& other, CropAre
     area.frameNumber = tbInFrame->value();
     PlaceArea(area);
   } else {
-    // The frame change shows the area's frame with the area on it.
+    // The frame change shows the area's frame with the area on it, at the
+    // zoom of the frame's source: the source takes the area's zoom first, so
+    // that the area is fitted at the zoom its corners hold for.
+    const int item = ZoomItemFor(area.zoom);
+    TFrameData* source = host_->InputStore().SourceOf(area.frameNumber);
+    if (item >= 0 && source != nullptr) source->zoom = ZoomOfItem(item);
     tbInFrame->setValue(area.frameNumber);
   }
   aspectReference_ = {area.Right - area.Left, area.Bottom - area.Top};
@@ -188,6 +200,10 @@ void InputPage::LeadInOnMMove(Qt::MouseButtons /*buttons*/, int x, int y) {
 
 void InputPage::LeadInOnMUp(Qt::MouseButton /*button*/, int /*x*/, int /*y*/) {
   mouse_.down = false;
+  LinkOtherArea();
+}
+
+void InputPage::LinkOtherArea() {
   if (!ckLink->isChecked()) return;
   WindowAreas& areas = host_->CropAreas();
   if (areas.start.editing) {
@@ -229,22 +245,27 @@ bool InputPage::eventFilter(QObject* watched, QEvent* event) {
   const int step = key->modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
   // Ctrl moves the right or the bottom edge instead of the whole area.
   const bool edge = key->modifiers().testFlag(Qt::ControlModifier);
+  const AreaHit across = edge ? AreaHit::kRight : AreaHit::kInside;
+  const AreaHit down = edge ? AreaHit::kBottom : AreaHit::kInside;
   switch (key->key()) {
     case Qt::Key_Left:
-      DragEditedArea(edge ? AreaHit::kRight : AreaHit::kInside, -step, 0);
-      return true;
+      DragEditedArea(across, -step, 0);
+      break;
     case Qt::Key_Right:
-      DragEditedArea(edge ? AreaHit::kRight : AreaHit::kInside, step, 0);
-      return true;
+      DragEditedArea(across, step, 0);
+      break;
     case Qt::Key_Up:
-      DragEditedArea(edge ? AreaHit::kBottom : AreaHit::kInside, 0, -step);
-      return true;
+      DragEditedArea(down, 0, -step);
+      break;
     case Qt::Key_Down:
-      DragEditedArea(edge ? AreaHit::kBottom : AreaHit::kInside, 0, step);
-      return true;
+      DragEditedArea(down, 0, step);
+      break;
     default:
       return QWidget::eventFilter(watched, event);
   }
+  // A key press is a whole step, as a drag is once the button is let go.
+  LinkOtherArea();
+  return true;
 }
 
 void InputPage::ckLinkClick() {
@@ -278,11 +299,15 @@ void InputPage::abbAreaResizeClick() {
     ShowOutline(*edited, false);
     edited->Right = edited->Left + size.width;
     edited->Bottom = edited->Top + size.height;
+    // The size fits the picture shown; where the area then reaches past it,
+    // it moves back as a drag would keep it.
+    *edited = FitAreaToPicture(*edited, Shown());
     ShowAreaPreview(*edited);
     ShowOutline(*edited, true);
     if (ckLink->isChecked()) {
       other.Right = other.Left + size.width;
       other.Bottom = other.Top + size.height;
+      other = FitAreaToItsPicture(other);
     }
   }
   host_->ShowAreaStatus(areas.start);

@@ -16,7 +16,10 @@ namespace dw {
 void InputPage::SetHost(InputPageHost& host) {
   host_ = &host;
   connect(tbInFrame, &QSlider::valueChanged, this, &InputPage::tbInFrameOnChange);
-  connect(FrmNo, &NumberField::accepted, this, &InputPage::frmNoOnChange);
+  connect(FrmNo, &NumberField::accepted, this, &InputPage::FrmNoAccepted);
+  typedFrameNumber_.setSingleShot(true);
+  typedFrameNumber_.setInterval(0);
+  connect(&typedFrameNumber_, &QTimer::timeout, this, &InputPage::frmNoOnChange);
   connect(abbInFrameTop, &QToolButton::clicked, this, &InputPage::abbInFrameTopClick);
   connect(abbInFrameBack, &QToolButton::clicked, this, &InputPage::abbInFrameBackClick);
   connect(abbInFrameNext, &QToolButton::clicked, this, &InputPage::abbInFrameNextClick);
@@ -79,14 +82,28 @@ void InputPage::ShowInputFrame(bool remember) {
   // as much memory again.
   view.Lead().SetBitmap(control->SharedBitmap());
   view.Refresh();
-  // Played, the frame stays for its own delay from now on.
-  TimerIn->setInterval(ShownFrameDelay(*control, timerInDelay_));
+  // Played, the frame stays for its own delay from now on. Setting the
+  // interval the timer has would start it over, and every frame would stay
+  // for as long again as it took to show.
+  const int delay = ShownFrameDelay(*control, timerInDelay_);
+  if (TimerIn->interval() != delay) TimerIn->setInterval(delay);
 
   const PixelRect place =
       InputViewPlace(ToPixels(view.Lead().DstWidth), ToPixels(view.Lead().DstHeight),
                      PanelIn->width() - 2, PanelIn->height() - 2);
   view.setGeometry(0, 0, place.width, place.height);
   Panel10->setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void InputPage::FrmNoAccepted() {
+  // The field is modified from the user's first edit until the program
+  // next sets its text.
+  if (FrmNo->isModified()) {
+    typedFrameNumber_.start();
+    return;
+  }
+  typedFrameNumber_.stop();
+  frmNoOnChange();
 }
 
 void InputPage::frmNoOnChange() {
@@ -162,6 +179,8 @@ void InputPage::abbInFrameEndClick() {
 void InputPage::Apply(const PlayerStep& step) {
   player_.Apply(step);
   if (step.moveTo) GoToInputFrame(*step.moveTo);
+  // Reading on ahead would only hold memory and cores until the next move.
+  if (step.stopped) host_->InputStore().StopReadingAhead();
 }
 
 void InputPage::abbInFramePlayClick() {

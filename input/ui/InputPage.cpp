@@ -34,9 +34,11 @@ void InputPage::BuildView() {
   LeadIn->setFocusPolicy(Qt::ClickFocus);
 }
 
-int InputPage::ScaleValue() const {
+int InputPage::ScaleValue() const { return ZoomOfItem(cbScale->currentIndex()); }
+
+int InputPage::ZoomOfItem(int item) const {
   bool number = false;
-  const int zoom = cbScale->currentText().toInt(&number);
+  const int zoom = cbScale->itemText(item).toInt(&number);
   return number ? zoom : kDefaultZoom;
 }
 
@@ -70,6 +72,9 @@ void InputPage::BuildBrowsing() {
   cbScale = MakeComboBox(this, "cbScale", {342, 329, 82, 24});
 
   TimerIn = MakeTimer(this, "TimerIn");
+  // A coarse timer may fire a frame's 33 ms a millisecond early or late,
+  // and a clip then plays 3 % off its rate.
+  TimerIn->setTimerType(Qt::PreciseTimer);
   timerInDelay_ = TimerIn->interval();
 }
 

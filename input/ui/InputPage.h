@@ -129,14 +129,18 @@ class InputPage : public QWidget {
   void BuildBrowsing();
   void BuildCropBox(int maxFramesToMake);
 
+  // A number accepted in FrmNo: one the user typed is shown at the next idle
+  // moment, so that typing faster than frames decode decodes only the last
+  // number; one the program wrote is shown at once.
+  void FrmNoAccepted();
   // Shows the input frame FrmNo names; `remember` gives its source the zoom
   // of the zoom list, else the list takes the source's zoom.
   void ShowInputFrame(bool remember);
   void SetInputFrameCount(int frames);
   void GoToInputFrame(int frame);
-  // The slider range and area frame numbers after a delete, then the frame
+  // The slider's range and the areas' status after a delete, then the frame
   // FrmNo names shown.
-  void ApplyInputRange(const InputRange& range);
+  void ApplyInputRange(int sliderRange);
   // What the page shows after one file of an add.
   void ShowAddedFile(const AddStep& step);
   // Applies a playback step: the buttons, the timer and the move.
@@ -164,9 +168,18 @@ class InputPage : public QWidget {
   void DragEditedArea(AreaHit hit, int dx, int dy);
   // Selects the zoom list's item for `zoom` as the program, not the user.
   void SelectZoomItem(int zoom);
+  // The zoom list's item SelectZoomItem selects for `zoom`; -1 for an empty
+  // list.
+  int ZoomItemFor(int zoom) const;
+  // The zoom item `item` of the list stands for.
+  int ZoomOfItem(int item) const;
+  // With link ticked, the area not edited takes the edited one's corners.
+  void LinkOtherArea();
 
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;
+  // Runs frmNoOnChange once the typing in FrmNo pauses.
+  QTimer typedFrameNumber_;
   // TimerIn's interval for frames without a delay of their own: the delay
   // of the last video added.
   int timerInDelay_ = 0;

@@ -41,9 +41,9 @@ class InputPageHost {
   virtual std::optional<std::vector<std::filesystem::path>> ChoosePictures() = 0;
   // The insertion-position dialog for `count` new frames: its result.
   virtual int AskInsertPosition(int count) = 0;
-  // The status-error box for a file that was not added, naming why (an
-  // InputStatus).
-  virtual void ShowInputError(int status) = 0;
+  // The status-error box for a file that was not added, naming the file and
+  // why (an InputStatus).
+  virtual void ShowInputError(const std::filesystem::path& file, int status) = 0;
   // The folder the picture dialog starts in next time.
   virtual void SetInputFolder(const std::filesystem::path& folder) = 0;
   // The delete button's hint names the input file shown.

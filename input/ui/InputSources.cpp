@@ -27,10 +27,14 @@ void InputPage::AddFiles(const std::vector<std::filesystem::path>& files) {
 
 void InputPage::ShowAddedFile(const AddStep& step) {
   if (step.status != 0) {
-    host_->ShowInputError(step.status);
+    host_->ShowInputError(step.file, step.status);
     return;
   }
   host_->SetInputFolder(step.inputFolder);
+  WindowAreas& areas = host_->CropAreas();
+  FollowInsertedFrames(areas, step.frameToShow - 1, step.frames, step.totalFrames);
+  host_->ShowAreaStatus(areas.start);
+  host_->ShowAreaStatus(areas.end);
   if (step.timerInterval) {
     timerInDelay_ = *step.timerInterval;
     TimerIn->setInterval(timerInDelay_);
@@ -45,24 +49,22 @@ void InputPage::ShowAddedFile(const AddStep& step) {
 }
 
 void InputPage::abbDelPicClick() {
-  const WindowAreas& areas = host_->CropAreas();
-  ApplyInputRange(
-      DeleteCurrentSource(host_->InputStore(), areas.start.frameNumber, areas.end.frameNumber));
+  ApplyInputRange(DeleteCurrentSource(host_->InputStore(), host_->CropAreas()));
 }
 
 void InputPage::abbInClrClick() {
-  ApplyInputRange(DeleteAllSources(host_->InputStore()));
-  host_->CropAreas().firstPlacementPending = {true, true};
+  DeleteAllSources(host_->InputStore(), host_->CropAreas());
+  ApplyInputRange(1);
 }
 
-void InputPage::ApplyInputRange(const InputRange& range) {
-  WindowAreas& areas = host_->CropAreas();
-  areas.start.frameNumber = range.startFrame;
-  areas.end.frameNumber = range.endFrame;
+void InputPage::ApplyInputRange(int sliderRange) {
+  const WindowAreas& areas = host_->CropAreas();
+  host_->ShowAreaStatus(areas.start);
+  host_->ShowAreaStatus(areas.end);
   // A range below the shown frame moves the slider, whose change shows the
   // new last frame already.
   const QString shown = FrmNo->text();
-  SetInputFrameCount(range.sliderRange);
+  SetInputFrameCount(sliderRange);
   if (FrmNo->text() == shown) frmNoOnChange();
   host_->SetControlState(kStateInputFrames);
 }

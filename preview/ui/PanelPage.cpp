@@ -61,7 +61,9 @@ void PanelPage::BuildPanelScene() {
   const PanelProfile& profile = host_->Panel();
   const std::filesystem::path file = host_->PanelFolder() / profile.PanelFile;
   std::error_code error;
-  if (!std::filesystem::exists(file, error)) {
+  // A pipe or a device is no picture, and is not opened: reading it could
+  // wait forever.
+  if (!std::filesystem::is_regular_file(file, error)) {
     ShowMissingPanel();
     return;
   }
@@ -81,11 +83,11 @@ void PanelPage::BuildPanelScene() {
   LeadInfo->setGeometry(ToQRect(scene.info));
 
   const QColor face = palette().color(QPalette::Button);
-  Raster blank(profile.ViewWidth(), profile.ViewHeight(), 24);
-  blank.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
-              static_cast<std::uint8_t>(face.blue())});
-  Show(*LeadImage, blank);
+  blank_ = Raster(profile.ViewWidth(), profile.ViewHeight(), 24);
+  blank_.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
+               static_cast<std::uint8_t>(face.blue())});
   LeadImage->setGeometry(ToQRect(scene.view));
+  tbPanelChange();
   imgPanel->show();
   LeadInfo->show();
   LeadImage->show();
@@ -100,7 +102,10 @@ void PanelPage::ShowMissingPanel() {
 
 void PanelPage::tbPanelChange() {
   const int count = host_->OutputFrameCount();
-  if (count == 0) return;
+  if (count == 0) {
+    Show(*LeadImage, blank_);
+    return;
+  }
   const Raster device = host_->SelectDeviceFrame(tbPanel->value() - 1);
   const ColorLevels& levels = host_->PanelLevels();
   const BackgroundColorCode code = host_->OutputColorCode();

@@ -27,9 +27,9 @@ class PanelPage : public QWidget {
   void SetHost(PanelPageHost& host);
   // Builds the scene from the host's panel: the panel picture centred in
   // the display area, its info area in the device's levels and the view
-  // over it, blank until a frame is drawn. Without a panel picture that
-  // loads as a Windows bitmap, the area shows only the host's missing-panel
-  // text.
+  // over it, showing the current frame (blank without frames). Without a
+  // panel picture that loads as a Windows bitmap, the area shows only the
+  // host's missing-panel text.
   void BuildPanelScene();
   // Stops playback: the timer off, play and pause released.
   void StopPlayback();
@@ -71,7 +71,7 @@ class PanelPage : public QWidget {
 
  public slots:
   // Draws output frame (position - 1) into the view and tints the info
-  // area with the frames' colour code.
+  // area with the frames' colour code; without frames the view is blank.
   void tbPanelChange();
   void abbPPlayClick();
   void abbPPauseClick();
@@ -98,6 +98,8 @@ class PanelPage : public QWidget {
 
   PanelPageHost* host_ = nullptr;
   PlayerButtons player_;
+  // What the view shows without frames.
+  Raster blank_;
 };
 
 }  // namespace dw

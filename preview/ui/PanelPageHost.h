@@ -31,7 +31,7 @@ class PanelPageHost {
   virtual std::string MissingPanelText() const = 0;
 
   // The output frames: how many, their colour code, and device frame
-  // `index` made the current one.
+  // `index` made the current one (the colour frames keep theirs).
   virtual int OutputFrameCount() const = 0;
   virtual BackgroundColorCode OutputColorCode() const = 0;
   virtual Raster SelectDeviceFrame(int index) = 0;

@@ -1,5 +1,8 @@
 #include "shell/ui/MessageBoxes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+
 #include "shell/ErrorText.h"
 
 namespace dw {
@@ -28,9 +31,9 @@ std::unique_ptr<QMessageBox> StatusErrorBox(QWidget* window, const ErrorTextTabl
 }
 
 std::unique_ptr<QMessageBox> InputErrorBox(QWidget* window, const InputErrorTexts& texts,
-                                           int status) {
-  return Box(window, QMessageBox::Warning, QStringLiteral("Error"), InputErrorText(texts, status),
-             QMessageBox::Ok);
+                                           const std::filesystem::path& file, int status) {
+  return Box(window, QMessageBox::Warning, QStringLiteral("Error"),
+             InputErrorText(texts, file, status), QMessageBox::Ok);
 }
 
 std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts) {
@@ -38,9 +41,13 @@ std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorText
              UnexpectedErrorText(errorTexts), QMessageBox::Ok | QMessageBox::Cancel);
 }
 
-std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, int result) {
-  return Box(window, QMessageBox::NoIcon, QStringLiteral("Error"),
-             "Error:" + std::to_string(result), QMessageBox::Ok);
+std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& text) {
+  return Box(window, QMessageBox::NoIcon, QStringLiteral("Error"), text, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> StartUpErrorBox(const std::string& text) {
+  return Box(nullptr, QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+             QMessageBox::Ok);
 }
 
 std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,
@@ -49,8 +56,30 @@ std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& c
              QMessageBox::Ok | QMessageBox::Cancel);
 }
 
+std::unique_ptr<QMessageBox> SaveBeforeEndBox(QWidget* window, const std::string& caption,
+                                              const SaveBeforeEndTexts& texts) {
+  auto box = Box(window, QMessageBox::NoIcon, QString::fromStdString(caption), texts.Text,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  box->button(QMessageBox::Save)->setText(QString::fromStdString(texts.Save));
+  box->button(QMessageBox::Discard)->setText(QString::fromStdString(texts.Discard));
+  box->button(QMessageBox::Cancel)->setText(QString::fromStdString(texts.Cancel));
+  box->setDefaultButton(QMessageBox::Save);
+  return box;
+}
+
 Answer AskWithBox(QMessageBox& box) {
   return box.exec() == QMessageBox::Ok ? Answer::Ok : Answer::Cancel;
+}
+
+EndAnswer AskSaveWithBox(QMessageBox& box) {
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return EndAnswer::Save;
+    case QMessageBox::Discard:
+      return EndAnswer::Discard;
+    default:
+      return EndAnswer::Cancel;
+  }
 }
 
 }  // namespace dw

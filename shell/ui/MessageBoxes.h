@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,20 +19,31 @@ std::unique_ptr<QMessageBox> StatusErrorBox(QWidget* window, const ErrorTextTabl
 
 // The same box with the text InputErrorText gives.
 std::unique_ptr<QMessageBox> InputErrorBox(QWidget* window, const InputErrorTexts& texts,
-                                           int status);
+                                           const std::filesystem::path& file, int status);
 
 // Title "エラー", error icon, OK and Cancel; the text UnexpectedErrorText
 // gives.
 std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts);
 
-// Title "Error", no icon, OK; "Error:" followed by `result`.
-std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, int result);
+// Title "Error", no icon, OK.
+std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& text);
+
+// Owned by the application, titled with its name, error icon, OK.
+std::unique_ptr<QMessageBox> StartUpErrorBox(const std::string& text);
 
 // The exit question: no icon, OK and Cancel.
 std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& caption,
                                            const std::string& text);
 
+// The exit question with unsaved frames: no icon, the buttons Save (the
+// default), Discard and Cancel (the escape button) captioned from `texts`.
+std::unique_ptr<QMessageBox> SaveBeforeEndBox(QWidget* window, const std::string& caption,
+                                              const SaveBeforeEndTexts& texts);
+
 // Shows a box with OK and Cancel modally and tells which closed it.
 Answer AskWithBox(QMessageBox& box);
+// Shows a box with Save, Discard and Cancel modally and tells which closed
+// it.
+EndAnswer AskSaveWithBox(QMessageBox& box);
 
 }  // namespace dw

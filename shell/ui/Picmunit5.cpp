@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "shell/FileHint.h"
+
 namespace dw {
 
 TAbout::TAbout(QWidget* parent, const std::string& title, const VersionRecord& record)
@@ -62,15 +64,21 @@ std::filesystem::path HelpFilePath(const std::filesystem::path& dataFolder) {
   return dataFolder / "help" / "index.html";
 }
 
-void OpenHelpFile(Prompter& prompter, QWidget* window, const std::filesystem::path& helpFile) {
+void OpenHelpFile(Prompter& prompter, QWidget* window, const std::filesystem::path& helpFile,
+                  const ShellErrorTexts& texts) {
   std::error_code error;
-  int status = 0;
   if (!std::filesystem::is_regular_file(helpFile, error)) {
-    status = kHelpFileNotFound;
-  } else if (!prompter.OpenHelpFile(helpFile)) {
-    status = kHelpFileNoViewer;
+    prompter.ShowShellError(window, FileHint(texts.HelpMissing, helpFile.string()));
+    return;
   }
-  if (status != 0) prompter.ShowShellError(window, status);
+  prompter.ShowHelp(window, helpFile, texts);
+}
+
+void OpenWebPage(Prompter& prompter, QWidget* window, const ShellErrorTexts& texts,
+                 const std::string& address) {
+  if (!prompter.OpenWebPage(address)) {
+    prompter.ShowShellError(window, FileHint(texts.NoBrowser, address));
+  }
 }
 
 void ShowAbout(Prompter& prompter, QWidget* window, const std::filesystem::path& catalog) {

@@ -59,14 +59,15 @@ QPoint HelpMenuPosition(const QRect& windowFrame, int clientHeight, int buttonLe
 // The help page shipped in the data folder.
 std::filesystem::path HelpFilePath(const std::filesystem::path& dataFolder);
 
-// The status OpenHelpFile reports when the help file is missing, and when the
-// desktop cannot open it, as the system shell numbers these failures.
-inline constexpr int kHelpFileNotFound = 2;
-inline constexpr int kHelpFileNoViewer = 31;
+// Shows the help file in the help viewer; a file that is missing, or no
+// regular file, shows the box of texts.HelpMissing instead.
+void OpenHelpFile(Prompter& prompter, QWidget* window, const std::filesystem::path& helpFile,
+                  const ShellErrorTexts& texts);
 
-// Opens the help file in the user's browser; a failure shows "Error:" and its
-// status.
-void OpenHelpFile(Prompter& prompter, QWidget* window, const std::filesystem::path& helpFile);
+// Hands `address` to the user's browser; when none can be started, the box
+// of texts.NoBrowser says so.
+void OpenWebPage(Prompter& prompter, QWidget* window, const ShellErrorTexts& texts,
+                 const std::string& address);
 
 // Shows the about window titled with [Caption] AboutTitle of the catalog file
 // at `catalog`, read now.

@@ -17,6 +17,10 @@ namespace dw {
 // way (Escape, the close box) is Cancel.
 enum class Answer { Ok, Cancel };
 
+// How the user closed the exit question with unsaved frames. Dismissing it
+// any other way (Escape, the close box) is Cancel.
+enum class EndAnswer { Save, Discard, Cancel };
+
 // A standard file dialog. `Filter` is a list of entries, each a label and its
 // patterns joined by '|', entries joined by '|', the patterns of one entry by
 // ';' ("Animations(*.qma)|*.qma|All(*.*)|*.*"). `DefaultExtension` (no dot)
@@ -57,21 +61,32 @@ class Prompter {
   // StatusErrorText), titled "Error", with the exclamation icon and OK.
   virtual void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) = 0;
   // The same box for an input file that was not added, its text naming the
-  // cause (InputErrorText of an InputStatus).
-  virtual void ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) = 0;
+  // file, when there is one, and the cause (InputErrorText of an
+  // InputStatus).
+  virtual void ShowInputError(QWidget* window, const InputErrorTexts& texts,
+                              const std::filesystem::path& file, int status) = 0;
 
   // The unexpected-error box: error texts 10 to 12 on three lines, with the
   // error icon, OK and Cancel. OK means the program ends.
   virtual Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) = 0;
 
-  // The box of a failed help command: "Error:" and `result`, titled "Error",
-  // no icon, OK.
-  virtual void ShowShellError(QWidget* window, int result) = 0;
+  // The box of a help or web page that could not be shown: `text`, titled
+  // "Error", no icon, OK.
+  virtual void ShowShellError(QWidget* window, const std::string& text) = 0;
+
+  // The box of an error that kept the window from opening: `text` under the
+  // application's name, with the error icon and OK.
+  virtual void ShowStartUpError(const std::string& text) = 0;
 
   // The exit question: `text` under the title `caption`, no icon, OK and
   // Cancel.
   virtual Answer ConfirmEnd(QWidget* window, const std::string& caption,
                             const std::string& text) = 0;
+  // The exit question when there are unsaved frames: `texts.Text` under the
+  // title `caption`, no icon, buttons to save (the default, which Return
+  // takes), not to save and to cancel.
+  virtual EndAnswer AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                                     const SaveBeforeEndTexts& texts) = 0;
 
   // The standard dialogs for opening and saving a file; nothing when the user
   // cancels. Saving asks before an existing file is replaced.
@@ -100,10 +115,14 @@ class Prompter {
   virtual FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
                                          int last) = 0;
 
-  // Hands the help file or a web address to the user's browser. Opening the
-  // help file reports whether the desktop took it.
-  virtual bool OpenHelpFile(const std::filesystem::path& file) = 0;
-  virtual void OpenWebPage(const std::string& address) = 0;
+  // The help viewer showing `file`, a page of the shipped help; links
+  // between its pages are followed inside it, and others go to the user's
+  // browser, a box with `texts.NoBrowser` saying when none can be started.
+  virtual void ShowHelp(QWidget* window, const std::filesystem::path& file,
+                        const ShellErrorTexts& texts) = 0;
+  // Hands a web address to the user's browser; false when none could be
+  // started.
+  virtual bool OpenWebPage(const std::string& address) = 0;
 
   // The about window TAbout, titled `title`.
   virtual void ShowAbout(QWidget* window, const std::string& title) = 0;

@@ -6,6 +6,7 @@
 #include "core/ui/TdlgIns.h"
 #include "edit/ui/Picmunit4.h"
 #include "shell/ui/FileDialogs.h"
+#include "shell/ui/HelpViewer.h"
 #include "shell/ui/MessageBoxes.h"
 #include "shell/ui/Picmunit5.h"
 #include "shell/ui/Picmunit6.h"
@@ -17,21 +18,29 @@ void QtPrompter::ShowStatusError(QWidget* window, const ErrorTextTable& errorTex
   StatusErrorBox(window, errorTexts, status)->exec();
 }
 
-void QtPrompter::ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) {
-  InputErrorBox(window, texts, status)->exec();
+void QtPrompter::ShowInputError(QWidget* window, const InputErrorTexts& texts,
+                                const std::filesystem::path& file, int status) {
+  InputErrorBox(window, texts, file, status)->exec();
 }
 
 Answer QtPrompter::ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) {
   return AskWithBox(*UnexpectedErrorBox(window, errorTexts));
 }
 
-void QtPrompter::ShowShellError(QWidget* window, int result) {
-  ShellErrorBox(window, result)->exec();
+void QtPrompter::ShowShellError(QWidget* window, const std::string& text) {
+  ShellErrorBox(window, text)->exec();
 }
+
+void QtPrompter::ShowStartUpError(const std::string& text) { StartUpErrorBox(text)->exec(); }
 
 Answer QtPrompter::ConfirmEnd(QWidget* window, const std::string& caption,
                               const std::string& text) {
   return AskWithBox(*EndConfirmBox(window, caption, text));
+}
+
+EndAnswer QtPrompter::AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                                       const SaveBeforeEndTexts& texts) {
+  return AskSaveWithBox(*SaveBeforeEndBox(window, caption, texts));
 }
 
 std::optional<std::filesystem::path> QtPrompter::ChooseFileToOpen(
@@ -71,12 +80,18 @@ FrameRangeChoice QtPrompter::AskFrameRange(QWidget* window, const FrameRangeText
   return dialog.Choice();
 }
 
-bool QtPrompter::OpenHelpFile(const std::filesystem::path& file) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(file)));
+void QtPrompter::ShowHelp(QWidget* window, const std::filesystem::path& file,
+                          const ShellErrorTexts& texts) {
+  HelpViewer viewer(window, file);
+  QObject::connect(&viewer, &HelpViewer::webLinkActivated, &viewer,
+                   [this, &viewer, &texts](const QUrl& address) {
+                     dw::OpenWebPage(*this, &viewer, texts, address.toString().toStdString());
+                   });
+  viewer.exec();
 }
 
-void QtPrompter::OpenWebPage(const std::string& address) {
-  QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
+bool QtPrompter::OpenWebPage(const std::string& address) {
+  return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
 }
 
 void QtPrompter::ShowAbout(QWidget* window, const std::string& title) {

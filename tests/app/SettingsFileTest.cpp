@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "core/IniFile.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/UnprivilegedUser.h"
 
 namespace dw {
 namespace {
@@ -143,7 +143,7 @@ TEST_F(ProgramFolder, NoConfigFolderLeavesOnlyTheProgramsFolder) {
 }
 
 TEST_F(ProgramFolder, ReadOnlyFileIsWrittenToAPlaceReadBeforeIt) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const test::UnprivilegedUser user(dir_.Path());
   Make(Place::kV12, Holds::kFile);
   fs::permissions(v12_, fs::perms::owner_read);
   EXPECT_EQ(ChooseSettingsPaths(program_, config_).write, beside_);

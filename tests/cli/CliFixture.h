@@ -35,11 +35,21 @@ inline std::string Slurp(const std::filesystem::path& file) {
 // that write input files there.
 class Cli : public testing::Test {
  protected:
-  CliRun Cmd(const std::string& args) {
+  CliRun Cmd(const std::string& args) { return CmdAfter("", args); }
+
+  // The same with the program's address space limited to `kb` kilobytes; it
+  // maps about 250 MB with its libraries before it reads anything.
+  CliRun LimitedCmd(int kb, const std::string& args) {
+    return CmdAfter("ulimit -v " + std::to_string(kb) + " &&", args);
+  }
+
+  // The same, the shell running `setup` first (a limit, say) and the
+  // program under what it set up (`env -u NAME` to start it without NAME).
+  CliRun CmdAfter(const std::string& setup, const std::string& args) {
     const auto out = dir_ / "stdout.txt";
     const auto err = dir_ / "stderr.txt";
-    const std::string line =
-        std::string(DOTWRIGHT_CLI) + " " + args + " >" + out.string() + " 2>" + err.string();
+    const std::string line = setup + " " + std::string(DOTWRIGHT_CLI) + " " + args + " >" +
+                             out.string() + " 2>" + err.string();
     const int raw = std::system(line.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Slurp(out), Slurp(err)};
   }

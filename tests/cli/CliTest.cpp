@@ -13,6 +13,7 @@
 #include "input/decode/PngReader.h"
 #include "tests/cli/CliFixture.h"
 #include "tests/support/BmpFixture.h"
+#include "tests/support/FfmpegCommand.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/PhoneMedia.h"
@@ -203,6 +204,17 @@ TEST_F(Cli, ProbeReportsAPhoneVideoAsItShows) {
   EXPECT_EQ(run.out, "kind: engine\nframes: 34\nsize: 32x48\ndelay: 33 ms\n");
 }
 
+// DV from a camera, 720 x 576 stored for a 16:9 picture: the size and the
+// rate as players show them.
+TEST_F(Cli, ProbeReportsAnamorphicVideoAtItsDisplaySize) {
+  ASSERT_TRUE(test::FfmpegWrite(
+      "-f lavfi -i testsrc2=s=720x576:r=25 -frames:v 3 -c:v dvvideo -pix_fmt yuv420p -aspect 16:9",
+      Path("camera.dv")));
+  const CliRun run = Cmd("probe " + Path("camera.dv"));
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "kind: engine\nframes: 3\nsize: 1024x576\ndelay: 40 ms\n");
+}
+
 TEST_F(Cli, ProbeAndFrameReportFailures) {
   std::ofstream(Path("text.png")) << "not a picture";
   std::ofstream(Path("text.mkv")) << "not a video";
@@ -214,13 +226,13 @@ TEST_F(Cli, ProbeAndFrameReportFailures) {
     std::string cause;
   };
   const std::vector<Case> cases = {
-      {"probe " + Path("missing.png"), 1, "missing or cannot be read"},
-      {"probe " + Path("folder.png"), 1, "missing or cannot be read"},
-      {"probe " + Path("text.png"), 7, "no picture"},
-      {"probe " + Path("text.mkv"), 7, "no picture"},
+      {"probe " + Path("missing.png"), 1, "does not exist"},
+      {"probe " + Path("folder.png"), 1, "not a regular file"},
+      {"probe " + Path("text.png"), 2, "not a picture"},
+      {"probe " + Path("text.mkv"), 2, "not a picture"},
       {"probe", 2, "expects one input file"},
-      {"frame " + Path("missing.avi") + " 1 " + Path("out.png"), 1, "missing or cannot be read"},
-      {"frame " + Path("text.png") + " 1 " + Path("out.png"), 7, "no picture"},
+      {"frame " + Path("missing.avi") + " 1 " + Path("out.png"), 1, "does not exist"},
+      {"frame " + Path("text.png") + " 1 " + Path("out.png"), 2, "not a picture"},
       {"frame " + avi + " 0 " + Path("out.png"), 7, "frames 1 to 3"},
       {"frame " + avi + " 4 " + Path("out.png"), 7, "frames 1 to 3"},
       {"frame " + avi + " -1 " + Path("out.png"), 7, "frames 1 to 3"},
@@ -328,7 +340,7 @@ TEST_F(Cli, ReportsFailuresWithStatusAndCause) {
   const std::vector<Case> cases = {
       {"pack " + Path("a.txt") + " " + white, 1, ".qml or .qma"},
       {"pack " + Path("a.qma") + " " + Path("missing.png"), 7, "does not exist"},
-      {"pack " + Path("a.qma") + " " + Path("text.png"), 7, "decoded"},
+      {"pack " + Path("a.qma") + " " + Path("text.png"), 2, "not a picture"},
       {"pack " + Path("a.qma") + " " + white + " --dither floyd", 2, "--dither"},
       {"pack " + Path("a.qma") + " " + white + " --code 64", 2, "--code"},
       {"pack " + Path("a.qma") + " " + white + " --effect 7", 2, "--effect"},

@@ -132,8 +132,8 @@ TEST_F(Make, ReportsWrongArgumentsAndInputs) {
       {out + " " + png + " --end 0,0,10,10@2", 7, "--end: the inputs have frames 1 to 1"},
       {Path("out.txt") + " " + png, 1, ".qml or .qma"},
       {out + " " + png + " " + Path("missing.png"), 7, "does not exist"},
-      {out + " " + png + " " + Path("text.png"), 7, "no picture"},
-      {out + " " + Path("folder.png"), 1, "missing or cannot be read"},
+      {out + " " + png + " " + Path("text.png"), 2, "not a picture"},
+      {out + " " + Path("folder.png"), 1, "not a regular file"},
   };
   for (const Case& c : cases) {
     const CliRun run = Cmd("make " + c.args);

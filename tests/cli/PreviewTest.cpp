@@ -10,6 +10,7 @@
 #include "input/decode/EngineLoader.h"
 #include "input/decode/PngReader.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/support/FifoWatch.h"
 #include "tests/support/Pictures.h"
 
 namespace dw {
@@ -219,6 +220,12 @@ TEST_F(Preview, ReportsFailuresWithStatusAndCause) {
                      '6', '1', '\n'});
   Bytes("gone.pnl", {'[', 'P', 'a', 'n', 'e', 'l', ']', '\n', 'P', 'a', 'n', 'e', 'l', 'F',
                      'i', 'l', 'e', '=', 'g', 'o', 'n', 'e',  '.', 'b', 'm', 'p', '\n'});
+  Bytes("piped.pnl", {'[', 'P', 'a', 'n', 'e', 'l', ']', '\n', 'P', 'a', 'n', 'e', 'l', 'F',
+                      'i', 'l', 'e', '=', 'p', 'i', 'p', 'e',  '.', 'b', 'm', 'p', '\n'});
+  // Pipes as the definition and as its picture: neither is opened.
+  const test::FifoWatch pipeDefinition(Path("pipe.pnl"));
+  const test::FifoWatch pipePicture(Path("pipe.bmp"));
+  ASSERT_TRUE(pipeDefinition.Made() && pipePicture.Made());
   struct Case {
     std::string args;
     int status;
@@ -235,6 +242,10 @@ TEST_F(Preview, ReportsFailuresWithStatusAndCause) {
        "cannot be opened"},
       {"preview " + animation + " " + Path("out.gif") + " --pnl " + Path("gone.pnl"), 7,
        "no panel picture"},
+      {"preview " + animation + " " + Path("out.gif") + " --pnl " + Path("pipe.pnl"), 2,
+       "size of the file cannot be determined"},
+      {"preview " + animation + " " + Path("out.gif") + " --pnl " + Path("piped.pnl"), 7,
+       "no panel picture"},
       {"preview " + animation + " " + Path("no/such/folder/out.gif"), 1, "cannot be created"},
   };
   for (const Case& c : cases) {
@@ -243,6 +254,8 @@ TEST_F(Preview, ReportsFailuresWithStatusAndCause) {
     EXPECT_NE(run.err.find(c.cause), std::string::npos) << c.args << ": " << run.err;
   }
   EXPECT_FALSE(std::filesystem::exists(Path("out.gif")));
+  EXPECT_FALSE(pipeDefinition.Opened());
+  EXPECT_FALSE(pipePicture.Opened());
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(Text, ReportsWrongArgumentsAndInputs) {
       {out, 2, "--text is required"},
       {"--text A", 2, "expects an output file"},
       {out + " --text", 2, "--text needs a value"},
-      {out + " --text A --size 9", 2, "--size takes a number from 10 to 36"},
+      {out + " --text A --size 9", 2, "--size takes whole points from 10 to 36"},
       {out + " --text A --size 37", 2, "--size"},
       {out + " --text A --colour 4", 2, "--colour takes a level from 0 to 3"},
       {out + " --text A --decoration-colour -1", 2, "--decoration-colour"},

@@ -365,6 +365,34 @@ TEST(FitAreaToPicture, PullsTheRightAndBottomEdgesBackKeepingTheSizeWherePossibl
   }
 }
 
+// EditedArea's picture of 640 x 480 at 200 % is shown 1280 x 960.
+TEST(FitAreaToItsPicture, FitsTheAreaToItsPictureAtItsZoom) {
+  struct Case {
+    const char* name;
+    Corners area;
+    int zoom;
+    int pictureWidth;
+    Corners expected;
+  };
+  const Case cases[] = {
+      {"inside at 200 % stays", {1000, 800, 1200, 900}, 200, 640, {1000, 800, 1200, 900}},
+      {"past it at 100 %", {1000, 800, 1200, 900}, 100, 640, {440, 380, 640, 480}},
+      {"past the right at 200 %", {1200, 10, 1400, 60}, 200, 640, {1080, 10, 1280, 60}},
+      // 641 x 0.75 = 480.75 is shown 480 wide.
+      {"the shown size is truncated", {400, 10, 500, 60}, 75, 641, {380, 10, 480, 60}},
+      {"not committed: as it is", {1200, 10, 1400, 60}, 200, 0, {1200, 10, 1400, 60}},
+  };
+  for (const Case& c : cases) {
+    CropArea area = EditedArea(c.area);
+    area.zoom = c.zoom;
+    area.pictureWidth = c.pictureWidth;
+    CropArea expected = EditedArea(c.expected);
+    expected.zoom = c.zoom;
+    expected.pictureWidth = c.pictureWidth;
+    EXPECT_EQ(FitAreaToItsPicture(area), expected) << c.name;
+  }
+}
+
 TEST(KeepAreaVisible, ScrollsThePictureSoTheAreaStaysInTheControl) {
   // The input page's control is 414 x 292 inside a panel of 416 x 294; a
   // scroll bar takes 16 pixels when the picture's own size exceeds the

@@ -62,5 +62,37 @@ TEST_F(AtomicFileTest, FailedRenameLeavesNoTemporaryFile) {
   EXPECT_EQ(test::ReadBytes(target_ / "inside"), old_);
 }
 
+TEST_F(AtomicFileTest, ALinkIsFollowedOrReplacedAsAsked) {
+  const fs::path link = dir_ / "link.qma";
+  const fs::path nowhere = dir_ / "nowhere.qma";
+  const struct {
+    const char* name;
+    AtomicFile::Link rule;
+    fs::path pointsAt;
+    bool linkStays;
+  } cases[] = {
+      {"followed", AtomicFile::Link::kFollow, target_, true},
+      {"replaced", AtomicFile::Link::kReplace, target_, false},
+      // A link to nothing has no file to stand for.
+      {"followed to nothing", AtomicFile::Link::kFollow, nowhere, false},
+      {"replaced to nothing", AtomicFile::Link::kReplace, nowhere, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteBytes(target_, old_);
+    fs::remove(link);
+    fs::create_symlink(c.pointsAt, link);
+    AtomicFile file;
+    ASSERT_TRUE(file.Open(link, c.rule));
+    ASSERT_EQ(file.Write(new_.data(), new_.size()), new_.size());
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(fs::is_symlink(link), c.linkStays);
+    EXPECT_EQ(test::ReadBytes(link), new_);
+    EXPECT_EQ(test::ReadBytes(target_), c.linkStays ? new_ : old_);
+    EXPECT_FALSE(fs::exists(nowhere));
+    EXPECT_EQ(test::FilesIn(dir_.Path()), (std::set<std::string>{"file.qma", "link.qma"}));
+  }
+}
+
 }  // namespace
 }  // namespace dw

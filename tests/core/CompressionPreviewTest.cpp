@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "core/CompressionPreview.h"
+#include "core/engine/ColorRes.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/PlainJpeg.h"
 
@@ -70,6 +72,48 @@ TEST(CompressionPreview, BusyPictureStepsDownToTheFirstQualityThatFits) {
   const std::vector<unsigned char> plain = PlainEncode(busy, result.quality);
   EXPECT_EQ(result.encodedSize, plain.size());
   EXPECT_EQ(result.picture, PlainDecode(plain));
+}
+
+// Device frames as busy as dithering makes them: a ramp of the four levels
+// with a share of dots (a tenth to all of them, by seed) at random levels,
+// tinted as the panel tints them.
+Raster BusyDeviceFrame(unsigned seed) {
+  std::mt19937 random(seed);
+  Raster frame(160, 54, 2);
+  frame.Palette() = {{0, 0, 0}, {85, 40, 0}, {170, 80, 0}, {255, 120, 0}};
+  const unsigned share = 100 + seed * 7919 % 900;
+  for (int y = 0; y < 54; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const bool noisy = random() % 1000 < share;
+      frame.SetIndex(x, y, static_cast<std::uint8_t>(noisy ? random() % 4 : (x + y) * 4 / 214));
+    }
+  }
+  return frame;
+}
+
+// The finished encoding counts, with the bytes that ending it adds: no
+// encoding above the budget is kept while a lower quality is left.
+TEST(CompressionPreview, TheFinishedEncodingIsWhatMustFitTheBudget) {
+  CompressionPreviewer previewer;
+  int steppedDown = 0;
+  for (unsigned seed = 0; seed < 400; ++seed) {
+    const Raster frame = BusyDeviceFrame(seed);
+    const Raster rgb = ToRgb24(frame);
+    int expected = 1;
+    for (const int quality : kQualities) {
+      if (PlainEncode(rgb, quality).size() <= kBudget) {
+        expected = quality;
+        break;
+      }
+    }
+    const CompressionPreviewResult result = previewer.Preview(frame, 1);
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(result.quality, expected) << "frame " << seed << ", " << result.encodedSize << " bytes";
+    EXPECT_TRUE(result.encodedSize <= kBudget || result.quality == 1) << "frame " << seed;
+    if (expected < 90) ++steppedDown;
+  }
+  // The frames are busy enough to need lower qualities.
+  EXPECT_GT(steppedDown, 200);
 }
 
 TEST(CompressionPreview, BudgetGrowsWithTheFrameCount) {

@@ -20,6 +20,7 @@ TEST(CheckDeviceFile, RefusesMissingFilesAndAnimationsWithoutFrames) {
     DeviceFileStatus status;
     int kind;
     int frames;
+    DeviceFileRefusal refusal = DeviceFileRefusal::kNone;
   };
   const TLead three = test::ListOf({test::LevelPattern(8, 4, 2, 1), test::LevelPattern(8, 4, 2, 2),
                                     test::LevelPattern(8, 4, 2, 3)});
@@ -33,14 +34,22 @@ TEST(CheckDeviceFile, RefusesMissingFilesAndAnimationsWithoutFrames) {
        true,
        kDeviceFileMissing,
        CustumFileControl::kAnimationFile,
-       0},
-      {"short.qma", {'q', 'a'}, true, kDeviceFileMissing, CustumFileControl::kAnimationFile, 0},
+       0,
+       DeviceFileRefusal::kNoFrames},
+      {"short.qma",
+       {'q', 'a'},
+       true,
+       kDeviceFileMissing,
+       CustumFileControl::kAnimationFile,
+       0,
+       DeviceFileRefusal::kNotDeviceFile},
       {"wrong.qma",
        {'x', 'a', 0, 2},
        true,
        kDeviceFileMissing,
        CustumFileControl::kAnimationFile,
-       0},
+       0,
+       DeviceFileRefusal::kNotDeviceFile},
       // The load itself refuses a name of another kind.
       {"other.txt", {'q', 'a', 0, 2}, true, kDeviceFileOk, CustumFileControl::kNoDeviceFile, 1},
   };
@@ -52,10 +61,32 @@ TEST(CheckDeviceFile, RefusesMissingFilesAndAnimationsWithoutFrames) {
     EXPECT_EQ(check.status, c.status) << c.name;
     EXPECT_EQ(check.kind, c.kind) << c.name;
     EXPECT_EQ(check.frames, c.frames) << c.name;
+    EXPECT_EQ(check.refusal, c.refusal) << c.name;
   }
   const DeviceFileCheck missing = CheckDeviceFile(dir / "missing.qma");
   EXPECT_FALSE(missing.exists);
   EXPECT_EQ(missing.status, kDeviceFileMissing);
+  EXPECT_EQ(missing.refusal, DeviceFileRefusal::kMissing);
+}
+
+// Files that are there but give no count, each refused with its cause.
+TEST(CheckDeviceFile, NamesWhyAFileThatIsThereGivesNoFrames) {
+  test::TempDir dir;
+  std::filesystem::create_symlink("loop.qma", dir / "loop.qma");
+  std::filesystem::create_directory(dir / "folder.qma");
+  // Opens, but no read of it succeeds, for root as well.
+  std::filesystem::create_symlink("/proc/self/mem", dir / "unreadable.qma");
+  struct Case {
+    const char* name;
+    DeviceFileRefusal refusal;
+  };
+  for (const Case& c : {Case{"loop.qma", DeviceFileRefusal::kLinkLoop},
+                        Case{"folder.qma", DeviceFileRefusal::kNotRegular},
+                        Case{"unreadable.qma", DeviceFileRefusal::kUnreadable}}) {
+    const DeviceFileCheck check = CheckDeviceFile(dir / c.name);
+    EXPECT_EQ(check.status, kDeviceFileMissing) << c.name;
+    EXPECT_EQ(check.refusal, c.refusal) << c.name;
+  }
 }
 
 }  // namespace

@@ -39,6 +39,37 @@ TEST(DeviceFileName, LongBaseNameIsCutTo122BytesKeepingFolderAndExtension) {
   EXPECT_EQ(control.FileName(), "/d/" + exact + ".qml");
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+TEST(DeviceFileName, ACutNeverSplitsAUtf8Character) {
+  const std::string a121(121, 'a');
+  const std::string a120(120, 'a');
+  const std::string a119(119, 'a');
+  const struct {
+    const char* name;
+    std::string base;
+    std::string kept;
+  } cases[] = {
+      {"two-byte character across the limit", a121 + "\xC3\xA9", a121},
+      {"two-byte character ending at the limit", a120 + "\xC3\xA9" + "z", a120 + "\xC3\xA9"},
+      {"three-byte character across the limit", a120 + "\xE6\x97\xA5", a120},
+      {"four-byte character across the limit", a119 + "\xF0\x9F\x98\x80", a119},
+      {"61 two-byte characters", Repeated("\xC3\xA9", 62), Repeated("\xC3\xA9", 61)},
+      // No UTF-8: bytes are cut where the limit falls.
+      {"a long run of continuation bytes", std::string(130, '\x80'), std::string(122, '\x80')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CustumFileControl control;
+    EXPECT_EQ(control.SetFileName("/d/" + c.base + ".qma"), 2);
+    EXPECT_EQ(control.FileName(), "/d/" + c.kept + ".qma");
+  }
+}
+
 TEST(DeviceFileName, UnusableNameFailsLoadAndSaveWithoutTouchingFiles) {
   test::TempDir dir;
   const auto good = dir / "frames.qma";

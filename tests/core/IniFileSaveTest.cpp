@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -9,6 +8,7 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/UnprivilegedUser.h"
 
 namespace dw {
 namespace {
@@ -107,7 +107,7 @@ TEST_F(IniFileOnDisk, SaveThatFailsPartWayLeavesThePreviousFile) {
 }
 
 TEST_F(IniFileOnDisk, ReadOnlyFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const test::UnprivilegedUser user(dir_.Path());
   const std::string before = "[A]\nk=1\n";
   WriteText(path_, before);
   fs::permissions(path_, fs::perms::owner_read);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "tests/core/DeviceFixtures.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
+#include "tests/support/UnprivilegedUser.h"
 
 namespace dw {
 namespace {
@@ -43,8 +43,6 @@ TLead Frames(int count, unsigned seed) {
   }
   return list;
 }
-
-bool RunningAsRoot() { return geteuid() == 0; }
 
 class SafeSave : public testing::Test {
  protected:
@@ -115,14 +113,14 @@ TEST_F(SafeSave, TargetThatCannotBeReplacedGivesStatus1) {
 }
 
 TEST_F(SafeSave, ReadOnlyTargetIsNotReplaced) {
-  if (RunningAsRoot()) GTEST_SKIP() << "root may write any file";
+  const test::UnprivilegedUser user(dir_.Path());
   fs::permissions(target_, fs::perms::owner_read | fs::perms::group_read);
   EXPECT_EQ(control_.SaveFrames(Frames(1, 40)), 1);
   ExpectUnchanged();
 }
 
 TEST_F(SafeSave, ReadOnlyFolderTakesNoFile) {
-  if (RunningAsRoot()) GTEST_SKIP() << "root may write any folder";
+  const test::UnprivilegedUser user(dir_.Path());
   fs::permissions(dir_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_EQ(control_.SaveFrames(Frames(1, 40)), 1);
   CustumFileControl other;

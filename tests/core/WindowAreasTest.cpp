@@ -29,5 +29,33 @@ TEST(StartAreas, FollowTheViewRectangleAsItIs) {
   EXPECT_EQ(StartAreas(panel).end.Bottom, 0);
 }
 
+// 10 input frames; 3 come in at 0-based frame `first`.
+TEST(FollowInsertedFrames, AreasOnAndAfterTheInsertMoveOnWithTheirPictures) {
+  struct Case {
+    int first;
+    int frameNumber;
+    int expected;
+  };
+  const Case cases[] = {
+      {4, 4, 4},     // before the insert
+      {4, 5, 8},     // on the frame the insert comes before
+      {4, 10, 13},   // the last frame
+      {10, 10, 10},  // an insert after the last frame
+      {0, 1, 4},
+  };
+  for (const Case& c : cases) {
+    WindowAreas areas = StartAreas(PanelProfile());
+    areas.start.frameNumber = c.frameNumber;
+    areas.end.frameNumber = c.frameNumber;
+    FollowInsertedFrames(areas, c.first, 3, 13);
+    EXPECT_EQ(areas.start.frameNumber, c.expected) << c.first << " " << c.frameNumber;
+    EXPECT_EQ(areas.end.frameNumber, c.expected) << c.first << " " << c.frameNumber;
+  }
+  // The first input of all: the areas had no picture to follow.
+  WindowAreas areas = StartAreas(PanelProfile());
+  FollowInsertedFrames(areas, 0, 3, 3);
+  EXPECT_EQ(areas.start.frameNumber, 1);
+}
+
 }  // namespace
 }  // namespace dw

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,9 +199,9 @@ TEST(OutputFramesInsert, AFullListRefusesInsertsAndCopies) {
   EXPECT_EQ(frames.History().Count(), 1);
 }
 
-// Every change of the frame count empties the history, so no snapshot is
-// put back over frames it was not taken from.
-TEST(OutputFrames, ChangingTheFrameCountClearsTheHistory) {
+// Inserting empties the history, so no snapshot is put back over frames it
+// was not taken from.
+TEST(OutputFrames, InsertingClearsTheHistory) {
   struct Case {
     const char* name;
     void (*change)(OutputFrames&);
@@ -210,9 +212,6 @@ TEST(OutputFrames, ChangingTheFrameCountClearsTheHistory) {
                   f.Insert(1, f.Colour().BitmapListItem(0), f.Device().BitmapListItem(0));
                 }},
            Case{"copy", [](OutputFrames& f) { f.Copy(0, 1); }},
-           Case{"delete", [](OutputFrames& f) { f.Delete(1); }},
-           Case{"delete of no frame", [](OutputFrames& f) { f.Delete(7); }},
-           Case{"clear", [](OutputFrames& f) { f.Clear(); }},
        }) {
     SCOPED_TRACE(c.name);
     OutputFrames frames = MakeOutputFrames(3);
@@ -221,6 +220,128 @@ TEST(OutputFrames, ChangingTheFrameCountClearsTheHistory) {
     c.change(frames);
     EXPECT_EQ(frames.History().Count(), 0);
     ExpectParallel(frames);
+  }
+}
+
+// Delete and Clear are undone: both lists come back picture for picture,
+// with the frame that was shown current again.
+TEST(OutputFramesUndo, PutsDeletedAndClearedFramesBackWithTheFrameShown) {
+  struct Case {
+    const char* name;
+    void (*change)(OutputFrames&);
+    int shown;
+  };
+  for (const Case& c : {
+           Case{"delete the first", [](OutputFrames& f) { f.Delete(0); }, 0},
+           Case{"delete the middle", [](OutputFrames& f) { f.Delete(1); }, 1},
+           Case{"delete the last", [](OutputFrames& f) { f.Delete(3); }, 3},
+           Case{"clear", [](OutputFrames& f) { f.Clear(2); }, 2},
+       }) {
+    SCOPED_TRACE(c.name);
+    OutputFrames frames = MakeOutputFrames(4);
+    frames.Select(0);
+    const std::vector<Raster> colour = Pictures(frames.Colour());
+    const std::vector<Raster> device = Pictures(frames.Device());
+    c.change(frames);
+    ASSERT_LT(frames.Count(), 4);
+    EXPECT_EQ(frames.History().Count(), 1);
+    EXPECT_EQ(frames.Undo(), std::optional<int>(c.shown));
+    EXPECT_EQ(Pictures(frames.Colour()), colour);
+    EXPECT_EQ(Pictures(frames.Device()), device);
+    EXPECT_EQ(frames.Device().BitmapListIndex(), c.shown);
+    ExpectParallel(frames);
+    EXPECT_EQ(frames.History().Count(), 0);
+  }
+}
+
+// Snapshots of frames and of whole lists share one history: each undo goes
+// back one step, whatever the steps changed.
+TEST(OutputFramesUndo, EditsBeforeAndAfterADeleteComeBackInOrder) {
+  OutputFrames frames = MakeOutputFrames(3);
+  const std::vector<Raster> original = Pictures(frames.Colour());
+  frames.ApplyToAll(Effect::kInversion, 0, Dither::Burkes);
+  const std::vector<Raster> inverted = Pictures(frames.Colour());
+  frames.Delete(0);
+  // Editing the shorter list changes a frame that the delete snapshot shares.
+  frames.ApplyToAll(Effect::kBrightness, 80, Dither::Burkes);
+  ASSERT_EQ(frames.History().Count(), 3);
+
+  EXPECT_EQ(frames.Undo(), std::nullopt);
+  EXPECT_EQ(Pictures(frames.Colour()), std::vector<Raster>(inverted.begin() + 1, inverted.end()));
+  EXPECT_EQ(frames.Undo(), std::optional<int>(0));
+  EXPECT_EQ(Pictures(frames.Colour()), inverted);
+  EXPECT_EQ(frames.Undo(), std::nullopt);
+  EXPECT_EQ(Pictures(frames.Colour()), original);
+  ExpectParallel(frames);
+}
+
+TEST(OutputFramesUndo, DeletingNoFrameAndClearingNoneChangeNothing) {
+  OutputFrames frames = MakeOutputFrames(2);
+  frames.ApplyToAll(Effect::kInversion, 0, Dither::Burkes);
+  frames.MarkSaved();
+  EXPECT_EQ(frames.Delete(2), kOutputNoFrame);
+  EXPECT_EQ(frames.Delete(-1), kOutputNoFrame);
+  EXPECT_EQ(frames.History().Count(), 1);
+  EXPECT_FALSE(frames.Unsaved());
+
+  OutputFrames empty;
+  empty.Clear(0);
+  EXPECT_EQ(empty.History().Count(), 0);
+  EXPECT_EQ(empty.Undo(), std::nullopt);
+}
+
+// Every change of the frames or of their colour code counts as unsaved
+// until the frames are marked saved again; looking at them does not.
+TEST(OutputFramesUnsaved, FollowsEveryChangeSinceTheLastSave) {
+  const TextPictures text{Raster(4, 4, 2), Raster()};
+  struct Case {
+    const char* name;
+    std::function<void(OutputFrames&)> act;
+    bool unsaved;
+  };
+  const Case cases[] = {
+      {"insert",
+       [](OutputFrames& f) {
+         f.Insert(0, f.Colour().BitmapListItem(0), f.Device().BitmapListItem(0));
+       },
+       true},
+      {"copy", [](OutputFrames& f) { f.Copy(0, 0); }, true},
+      {"delete", [](OutputFrames& f) { f.Delete(1); }, true},
+      {"clear", [](OutputFrames& f) { f.Clear(0); }, false},
+      {"apply to all", [](OutputFrames& f) { f.ApplyToAll(Effect::kNone, 0, Dither::None); }, true},
+      {"text into one frame",
+       [&](OutputFrames& f) {
+         f.InsertText(0, text, {0, 0});
+       },
+       true},
+      {"text into a range",
+       [&](OutputFrames& f) {
+         f.InsertTextRange(1, 2, text, {0, 0});
+       },
+       true},
+      {"another colour code",
+       [](OutputFrames& f) { f.ChangeColorCode(BackgroundColorCode{0}, ColorLevels{}); }, true},
+      {"a device frame handed out for drawing", [](OutputFrames& f) { f.DeviceFrame(0); }, true},
+      {"select", [](OutputFrames& f) { f.Select(0); }, false},
+      {"the same colour code",
+       [](OutputFrames& f) { f.ChangeColorCode(f.ColorCode(), ColorLevels{}); }, false},
+      {"undo with nothing to undo", [](OutputFrames& f) { f.Undo(); }, false},
+      {"delete of no frame", [](OutputFrames& f) { f.Delete(9); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OutputFrames frames = MakeOutputFrames(3);
+    EXPECT_TRUE(frames.Unsaved());
+    frames.MarkSaved();
+    EXPECT_FALSE(frames.Unsaved());
+    c.act(frames);
+    EXPECT_EQ(frames.Unsaved(), c.unsaved);
+    // Cleared frames leave nothing to lose; undone, they are back as a
+    // change since the save.
+    if (frames.Count() == 0) {
+      frames.Undo();
+      EXPECT_TRUE(frames.Unsaved());
+    }
   }
 }
 

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/DefaultFrameSource.h"
@@ -33,8 +36,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The real decoders, counting what the store and the decode test ask of them.
+// The real decoders, counting what the store and the decode test ask of them;
+// a block read from an engine stream counts as an engine load.
 class CountingDecoders : public DefaultFrameSource {
+  class CountingStream : public BlockStream {
+   public:
+    CountingStream(std::unique_ptr<BlockStream> stream, int& reads)
+        : stream_(std::move(stream)), reads_(&reads) {}
+    int Read(TLead& target, int first, int count, std::stop_token stop) override {
+      ++*reads_;
+      return stream_->Read(target, first, count, std::move(stop));
+    }
+    void Close() override { stream_->Close(); }
+
+   private:
+    std::unique_ptr<BlockStream> stream_;
+    int* reads_;
+  };
+
  public:
   DecodedBlock DecodeBlock(TLead& target, const fs::path& file, int first, int count) override {
     ++blocks;
@@ -49,6 +68,11 @@ class CountingDecoders : public DefaultFrameSource {
   int EngineLoad(TLead& target, const fs::path& file, int firstPage, int pages) override {
     ++engineLoads;
     return DefaultFrameSource::EngineLoad(target, file, firstPage, pages);
+  }
+  std::unique_ptr<BlockStream> OpenEngineStream(const fs::path& file) override {
+    auto stream = DefaultFrameSource::OpenEngineStream(file);
+    if (!stream) return nullptr;
+    return std::make_unique<CountingStream>(std::move(stream), engineLoads);
   }
 
   int blocks = 0;
@@ -214,10 +238,12 @@ struct VideoCase {
   const char* name;
   std::function<bool(const fs::path&)> write;
   int frames;
-  // Frames a window holds under the budget below.
+  // Frames a window holds under the budget below: half as many for a video
+  // the engine reads as a stream, whose next window shares the budget.
   int windowFrames;
   // The decoders the add asks: blocks (the decode test's, the whole
-  // window's), frame-by-frame windows opened, engine loads.
+  // window's where no engine stream reads it), frame-by-frame windows
+  // opened, engine loads.
   int blocks;
   int windows;
   int engineLoads;
@@ -266,10 +292,10 @@ TEST_P(VideoFirstWindowTest, IsTheWindowDecodedOnItsOwn) {
   TLead whole;
   if (decoders.engineLoads > 0) {
     ASSERT_EQ(plain.EngineLoad(whole, file, 1, c.windowFrames), 0);
-    EXPECT_EQ(first.delays, whole.BitmapDelays);
   } else {
-    EXPECT_TRUE(first.delays.empty());
+    ASSERT_EQ(plain.DecodeBlock(whole, file, 1, c.windowFrames).frames, c.windowFrames);
   }
+  EXPECT_EQ(first.delays, whole.BitmapDelays);
   // The frames after the first window are as before.
   ExpectSamePictures(WindowOf(once, c.windowFrames, c.frames - c.windowFrames),
                      WindowOf(own, c.windowFrames, c.frames - c.windowFrames));
@@ -304,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                     recipe.frames = 12;
                     return test::WriteClip(f, recipe);
                   },
-                  12, 5, 2, 0, 2},
+                  12, 2, 1, 0, 2},
         // Frames that keep time of their own: each keeps its delay.
         VideoCase{"delays.gif",
                   [](const fs::path& f) {
@@ -317,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                     recipe.starts = {0, 10, 60, 80, 180, 183, 193};
                     return test::WriteClip(f, recipe);
                   },
-                  7, 5, 2, 0, 2}),
+                  7, 2, 1, 0, 2}),
     [](const testing::TestParamInfo<VideoCase>& info) {
       std::string name = info.param.name;
       for (char& ch : name) {

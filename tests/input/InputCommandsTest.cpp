@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,7 @@ TEST_F(InputCommandsTest, AVideoSetsThePlaybackIntervalAndShowsItsFirstFrame) {
   EXPECT_EQ(steps[0].timerInterval, 40);
   EXPECT_EQ(steps[0].totalFrames, 121);
   EXPECT_EQ(steps[0].frameToShow, 2);
+  EXPECT_EQ(steps[0].frames, 120);
   // The decode test read one frame from the start into the work control.
   EXPECT_EQ(decoder.decodes.front().first, 0);
   EXPECT_EQ(decoder.decodes.front().count, 1);
@@ -176,18 +178,22 @@ TEST_F(InputCommandsTest, SumInputFramesAddsEveryChosenFile) {
   EXPECT_EQ(SumInputFrames(decoder, {"/in/a.jpg", "/in/clip.avi", "/in/missing.avi"}), 121);
 }
 
-TEST_F(InputCommandsTest, DeletingTheCurrentSourceBringsFrameNumbersDown) {
+// Sources x.bmp (frame 1), clip.avi (2..121), a.jpg (122); the areas follow
+// their pictures, and an area whose picture goes is cleared.
+TEST_F(InputCommandsTest, DeletingTheCurrentSourceTakesTheAreasWithTheirPictures) {
   struct Case {
-    int select;
+    int select;  // 0-based frame of the source deleted
     int start;
     int end;
-    InputRange expected;
+    int range;
+    int expectedStart;  // 0: cleared
+    int expectedEnd;
   };
-  // Sources x.bmp (1), clip.avi (120), a.jpg (1).
   const std::vector<Case> cases = {
-      {1, 5, 122, {2, 2, 2}},
-      {0, 3, 110, {121, 3, 110}},
-      {121, 121, 122, {121, 121, 121}},
+      {1, 1, 122, 2, 1, 2},      // the video: the end area's picture moves back
+      {1, 5, 121, 2, 0, 0},      // both areas lay on the video
+      {0, 3, 110, 121, 2, 109},  // the still before both areas
+      {0, 1, 122, 121, 0, 121}, {121, 121, 122, 121, 121, 0},
   };
   for (const Case& c : cases) {
     store.Clear();
@@ -195,19 +201,45 @@ TEST_F(InputCommandsTest, DeletingTheCurrentSourceBringsFrameNumbersDown) {
     store.InsertAfter("/in/clip.avi", 100);
     store.InsertAfter("/in/a.jpg", 100);
     store.Select(c.select);
-    EXPECT_EQ(DeleteCurrentSource(store, c.start, c.end), c.expected) << c.select;
+    WindowAreas areas = StartAreas(PanelProfile());
+    areas.firstPlacementPending = {false, false};
+    for (CropArea* area : {&areas.start, &areas.end}) {
+      area->pictureWidth = 640;
+      area->pictureHeight = 480;
+    }
+    areas.start.frameNumber = c.start;
+    areas.end.frameNumber = c.end;
+    EXPECT_EQ(DeleteCurrentSource(store, areas), c.range) << c.select;
+    const auto expectArea = [&](const CropArea& area, int expected, bool pending) {
+      EXPECT_EQ(area.frameNumber, expected == 0 ? 1 : expected) << c.select << " " << c.start;
+      EXPECT_EQ(pending, expected == 0) << c.select << " " << c.start;
+      EXPECT_EQ(area.pictureWidth, expected == 0 ? 0 : 640) << c.select << " " << c.start;
+    };
+    expectArea(areas.start, c.expectedStart, areas.firstPlacementPending[0]);
+    expectArea(areas.end, c.expectedEnd, areas.firstPlacementPending[1]);
   }
 }
 
-TEST_F(InputCommandsTest, DeletingTheLastSourceOrAllResetsToOne) {
+TEST_F(InputCommandsTest, DeletingTheLastSourceOrAllClearsBothAreas) {
+  WindowAreas areas = StartAreas(PanelProfile());
   store.InsertAfter("/in/clip.avi", 100);
-  EXPECT_EQ(DeleteCurrentSource(store, 50, 90), (InputRange{1, 1, 1}));
-  EXPECT_EQ(DeleteCurrentSource(store, 50, 90), (InputRange{1, 1, 1}));
+  areas.start.frameNumber = 50;
+  areas.end.frameNumber = 90;
+  areas.firstPlacementPending = {false, false};
+  EXPECT_EQ(DeleteCurrentSource(store, areas), 1);
+  EXPECT_EQ(areas.start.frameNumber, 1);
+  EXPECT_EQ(areas.end.frameNumber, 1);
+  EXPECT_EQ(areas.firstPlacementPending, (std::array<bool, 2>{true, true}));
+  EXPECT_EQ(DeleteCurrentSource(store, areas), 1);
 
   store.InsertAfter("/in/clip.avi", 100);
   store.InsertAfter("/in/a.jpg", 100);
-  EXPECT_EQ(DeleteAllSources(store), (InputRange{1, 1, 1}));
+  areas.start.frameNumber = 121;
+  areas.firstPlacementPending = {false, false};
+  DeleteAllSources(store, areas);
   EXPECT_TRUE(store.Sources().empty());
+  EXPECT_EQ(areas.start.frameNumber, 1);
+  EXPECT_EQ(areas.firstPlacementPending, (std::array<bool, 2>{true, true}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "input/FirstFrame.h"
 #include "input/Framectl.h"
 #include "input/InputStatus.h"
+#include "input/decode/AviStatus.h"
 #include "input/decode/EngineStatus.h"
 #include "input/decode/JpegReader.h"
 #include "tests/support/JpegFixture.h"
@@ -74,6 +75,25 @@ TEST(LimitRefusal, AJpegOfTooManyScansIsRefusedByEveryDecoder) {
     EXPECT_EQ(store.Select(0)->HasBitmap(), c.status == kInputOk);
     EXPECT_EQ(decoder.engineLoads, c.engineLoads);
   }
+}
+
+// The real decoders, but the own AVI reader gives up for time on every file.
+class OutOfTimeDecoders : public CountingDecoders {
+ public:
+  DecodedBlock DecodeBlock(TLead&, const std::filesystem::path&, int, int) override {
+    return {0, kBlockAviFailed, kAviTimedOut};
+  }
+};
+
+// An AVI file the own reader gave up on for time is not handed to FFmpeg,
+// which would hold the window as long again, and the cause is the time.
+TEST(LimitRefusal, AnAviOutOfTimeIsNotReadAgainByFfmpeg) {
+  test::TempDir dir;
+  Write(dir / "clip.avi", {'R', 'I', 'F', 'F'});
+  OutOfTimeDecoders decoder;
+  TLead work;
+  EXPECT_EQ(DecodeFirstFrame(decoder, work, dir / "clip.avi"), kInputTimedOut);
+  EXPECT_EQ(decoder.engineLoads, 0);
 }
 
 }  // namespace

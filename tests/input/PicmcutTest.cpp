@@ -370,6 +370,41 @@ TEST(CutBetweenAreas, IsCutAreaForWholePixelCorners) {
   }
 }
 
+// The start and end frames are cut as steps 0 and n of the way between the
+// areas, so a pan at a zoom above 100 % runs into and out of them without a
+// jump, and an area that stays still gives the same frame throughout.
+TEST(MakeFrames, TheEndFramesAreCutAsExactlyAsTheFramesBetween) {
+  struct Case {
+    const char* name;
+    CropArea start;
+    CropArea end;
+  };
+  // Input pictures of 200 x 60; the areas cover 40 x 13.5 pixels at 400 %.
+  const Case cases[] = {
+      {"still at 400 %, corners on quarter pixels", Area(2, 3, 642, 57, 1, 200, 60, 400),
+       Area(2, 3, 642, 57, 4, 200, 60, 400)},
+      {"a pan at 400 %", Area(2, 3, 642, 57, 1, 200, 60, 400),
+       Area(150, 5, 790, 59, 4, 200, 60, 400)},
+      {"a pan and zoom at 300 %", Area(1, 1, 481, 163, 1, 200, 60, 300),
+       Area(100, 7, 500, 142, 4, 200, 60, 300)},
+      {"still at 150 %", Area(1, 1, 241, 82, 1, 200, 60, 150),
+       Area(1, 1, 241, 82, 4, 200, 60, 150)},
+      {"whole pixels at 100 %", Area(10, 4, 170, 58, 1, 200, 60), Area(30, 2, 190, 56, 4, 200, 60)},
+  };
+  for (const Case& c : cases) {
+    const Raster picture = ColumnPicture(200, 60);
+    FakeInputFrames input(std::vector<Raster>(4, picture));
+    MakeRequest request = Request(c.start, c.end, 4, {MakeMethod::kMovement, false}, 160, 54);
+    const std::vector<MadeFrame> made = MakeFrames(request, input);
+    ASSERT_EQ(made.size(), 4u) << c.name;
+    EXPECT_EQ(made[0].picture, CutBetweenAreas(c.start, c.end, 0, 3, picture, 160, 54)) << c.name;
+    EXPECT_EQ(made[3].picture, CutBetweenAreas(c.start, c.end, 3, 3, picture, 160, 54)) << c.name;
+    if (c.start.Left == c.end.Left) {
+      for (const MadeFrame& frame : made) EXPECT_EQ(frame.picture, made[0].picture) << c.name;
+    }
+  }
+}
+
 TEST(CutBetweenAreas, AnAreaWithoutAPictureSizeOrZoomCutsNothing) {
   const Raster source = ColumnPicture(40, 2);
   const CropArea placed = Area(0, 0, 8, 2, 1, 40, 2);

@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "core/ApplyBackgroundColor.h"
 #include "core/IniFile.h"
 #include "preview/PanelDefinition.h"
+#include "tests/support/FifoWatch.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
 
@@ -53,6 +55,11 @@ TEST(PanelDefinition, TypeLinesDecideWhetherTheValuesAreRead) {
       {"header alone", "[FileType]", kPanelDefinitionWrongType},
       {"header and a line end", "[FileType]\r\n", kPanelDefinitionWrongType},
       {"empty file", "", kPanelDefinitionWrongType},
+      // A picture has no type lines either, but it is no text.
+      {"PNG signature", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+       kPanelDefinitionWrongType},
+      {"NUL after a valid text", std::string("[Panel]\nWidth=160\n\0", 19),
+       kPanelDefinitionWrongType},
   };
   for (const Case& c : cases) {
     Registered r;
@@ -108,8 +115,8 @@ TEST(PanelDefinition, ColourCountsAreClampedAndOnlyTheLevelsBelowThemRead) {
       {"Colors=3\n0=7\n", 3, {7, 85, 170, 44}},
       {"Colors=0\n0=7\n", 0, {11, 22, 33, 44}},
       {"Colors=-1\n", -1, {11, 22, 33, 44}},
-      // Levels beyond a byte are clamped, not wrapped.
-      {"0=-5\n1=300\n2=255\n3=0\n", 4, {0, 255, 255, 0}},
+      // Levels beyond a byte are kept as read, as the settings keep them.
+      {"0=-5\n1=300\n2=255\n3=0\n", 4, {-5, 300, 255, 0}},
   };
   for (const Case& c : cases) {
     Registered r;
@@ -122,12 +129,43 @@ TEST(PanelDefinition, ColourCountsAreClampedAndOnlyTheLevelsBelowThemRead) {
   }
 }
 
+// Only a level's low 8 bits count where it is used: the full background
+// colour of a registered panel is that byte of its level.
+TEST(PanelDefinition, LevelsOutsideAByteCountByTheirLow8Bits) {
+  struct Case {
+    const char* level;
+    std::int32_t stored;
+    std::uint8_t shown;
+  };
+  for (const Case& c : {Case{"256", 256, 0}, Case{"300", 300, 44}, Case{"-1", -1, 255},
+                        Case{"255", 255, 255}, Case{"511", 511, 255}}) {
+    SCOPED_TRACE(c.level);
+    Registered r;
+    const std::string text = std::string("[Red]\n3=") + c.level + "\n[Green]\n[Blue]\n";
+    ASSERT_EQ(ApplyPanelDefinition(text, r.profile, r.levels), kPanelDefinitionOk);
+    EXPECT_EQ(r.levels.red.levels[3], c.stored);
+    EXPECT_EQ(r.levels.red.Level(3), c.shown);
+    Raster frame(1, 1, 2);
+    const Raster tinted = ApplyBackgroundColor(frame, r.levels, MakeBackgroundColorCode(3, 0, 0));
+    EXPECT_EQ(tinted.Palette()[3], (Rgb{c.shown, 0, 0}));
+  }
+}
+
 TEST(PanelDefinition, FileErrorsComeBeforeAnyRead) {
   test::TempDir dir;
   Registered r;
   EXPECT_EQ(ReadPanelDefinition(dir / "missing.pnl", r.profile, r.levels),
             kPanelDefinitionCannotOpen);
   EXPECT_EQ(ReadPanelDefinition(dir.Path(), r.profile, r.levels), kPanelDefinitionSizeUnknown);
+  {
+    // A pipe has no size either, and is refused without being opened: the
+    // open would wait for a writer.
+    const test::FifoWatch pipe(dir / "pipe.pnl");
+    ASSERT_TRUE(pipe.Made());
+    EXPECT_EQ(ReadPanelDefinition(dir / "pipe.pnl", r.profile, r.levels),
+              kPanelDefinitionSizeUnknown);
+    EXPECT_FALSE(pipe.Opened());
+  }
   test::WriteText(dir / "large.pnl", std::string(IniFile::kMaxFileSize + 1, '\n'));
   EXPECT_EQ(ReadPanelDefinition(dir / "large.pnl", r.profile, r.levels),
             kPanelDefinitionSizeUnknown);

@@ -165,7 +165,8 @@ TEST(PanelScene, TheComposedPictureHoldsInfoAndViewAtTheirRectangles) {
   const Raster picture = test::PlainPicture(300, 200, {10, 20, 30});
   const Raster info = test::PlainPicture(203, 37, {1, 2, 3});
   const Raster view = test::PlainPicture(203, 55, {4, 5, 6});
-  const Raster composed = ComposePanelPicture(picture, profile, info, view);
+  PanelComposer composer(picture, profile);
+  const Raster& composed = composer.Compose(info, view);
   ASSERT_EQ(composed.Width(), 300);
   EXPECT_EQ(composed.At(44, 60), (Rgb{10, 20, 30}));
   EXPECT_EQ(composed.At(45, 60), (Rgb{1, 2, 3}));
@@ -174,6 +175,32 @@ TEST(PanelScene, TheComposedPictureHoldsInfoAndViewAtTheirRectangles) {
   EXPECT_EQ(composed.At(247, 151), (Rgb{4, 5, 6}));
   EXPECT_EQ(composed.At(248, 151), (Rgb{10, 20, 30}));
   EXPECT_EQ(composed.At(45, 152), (Rgb{10, 20, 30}));
+}
+
+TEST(PanelScene, EachComposedFrameShowsOnlyItsOwnParts) {
+  // The rectangles reach past the picture's right edge; the parts differ
+  // in size and depth from frame to frame, one of them empty.
+  const PanelProfile profile;
+  const Raster picture = test::BusyPicture(200, 120);
+  struct Parts {
+    Raster info;
+    Raster view;
+  };
+  const Parts frames[] = {
+      {test::PlainPicture(203, 37, {1, 2, 3}), test::PlainPicture(203, 55, {4, 5, 6})},
+      {Raster(), test::PlainPicture(100, 20, {7, 8, 9})},
+      {ApplyBackgroundColor(ReduceToDeviceLevels(test::BusyPicture(203, 37), Dither::None),
+                            ColorLevels{}, 5),
+       Raster()},
+      {test::PlainPicture(203, 37, {1, 2, 3}), test::PlainPicture(203, 55, {4, 5, 6})},
+  };
+  PanelComposer composer(picture, profile);
+  for (std::size_t i = 0; i < std::size(frames); ++i) {
+    PanelComposer fresh(picture, profile);
+    EXPECT_EQ(composer.Compose(frames[i].info, frames[i].view),
+              fresh.Compose(frames[i].info, frames[i].view))
+        << "frame " << i;
+  }
 }
 
 }  // namespace

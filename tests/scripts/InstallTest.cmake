@@ -93,12 +93,20 @@ expect_success("appstreamcli validate" COMMAND appstreamcli validate --no-net "$
 expect_success("appstreamcli validate-tree" COMMAND appstreamcli validate-tree --no-net "${prefix}")
 file(READ "${metainfo}" text)
 foreach(part "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">dotwright.desktop</launchable>"
-             "<binary>dotwright</binary>" "<mediatype>application/x-dotwright-animation</mediatype>")
+             "<binary>dotwright</binary>" "<mediatype>application/x-dotwright-animation</mediatype>"
+             "<metadata_license>CC0-1.0</metadata_license>"
+             "<project_license>GPL-3.0-or-later</project_license>")
   string(FIND "${text}" "${part}" at)
   if(at EQUAL -1)
     fail("the metainfo lacks ${part}")
   endif()
 endforeach()
+# The newest release, listed first, is the one installed.
+if(NOT text MATCHES "<releases>[ \n]*<release version=\"([^\"]*)\"")
+  fail("the metainfo lists no release")
+elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  fail("the metainfo's newest release is ${CMAKE_MATCH_1}, the program's version ${VERSION}")
+endif()
 
 # The file types compile into a MIME database: .qma by its name, .qml device
 # files by their first bytes and by no name at all.

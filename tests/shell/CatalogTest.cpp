@@ -128,6 +128,7 @@ const Source kSingleTexts[] = {
     {"Caption", "FilePreview", &CatalogTexts::PreviewCheckCaption},
     {"Caption", "EndConfirm", &CatalogTexts::EndConfirmCaption},
     {"DialogMessage", "EndConfirm", &CatalogTexts::EndConfirmText},
+    {"DialogMessage", "CutName", &CatalogTexts::CutNameQuestion},
     {"Caption", "StartPos", &CatalogTexts::StartMoveQuestion},
     {"Caption", "EndPos", &CatalogTexts::EndMoveQuestion},
     {"Hint", "abbDelPic", &CatalogTexts::DeletePictureHint},

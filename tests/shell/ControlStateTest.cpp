@@ -73,10 +73,11 @@ TEST(ControlState, ListsEveryControlOnceInGroupOrder) {
                                kFrameEditing,
                                kOutputPlayback,
                                {"abbOutPreDel", "abbOutPreClr"},
-                               kPanelPlayback});
+                               kPanelPlayback,
+                               {"abbUndo", "abbUndo2"}});
   EXPECT_EQ(order, expected);
-  const std::vector<int> expectedGroups = {0, 1, 1, 2, 3, 4, 4, 4, 4, 4, 4,  4,  5,  6,  7,
-                                           8, 8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 11, 11, 11};
+  const std::vector<int> expectedGroups = {0, 1, 1, 2, 3, 4, 4, 4, 4, 4,  4,  4,  5,  6,  7,  8,
+                                           8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 11, 11, 11, 12, 12};
   EXPECT_EQ(groupOfStep, expectedGroups);
   for (int group = 0; group < ControlGroups::kGroupCount; ++group) {
     std::vector<std::string_view> listed;
@@ -87,7 +88,7 @@ TEST(ControlState, ListsEveryControlOnceInGroupOrder) {
     EXPECT_EQ(listed, std::vector<std::string_view>(names.begin(), names.end())) << group;
   }
   EXPECT_TRUE(GroupControls(-1).empty());
-  EXPECT_TRUE(GroupControls(12).empty());
+  EXPECT_TRUE(GroupControls(13).empty());
 }
 
 struct ReasonCase {
@@ -120,6 +121,9 @@ const std::vector<ReasonCase>& ReasonCases() {
       {"panel stopped", 32, {.panelPlaying = false}, {}},
       {"another page", 64, {.inputPageActive = false}, {0, 1}},
       {"input page", 64, {.inputPageActive = true}, {}},
+      {"nothing to undo", 128, {.undoSnapshots = 0}, {12}},
+      {"one snapshot", 128, {.undoSnapshots = 1}, {}},
+      {"ten snapshots", 128, {.undoSnapshots = 10}, {}},
   };
   return cases;
 }
@@ -139,7 +143,7 @@ TEST(ControlState, EveryReasonHoldsExactlyItsGroups) {
       for (int group = 0; group < ControlGroups::kGroupCount; ++group) {
         EXPECT_EQ(groups.Reasons()[group] & ~now.code, 0) << "group " << group;
       }
-      ASSERT_EQ(update.controls.size(), 30U);
+      ASSERT_EQ(update.controls.size(), 32U);
       for (const ControlStep& step : update.controls) {
         EXPECT_EQ(step.enabled, now.holding.count(step.group) == 0) << step.control;
         EXPECT_FALSE(step.releaseFirst) << step.control;
@@ -178,7 +182,7 @@ class ControlStateEdges : public testing::Test {
 };
 
 TEST_F(ControlStateEdges, StartUpLeavesOnlyLoadingEnabled) {
-  EXPECT_EQ(kStartUpControlStates, (std::array<int, 7>{1, 2, 4, 8, 16, 32, 255}));
+  EXPECT_EQ(kStartUpControlStates, (std::array<int, 8>{1, 2, 4, 8, 16, 32, 128, 255}));
   // Whatever the groups held before is cleared first.
   groups_.SetControlState(2, {.inputPlaying = true});
   groups_.SetControlState(64, {.inputPageActive = false});
@@ -408,9 +412,10 @@ TEST(ControlStateUnknownCode, AppliesTheGroupsWithoutRecomputing) {
                                    .panelPlaying = true,
                                    .inputPageActive = false,
                                    .endAreaDown = true,
+                                   .undoSnapshots = 3,
                                    .effectIndex = 2,
                                    .effectSliderShown = false};
-  for (const int code : {0, 3, 5, 128, 254, 256, -1}) {
+  for (const int code : {0, 3, 5, 127, 254, 256, -1}) {
     SCOPED_TRACE(code);
     ControlGroups groups;
     for (const int startCode : kStartUpControlStates) {
@@ -420,7 +425,7 @@ TEST(ControlStateUnknownCode, AppliesTheGroupsWithoutRecomputing) {
     const ControlUpdate update = groups.SetControlState(code, changed);
     EXPECT_EQ(groups.Reasons(), before);
     EXPECT_FALSE(update.effectSliderShown.has_value());
-    ASSERT_EQ(update.controls.size(), 30U);
+    ASSERT_EQ(update.controls.size(), 32U);
     for (const ControlStep& step : update.controls) {
       EXPECT_EQ(step.enabled, before[step.group] == 0) << step.control;
     }

@@ -10,12 +10,13 @@ TEST(PageChange, StopsPanelPlaybackAndRefreshesThePageShown) {
     MainPage page;
     bool effects;
     bool text;
+    bool panel;
   };
   const Case cases[] = {
-      {MainPage::kInput, false, false},
-      {MainPage::kEffects, true, false},
-      {MainPage::kText, false, true},
-      {MainPage::kPanel, false, false},
+      {MainPage::kInput, false, false, false},
+      {MainPage::kEffects, true, false, false},
+      {MainPage::kText, false, true, false},
+      {MainPage::kPanel, false, false, true},
   };
   for (const Case& c : cases) {
     for (const bool playing : {false, true}) {
@@ -24,6 +25,7 @@ TEST(PageChange, StopsPanelPlaybackAndRefreshesThePageShown) {
       EXPECT_EQ(plan.stopPanelPlayback, playing);
       EXPECT_EQ(plan.refreshEffectPreview, c.effects);
       EXPECT_EQ(plan.refreshTextPreview, c.text);
+      EXPECT_EQ(plan.showPanelFrame, c.panel);
     }
   }
 }

@@ -79,9 +79,10 @@ TEST_P(ShippedCatalog, CaptionsEveryControlOfTheMainWindow) {
 
 TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
   const char* const captions[] = {
-      "LEADDlg1",  "FilePreview",    "EndConfirm", "HelpBtn1",      "HelpBtn2",   "StartPos",
-      "EndPos",    "ConfirmCaption", "ConfirmOK",  "ConfirmCANCEL", "AboutTitle", "FormFTitle",
-      "FormFBtn1", "FormFBtn2",      "FormFBtn3",  "StFrame",       "EdFrame"};
+      "LEADDlg1",   "FilePreview",    "EndConfirm", "HelpBtn1",      "HelpBtn2",   "StartPos",
+      "EndPos",     "ConfirmCaption", "ConfirmOK",  "ConfirmCANCEL", "AboutTitle", "FormFTitle",
+      "FormFBtn1",  "FormFBtn2",      "FormFBtn3",  "StFrame",       "EdFrame",    "EndSave",
+      "EndDiscard", "EndCancel",      "Unsaved"};
   for (const char* key : captions) {
     SCOPED_TRACE(key);
     EXPECT_NE(catalog_.Caption(key), "");
@@ -91,6 +92,8 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
     EXPECT_NE(catalog_.Hint(key), "");
   }
   EXPECT_TRUE(Has("DialogMessage", "EndConfirm"));
+  EXPECT_NE(catalog_.Text("DialogMessage", "CutName").find("%f"), std::string::npos);
+  EXPECT_NE(catalog_.Text("DialogMessage", "SaveBeforeEnd"), "");
   EXPECT_EQ(catalog_.Text("Application", "DefaultFont"), "DotGothic16");
 
   const CatalogTexts texts = ReadCatalogTexts(catalog_);
@@ -101,8 +104,14 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
   const InputErrorTexts& input = texts.InputErrors;
   for (const std::string* text :
        {&input.Unreadable, &input.NotPicture, &input.Damaged, &input.TooLarge, &input.NoDecoder,
-        &input.TimedOut, &input.NoPicture}) {
+        &input.TimedOut, &input.NoPicture, &input.TooManyFrames, &input.OutOfMemory,
+        &texts.ShellErrors.HelpMissing, &texts.ShellErrors.NoBrowser}) {
     EXPECT_NE(*text, "");
+  }
+  // The texts naming a file or page name it.
+  for (const std::string* text :
+       {&input.NotAdded, &texts.ShellErrors.HelpMissing, &texts.ShellErrors.NoBrowser}) {
+    EXPECT_NE(text->find("%f"), std::string::npos) << *text;
   }
   for (const std::string& text : texts.MessageTexts) EXPECT_NE(text, "");
   for (const std::string& text : texts.FileTexts) EXPECT_NE(text, "");

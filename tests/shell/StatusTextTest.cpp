@@ -72,5 +72,26 @@ TEST(AreaStatusText, TextViewWithoutSizeShowsZeros) {
   EXPECT_EQ(AreaStatusText(area, MakeTextViewScale(160, 54, 320, -5)).text, "Font :(5,0)-(20,0)");
 }
 
+TEST(DeviceFileStatusText, NamesTheFileAndMarksUnsavedFrames) {
+  struct Case {
+    const char* file;
+    bool unsaved;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"", true, "Unsaved"},
+      {"/home/me/anim/walk.qma", false, "walk.qma"},
+      {"/home/me/anim/walk.qma", true, "Unsaved walk.qma"},
+      {"still.qml", true, "Unsaved still.qml"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(DeviceFileStatusText("Unsaved", c.file, c.unsaved), c.text);
+  }
+  // A catalog without the mark leaves the name alone.
+  EXPECT_EQ(DeviceFileStatusText("", "/home/me/walk.qma", true), "walk.qma");
+}
+
 }  // namespace
 }  // namespace dw

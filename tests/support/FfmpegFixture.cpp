@@ -94,7 +94,13 @@ class Writer {
       stream_->time_base = codec_->time_base;
       stream_->avg_frame_rate = codec_->framerate;
       if (avio_open(&format_->pb, file.c_str(), AVIO_FLAG_WRITE) < 0) return false;
-      if (avformat_write_header(format_.get(), nullptr) < 0) return false;
+      AVDictionary* muxerOptions = nullptr;
+      for (const auto& [name, value] : recipe.muxerOptions) {
+        av_dict_set(&muxerOptions, name, value, 0);
+      }
+      const int written = avformat_write_header(format_.get(), &muxerOptions);
+      av_dict_free(&muxerOptions);
+      if (written < 0) return false;
     }
     scaler_.reset(sws_getContext(recipe.width, recipe.height, AV_PIX_FMT_RGB24, recipe.width,
                                  recipe.height, codec_->pix_fmt, SWS_BICUBIC, nullptr, nullptr,

@@ -35,6 +35,8 @@ struct MediaRecipe {
   bool yuv420 = false;
   // The encoder's own options by name, as `ffmpeg -x264-params ...` gives them.
   std::vector<std::pair<const char*, const char*>> options = {};
+  // The muxer's own options, as `ffmpeg -movflags +faststart` gives them.
+  std::vector<std::pair<const char*, const char*>> muxerOptions = {};
 };
 
 bool EncoderAvailable(const char* encoder);

@@ -196,10 +196,12 @@ bool TrimEditListEnd(const std::filesystem::path& file, std::uint32_t millisecon
   return static_cast<bool>(out);
 }
 
-std::vector<Raster> FfmpegCommandFrames(const std::filesystem::path& file, int width, int height) {
+std::vector<Raster> FfmpegCommandFrames(const std::filesystem::path& file, int width, int height,
+                                        const std::string& filter) {
   std::vector<Raster> frames;
-  const std::string command = "ffmpeg -nostdin -v error -i '" + file.string() +
-                              "' -vsync passthrough -f rawvideo -pix_fmt rgb24 -";
+  const std::string command = "ffmpeg -nostdin -v error -i '" + file.string() + "'" +
+                              (filter.empty() ? "" : " -vf " + filter) +
+                              " -vsync passthrough -f rawvideo -pix_fmt rgb24 -";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return frames;
   const std::size_t size = std::size_t{3} * width * height;

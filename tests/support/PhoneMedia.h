@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/engine/Raster.h"
@@ -46,9 +47,11 @@ bool WriteClip(const std::filesystem::path& file, const ClipRecipe& recipe);
 bool TrimEditListEnd(const std::filesystem::path& file, std::uint32_t milliseconds);
 
 // The frames the ffmpeg command decodes from the file, each once and in
-// order, turned as it shows them, as 24-bit pictures of the given size.
-// Empty when the command fails or gives a partial frame.
-std::vector<Raster> FfmpegCommandFrames(const std::filesystem::path& file, int width, int height);
+// order, turned as it shows them and through its -vf `filter` when given,
+// as 24-bit pictures of the given size. Empty when the command fails or
+// gives a partial frame.
+std::vector<Raster> FfmpegCommandFrames(const std::filesystem::path& file, int width, int height,
+                                        const std::string& filter = {});
 
 // The mean absolute difference of two pictures' channel bytes; infinity
 // when their sizes differ.

@@ -74,6 +74,26 @@ std::vector<std::uint8_t> MakePng(const PngLayout& layout) {
     png_set_tRNS(png, info, const_cast<png_bytep>(layout.paletteAlpha.data()),
                  static_cast<int>(layout.paletteAlpha.size()), nullptr);
   }
+  if (!layout.transparent.empty()) {
+    png_color_16 colour{};
+    colour.gray = layout.transparent[0];
+    if (layout.transparent.size() == 3) {
+      colour.red = layout.transparent[0];
+      colour.green = layout.transparent[1];
+      colour.blue = layout.transparent[2];
+    }
+    png_set_tRNS(png, info, nullptr, 0, &colour);
+  }
+  std::vector<png_text> texts;
+  for (const PngText& t : layout.texts) {
+    png_text text{};
+    text.compression = t.compression;
+    text.key = const_cast<png_charp>(t.key.c_str());
+    text.text = const_cast<png_charp>(t.text.c_str());
+    text.text_length = t.text.size();
+    texts.push_back(text);
+  }
+  if (!texts.empty()) png_set_text(png, info, texts.data(), static_cast<int>(texts.size()));
   png_write_info(png, info);
 
   std::vector<std::vector<std::uint8_t>> rows;

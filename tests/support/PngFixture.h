@@ -1,9 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dw::test {
+
+// A text chunk: tEXt, zTXt or iTXt as `compression` says (PNG_TEXT_COMPRESSION_NONE,
+// PNG_TEXT_COMPRESSION_zTXt, PNG_ITXT_COMPRESSION_NONE, PNG_ITXT_COMPRESSION_zTXt).
+struct PngText {
+  int compression = -1;
+  std::string key;
+  std::string text;
+};
 
 // A PNG made in memory with libpng's own writer, for decoder tests.
 struct PngLayout {
@@ -17,6 +26,11 @@ struct PngLayout {
   // Palette as RGB triples, and per-entry alpha (tRNS) for palette pictures.
   std::vector<std::uint8_t> palette{};
   std::vector<std::uint8_t> paletteAlpha{};
+  // The one transparent colour (tRNS) of a grey (one value) or RGB (three)
+  // picture, at bitDepth.
+  std::vector<std::uint16_t> transparent{};
+  // Written before the picture data.
+  std::vector<PngText> texts{};
 };
 
 std::vector<std::uint8_t> MakePng(const PngLayout& layout);

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "shell/FileHint.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/UnprivilegedUser.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -236,12 +237,52 @@ TEST_F(DeviceFiles, AFailedSaveShowsStatus1AndKeepsThePreviousFile) {
   EXPECT_EQ(prompter.statusErrors[0].status, 1);
   EXPECT_FALSE(std::filesystem::exists(File("missing-folder")));
 
-  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-  std::filesystem::permissions(File("old.qma"), std::filesystem::perms::owner_read);
-  Save(File("old.qma"));
+  {
+    const test::UnprivilegedUser user(files_.Path());
+    std::filesystem::permissions(File("old.qma"), std::filesystem::perms::owner_read);
+    Save(File("old.qma"));
+  }
   ASSERT_EQ(prompter.statusErrors.size(), 2U);
   EXPECT_EQ(prompter.statusErrors[1].status, 1);
   EXPECT_EQ(ReadBytes(File("old.qma")), old);
+}
+
+// The device files take 122 bytes before the extension; the 122nd of this
+// name lies inside its last character, so the file written is the one of
+// 121 bytes.
+TEST_F(DeviceFiles, ANameTheDeviceFilesCutIsSavedOnlyUnderTheNameTheUserAgreedTo) {
+  const std::string base(121, 'a');
+  const std::filesystem::path typed = File((base + "\xC3\xA9.qma").c_str());
+  const std::filesystem::path written = File((base + ".qma").c_str());
+  struct Case {
+    Answer answer;
+    bool replaced;
+  };
+  for (const Case c : {Case{Answer::Cancel, false}, Case{Answer::Ok, true}}) {
+    SCOPED_TRACE(c.replaced);
+    window->Panel11->abbOutPreClr->click();
+    AddOutputFrames(*window, 2);
+    WriteDeviceFile(written, {3});
+    const std::string old = ReadBytes(written);
+    prompter.confirmAnswers.push_back(c.answer);
+    prompter.confirmQuestions.clear();
+    Save(typed);
+    ASSERT_EQ(prompter.confirmQuestions.size(), 1U);
+    EXPECT_EQ(prompter.confirmQuestions[0].question,
+              FileHint(window->Texts.CutNameQuestion, written.string()));
+    EXPECT_TRUE(prompter.statusErrors.empty());
+    EXPECT_FALSE(std::filesystem::exists(typed));
+    EXPECT_EQ(ReadBytes(written) != old, c.replaced);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(files_.Path())) {
+      names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::set<std::string>{written.filename().string()});
+  }
+  // A name the device files take whole is saved without a question.
+  Save(File("short.qma"));
+  EXPECT_EQ(prompter.confirmQuestions.size(), 1U);
+  EXPECT_TRUE(std::filesystem::exists(File("short.qma")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "app/DataFolder.h"
 #include "app/ui/Application.h"
 #include "input/InputStatus.h"
 #include "tests/support/ui/WindowFixture.h"
@@ -99,7 +100,7 @@ TEST_F(WindowCommands, StatusErrorsShowTheCatalogTexts) {
   ASSERT_EQ(prompter.statusErrors.size(), 3U);
   EXPECT_EQ(prompter.statusErrors[0].text, "no frame");
   EXPECT_EQ(prompter.statusErrors[1].text, "negative");
-  EXPECT_EQ(prompter.statusErrors[2].text, "Error:14");
+  EXPECT_EQ(prompter.statusErrors[2].text, "negative (Error:14)");
   EXPECT_EQ(prompter.statusErrors[0].window, &form);
   EXPECT_TRUE(Close(Answer::Ok));
 }
@@ -115,13 +116,15 @@ TEST_F(WindowCommands, HelpMenuOpensBelowTheHelpButton) {
   EXPECT_TRUE(Close(Answer::Ok));
 }
 
-TEST_F(WindowCommands, HelpWithoutTheHelpFileShowsErrorTwo) {
+TEST_F(WindowCommands, HelpWithoutTheHelpFileSaysSoInWords) {
+  WriteCatalog("[ShellErrors]\nHelpMissing=No help at %f\n");
   TForm1& form = Open();
   form.PopupMenu1->Help1->trigger();
   ASSERT_EQ(prompter.shellErrors.size(), 1U);
-  EXPECT_EQ(prompter.shellErrors[0].result, kHelpFileNotFound);
+  EXPECT_EQ(prompter.shellErrors[0].text,
+            "No help at " + HelpFilePath(DataFolder(Program())).string());
   EXPECT_EQ(prompter.shellErrors[0].window, &form);
-  EXPECT_TRUE(prompter.helpFiles.empty());
+  EXPECT_TRUE(prompter.helps.empty());
   EXPECT_TRUE(Close(Answer::Ok));
 }
 
@@ -129,11 +132,13 @@ TEST_F(WindowCommands, HelpOpensTheShippedPage) {
   const std::filesystem::path data = programFolder_ / "data";
   std::filesystem::create_directories(data / "help");
   WriteBytes(data / "help" / "index.html", "<html></html>");
+  WriteCatalog("[ShellErrors]\nNoBrowser=No browser for %f\n");
   TForm1& form = Open();
-  prompter.helpFileAnswers.push_back(true);
   form.PopupMenu1->Help1->trigger();
-  ASSERT_EQ(prompter.helpFiles.size(), 1U);
-  EXPECT_EQ(prompter.helpFiles[0], data / "help" / "index.html");
+  ASSERT_EQ(prompter.helps.size(), 1U);
+  EXPECT_EQ(prompter.helps[0].file, data / "help" / "index.html");
+  EXPECT_EQ(prompter.helps[0].window, &form);
+  EXPECT_EQ(prompter.helps[0].texts.NoBrowser, "No browser for %f");
   EXPECT_TRUE(prompter.shellErrors.empty());
   EXPECT_TRUE(Close(Answer::Ok));
 }
@@ -148,14 +153,24 @@ TEST_F(WindowCommands, AboutIsTitledFromTheCatalogReadNow) {
   EXPECT_TRUE(Close(Answer::Ok));
 }
 
-TEST_F(WindowCommands, WebButtonsOpenThePagesOfTheSettings) {
+TEST_F(WindowCommands, WebButtonsOpenThePagesOfTheSettingsAndSayWhenNoBrowserStarts) {
   WriteBytes(SettingsFile(), kSettings);
+  WriteCatalog("[ShellErrors]\nNoBrowser=No browser for %f\n");
   TForm1& form = Open();
+  prompter.webPageAnswers = {true, true, false, false};
   form.abbHPAccess->click();
   form.TabSheet4->abbGetPImage->setEnabled(true);
   form.TabSheet4->abbGetPImage->click();
+  EXPECT_TRUE(prompter.shellErrors.empty());
+  form.abbHPAccess->click();
+  form.TabSheet4->abbGetPImage->click();
   EXPECT_EQ(prompter.webPages,
-            (std::vector<std::string>{"https://anime.example/", "https://panels.example/"}));
+            (std::vector<std::string>{"https://anime.example/", "https://panels.example/",
+                                      "https://anime.example/", "https://panels.example/"}));
+  ASSERT_EQ(prompter.shellErrors.size(), 2U);
+  EXPECT_EQ(prompter.shellErrors[0].text, "No browser for https://anime.example/");
+  EXPECT_EQ(prompter.shellErrors[1].text, "No browser for https://panels.example/");
+  EXPECT_EQ(prompter.shellErrors[1].window, &form);
   EXPECT_TRUE(Close(Answer::Ok));
 }
 

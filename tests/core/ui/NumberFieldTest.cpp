@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
@@ -88,6 +90,24 @@ TEST_F(NumberFieldTest, BackspaceAndDeleteStillEdit) {
   QTest::keyClick(field_, Qt::Key_Home);
   QTest::keyClick(field_, Qt::Key_Delete);
   EXPECT_EQ(field_->text(), "");
+}
+
+// Ctrl+A and Ctrl+C carry control characters, which are not typing; Ctrl+V
+// would paste what the filter keeps out and stays dropped.
+TEST_F(NumberFieldTest, SelectingAllAndCopyingWorkButPastingDoesNot) {
+  Build(kFrameNumberField, TrackBar());
+  QTest::keyClicks(field_, QStringLiteral("12"));
+  QTest::keyClick(field_, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(field_->selectedText(), QStringLiteral("12"));
+  QTest::keyClick(field_, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+  // Typing replaces the selection.
+  QTest::keyClicks(field_, QStringLiteral("7"));
+  EXPECT_EQ(field_->text(), QStringLiteral("7"));
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("a9"));
+  QTest::keyClick(field_, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field_->text(), QStringLiteral("7"));
 }
 
 TEST_F(NumberFieldTest, ReportsEveryAcceptedNumberAsItIsTyped) {

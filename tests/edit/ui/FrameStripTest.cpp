@@ -56,7 +56,8 @@ TEST_F(Strip, DeletingShowsTheNextFrameOrTheNewLast) {
   window->Output.ApplyToAll(Effect::kNone, 0, Dither::Burkes);
   S().tbOutPre->setValue(2);
   S().abbOutPreDel->click();
-  EXPECT_EQ(window->Output.History().Count(), 0);
+  // The delete is recorded over the effect's snapshot.
+  EXPECT_EQ(window->Output.History().Count(), 2);
   ASSERT_EQ(window->Output.Colour().BitmapListCount(), 2);
   EXPECT_EQ(window->Output.Device().BitmapListCount(), 2);
   EXPECT_EQ(P(), 2);
@@ -73,14 +74,14 @@ TEST_F(Strip, DeletingShowsTheNextFrameOrTheNewLast) {
   EXPECT_FALSE(S().abbOutPreDel->isEnabled());
 }
 
-TEST_F(Strip, ClearingEmptiesBothListsThePanesAndTheHistory) {
+TEST_F(Strip, ClearingEmptiesBothListsAndThePanesAndIsRecorded) {
   AddOutputFrames(*window, 5);
   window->Output.ApplyToAll(Effect::kNone, 0, Dither::Burkes);
   window->TabSheet2->cbEffect->setCurrentIndex(2);
   S().abbOutPreClr->click();
   EXPECT_FALSE(window->Output.Colour().HasBitmap());
   EXPECT_FALSE(window->Output.Device().HasBitmap());
-  EXPECT_EQ(window->Output.History().Count(), 0);
+  EXPECT_EQ(window->Output.History().Count(), 2);
   EXPECT_EQ(P(), 1);
   EXPECT_EQ(S().tbOutPre->maximum(), 1);
   EXPECT_EQ(window->TabSheet2->cbEffect->currentIndex(), 0);

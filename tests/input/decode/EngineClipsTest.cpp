@@ -138,9 +138,10 @@ struct DelayCase {
   std::vector<int> delays;
 };
 
-// Frames that keep time of their own get a delay each; a constant rate
-// keeps the one delay, also when its frames do not last whole
-// milliseconds.
+// Frames that keep time of their own get a delay each; a constant rate of
+// whole milliseconds keeps the one delay. Frames of no whole milliseconds
+// last until the next one's start rounded, so the rounding does not add up:
+// 12 frames at 29.97 fps take 400 ms, not 396.
 TEST(EngineClips, FrameDelaysFollowTheFramesOwnTimes) {
   std::vector<std::int64_t> ntsc;
   for (int i = 0; i < 12; ++i) ntsc.push_back(i * 1001);
@@ -160,7 +161,20 @@ TEST(EngineClips, FrameDelaysFollowTheFramesOwnTimes) {
        0,
        {33, 33, 67, 33, 133, 34, 33, 33, 67, 67}},
       {"cfr.mp4", "mp4", "libx264", 25, {}, 40, {}},
-      {"ntsc.mp4", "mp4", "libx264", 30000, ntsc, 33, {}},
+      {"ntsc.mp4",
+       "mp4",
+       "libx264",
+       30000,
+       ntsc,
+       33,
+       {33, 34, 33, 33, 34, 33, 34, 33, 33, 34, 33, 33}},
+      {"ntsc60.mp4",
+       "mp4",
+       "libx264",
+       60000,
+       ntsc,
+       17,
+       {17, 16, 17, 17, 16, 17, 17, 16, 17, 17, 17, 16}},
   };
   test::TempDir dir;
   for (const DelayCase& c : cases) {

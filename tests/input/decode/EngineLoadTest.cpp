@@ -3,11 +3,13 @@
 
 #include <chrono>
 #include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "input/decode/EngineLoader.h"
 #include "input/decode/MemoryRandomAccess.h"
+#include "tests/support/FfmpegCommand.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -238,17 +240,42 @@ TEST(EngineLoad, ATinyFileCannotClaimAHugeBlock) {
   EXPECT_LT(PeakRssKilobytes() - before, 256 * 1024);
 }
 
+struct RateCase {
+  const char* name;
+  // The source's frame rate and the encoder, as the ffmpeg command takes
+  // them.
+  const char* rate;
+  const char* encoder;
+  int frames;
+  int delay;
+};
+
+// The rate rounded to the millisecond; where the stream keeps no average
+// rate (Theora) its base frame rate, and for a GIF too short to average its
+// first frame's time.
 TEST(EngineLoad, FrameDelayFollowsTheFrameRate) {
-  test::TempDir dir;
-  struct Case {
-    int fps;
-    int delay;
+  const RateCase cases[] = {
+      {"25.mkv", "25", "ffv1", 3, 40},
+      {"10.mkv", "10", "ffv1", 3, 100},
+      {"30.mkv", "30", "ffv1", 3, 33},
+      {"59.94.mp4", "60000/1001", "libx264", 3, 17},
+      {"23.976.mp4", "24000/1001", "libx264", 3, 42},
+      {"240.mp4", "240", "libx264", 3, 4},
+      {"theora.ogv", "30000/1001", "libtheora", 3, 33},
+      {"two.gif", "10", "gif", 2, 100},
   };
-  for (const Case c : {Case{25, 40}, Case{10, 100}, Case{30, 33}}) {
-    test::MediaRecipe written{"matroska", "ffv1", 3};
-    written.fps = c.fps;
-    ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", written));
-    EXPECT_EQ(EngineFrameDelay(dir / "clip.mkv"), c.delay) << c.fps;
+  test::TempDir dir;
+  for (const RateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = dir / c.name;
+    ASSERT_TRUE(test::FfmpegWrite(std::string("-f lavfi -i testsrc2=s=48x32:r=") + c.rate +
+                                      " -frames:v " + std::to_string(c.frames) + " -c:v " +
+                                      c.encoder,
+                                  file));
+    EXPECT_EQ(EngineFrameDelay(file), c.delay);
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    EXPECT_EQ(lead.BitmapDelay, c.delay);
   }
 }
 

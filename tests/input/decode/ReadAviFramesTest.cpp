@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "core/engine/TLead.h"
@@ -104,6 +106,7 @@ TEST(AviStreamPriorityTest, TheLowerPriorityStreamIsRead) {
   EXPECT_EQ(Levels(target), (std::vector<int>{1, 2}));
 }
 
+// scale x 1000 / rate rounded to the millisecond.
 TEST(AviFrameDelayTest, IsScaleTimesThousandOverRate) {
   struct DelayCase {
     std::uint32_t scale;
@@ -111,10 +114,12 @@ TEST(AviFrameDelayTest, IsScaleTimesThousandOverRate) {
     int delay;
   };
   const int kUnset = 77;
-  for (const DelayCase& c : {DelayCase{1, 30, 33}, DelayCase{1001, 30000, 33}, DelayCase{1, 25, 40},
-                             DelayCase{0, 30, 0}, DelayCase{1, 0, kUnset},
-                             // scale x 1000 needs more than 32 bits.
-                             DelayCase{0xFFFFFFFFU, 1, std::numeric_limits<int>::max()}}) {
+  for (const DelayCase& c :
+       {DelayCase{1, 30, 33}, DelayCase{1001, 30000, 33}, DelayCase{1, 25, 40},
+        DelayCase{1001, 60000, 17}, DelayCase{1001, 24000, 42}, DelayCase{1, 240, 4},
+        DelayCase{2, 3, 667}, DelayCase{0, 30, 0}, DelayCase{1, 0, kUnset},
+        // scale x 1000 needs more than 32 bits.
+        DelayCase{0xFFFFFFFFU, 1, std::numeric_limits<int>::max()}}) {
     test::AviStreamLayout stream = test::VideoStream(2);
     stream.scale = c.scale;
     stream.rate = c.rate;
@@ -122,6 +127,37 @@ TEST(AviFrameDelayTest, IsScaleTimesThousandOverRate) {
     target.BitmapDelay = kUnset;
     EXPECT_EQ(Read(target, OneStream(stream), 1, 100).frames, 2);
     EXPECT_EQ(target.BitmapDelay, c.delay) << c.scale << "/" << c.rate;
+  }
+}
+
+struct MinuteCase {
+  std::uint32_t scale;
+  std::uint32_t rate;
+  int frames;
+};
+
+// Played window after window, each frame for its own delay, a minute of
+// video takes a minute: each frame lasts until the next one's start
+// rounded, and the rounding carries from one window to the next.
+TEST(AviFrameDelayTest, AMinuteOfVideoPlaysForAMinute) {
+  for (const MinuteCase& c : {MinuteCase{1001, 60000, 3596}, MinuteCase{1001, 24000, 1439},
+                              MinuteCase{1, 240, 14400}, MinuteCase{1, 25, 1500}}) {
+    SCOPED_TRACE(std::to_string(c.rate) + "/" + std::to_string(c.scale));
+    test::AviStreamLayout stream = test::VideoStream(static_cast<std::size_t>(c.frames));
+    stream.scale = c.scale;
+    stream.rate = c.rate;
+    const std::vector<std::uint8_t> bytes = test::MakeAvi(OneStream(stream)).bytes;
+    MemoryRandomAccess source(bytes);
+    std::int64_t played = 0;
+    for (int first = 1; first <= c.frames; first += 100) {
+      TLead target;
+      ASSERT_GT(ReadAviFrames(target, source, first, 100).frames, 0);
+      for (int i = 0; i < target.BitmapListCount(); ++i) {
+        played += target.BitmapDelays.empty() ? target.BitmapDelay : target.BitmapDelays[i];
+      }
+    }
+    const double exact = 1000.0 * c.frames * c.scale / c.rate;
+    EXPECT_LE(std::abs(static_cast<double>(played) - exact), 0.5);
   }
 }
 

@@ -28,6 +28,14 @@ CropArea Corners(int left, int top, int right, int bottom) {
   return area;
 }
 
+// Moves an area's corners, keeping what else it records.
+void SetCorners(CropArea& area, int left, int top, int right, int bottom) {
+  area.Left = left;
+  area.Top = top;
+  area.Right = right;
+  area.Bottom = bottom;
+}
+
 bool SameCorners(const CropArea& a, const CropArea& b) {
   return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
 }
@@ -87,6 +95,25 @@ class CropAreas : public WindowTest {
   void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(&View(), &event);
+  }
+  // The user chooses a zoom in the zoom list.
+  void ChooseZoom(const char* zoom) {
+    QComboBox& scale = *Page().cbScale;
+    scale.setCurrentIndex(scale.findText(zoom));
+    ASSERT_EQ(scale.currentText(), zoom);
+    Page().cbScaleOnChange(&scale);
+  }
+  // Input frame 1 is a picture of 600 x 400, frame 2 one of 300 x 100 with
+  // the end area committed on it at 100 %.
+  void AddLargeAndSmallPictureWithTheEndAreaOnTheSmall() {
+    AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
+               WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 300, 100)});
+    End() = Corners(10, 10, 110, 60);
+    Page().abbCutE->click();
+    Page().abbCutE->click();
+    ASSERT_EQ(End().frameNumber, 2);
+    ASSERT_EQ(End().pictureWidth, 300);
+    Page().abbInFrameTop->click();
   }
 
  private:
@@ -171,6 +198,80 @@ TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
   EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(0,0)-(202,54)");
 }
 
+// Answering no takes the view back to the area's frame at the area's zoom,
+// though the frame's source was shown at another zoom since: the area keeps
+// its corners and its zoom, and covers the same part of the picture.
+TEST_F(CropAreas, AnsweringNoTakesTheViewBackToTheAreasZoom) {
+  AddTwoCoordinatePictures();
+  ChooseZoom("200");
+  Start() = Corners(900, 600, 1100, 654);
+  Page().abbCutS->click();
+  Page().abbCutS->click();
+  ASSERT_EQ(Start().zoom, 200);
+  ASSERT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
+  ChooseZoom("100");
+  Page().abbInFrameNext->click();
+
+  prompter.confirmAnswers.push_back(Answer::Cancel);
+  Page().abbCutS->click();
+  ASSERT_EQ(prompter.confirmQuestions.size(), 1U);
+  EXPECT_EQ(Page().tbInFrame->value(), 1);
+  EXPECT_EQ(Page().cbScale->currentText(), "200");
+  EXPECT_EQ(View().Lead().DstWidth, 1200.0F);
+  EXPECT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
+  EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
+  EXPECT_EQ(SourcePane(), PreviewOf(Start(), 200));
+  Page().abbCutS->click();
+  EXPECT_EQ(Start().zoom, 200);
+  EXPECT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
+}
+
+// Inputs added or deleted before an area's frame take the area's frame
+// number with its picture; deleting the area's own picture clears the area,
+// which the next press then places afresh.
+TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
+  AddTwoCoordinatePictures();
+  Page().abbInFrameNext->click();
+  Page().abbCutS->click();
+  Page().abbCutS->click();
+  Page().abbInFrameTop->click();
+  Page().abbCutE->click();
+  Page().abbCutE->click();
+  ASSERT_EQ(Start().frameNumber, 2);
+  ASSERT_EQ(End().frameNumber, 1);
+
+  // Before frame 1: both move on.
+  AddInputs({WriteGreyAvi(programFolder_.Path(), "clip.avi", 3)}, kInsertBefore);
+  EXPECT_EQ(Start().frameNumber, 5);
+  EXPECT_EQ(End().frameNumber, 4);
+  EXPECT_EQ(window->StatusPanels[0]->text().toStdString(), "Start 5:(0,0)-(202,54)");
+  // After frame 4 (a.bmp, shown), before b.bmp: only the start area moves.
+  Page().tbInFrame->setValue(4);
+  AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400)}, kInsertAfter);
+  EXPECT_EQ(Start().frameNumber, 6);
+  EXPECT_EQ(End().frameNumber, 4);
+
+  // Deleting the video (frames 1..3) takes both back.
+  Page().tbInFrame->setValue(2);
+  window->abbDelPic->click();
+  EXPECT_EQ(Start().frameNumber, 3);
+  EXPECT_EQ(End().frameNumber, 1);
+  EXPECT_FALSE(window->Areas.firstPlacementPending[0]);
+
+  // Deleting b.bmp, the start area's picture, clears the start area.
+  Page().tbInFrame->setValue(3);
+  window->abbDelPic->click();
+  EXPECT_EQ(Start().frameNumber, 1);
+  EXPECT_EQ(Start().pictureWidth, 0);
+  EXPECT_TRUE(window->Areas.firstPlacementPending[0]);
+  EXPECT_FALSE(window->Areas.firstPlacementPending[1]);
+  EXPECT_EQ(End().frameNumber, 1);
+  ASSERT_EQ(Page().tbInFrame->value(), 2);
+  Page().abbCutS->click();
+  EXPECT_TRUE(prompter.confirmQuestions.empty());
+  EXPECT_EQ(Start().frameNumber, 2);
+}
+
 // The mouse grabs the edited area inside to move it and at its edges and
 // corners to resize it, with the cursor telling which.
 TEST_F(CropAreas, TheMouseMovesAndResizesTheEditedArea) {
@@ -231,6 +332,62 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
   EXPECT_EQ(End().frameNumber, 2);
   EXPECT_EQ(End().zoom, 200);
   EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 2:(25,40)-(125,100)");
+}
+
+// With link ticked, every step of the arrow keys gives the other area the
+// edited one's corners, as letting go of the mouse does.
+TEST_F(CropAreas, LinkCopiesTheCornersOnEveryArrowKey) {
+  AddTwoCoordinatePictures();
+  Start() = Corners(20, 30, 120, 90);
+  Page().abbCutS->click();
+  Page().ckLink->setChecked(true);
+  for (const int key : {Qt::Key_Right, Qt::Key_Down}) {
+    Key(key);
+    EXPECT_TRUE(SameCorners(End(), Start())) << CornersText(End());
+  }
+  Key(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(CornersText(End()), "(21,31)-(122,91)");
+  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(21,31)-(122,91)");
+}
+
+// The link copy keeps the other area within the picture it was committed on,
+// as a drag keeps the edited one: an area copied from a larger picture is
+// moved back onto the smaller one rather than reaching past it.
+TEST_F(CropAreas, TheLinkCopyIsFittedToTheOtherAreasPicture) {
+  AddLargeAndSmallPictureWithTheEndAreaOnTheSmall();
+  Start() = Corners(350, 200, 552, 254);
+  Page().abbCutS->click();
+  ASSERT_EQ(CornersText(Start()), "(350,200)-(552,254)");
+  Page().ckLink->setChecked(true);
+  EXPECT_EQ(CornersText(End()), "(98,46)-(300,100)");
+
+  // The same for the copy after a key and after the mouse.
+  Key(Qt::Key_Left);
+  EXPECT_EQ(CornersText(End()), "(98,46)-(300,100)");
+  const QPoint origin(static_cast<int>(View().Lead().DstLeft),
+                      static_cast<int>(View().Lead().DstTop));
+  Drag(origin + QPoint(400, 220), origin + QPoint(100, 170));
+  EXPECT_EQ(CornersText(Start()), "(49,150)-(251,204)");
+  EXPECT_EQ(CornersText(End()), "(49,46)-(251,100)");
+}
+
+// Restoring the size keeps the area within its picture: near the picture's
+// edge it moves back, and a linked area is kept within its own picture.
+TEST_F(CropAreas, RestoringTheSizeKeepsBothAreasWithinTheirPictures) {
+  AddLargeAndSmallPictureWithTheEndAreaOnTheSmall();
+  SetCorners(End(), 250, 80, 290, 95);
+  Start() = Corners(500, 380, 560, 395);
+  Page().abbCutS->click();
+  Page().abbAreaResize->click();
+  EXPECT_EQ(CornersText(Start()), "(398,346)-(600,400)");
+  EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
+  EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
+  EXPECT_EQ(CornersText(End()), "(250,80)-(290,95)");
+
+  Page().ckLink->setChecked(true);
+  SetCorners(End(), 250, 80, 290, 95);
+  Page().abbAreaResize->click();
+  EXPECT_EQ(CornersText(End()), "(98,46)-(300,100)");
 }
 
 // While the view has the focus the arrow keys move the edited area (Shift

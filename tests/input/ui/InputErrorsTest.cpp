@@ -40,8 +40,9 @@ class InputErrorsTest : public WindowTest {
   }
 };
 
-// Each file that is not added shows the box with the text of its own cause,
-// never one of the device files' texts, and the store keeps what it held.
+// Each file that is not added shows the box naming it with the text of its
+// own cause, never one of the device files' texts, and the store keeps what
+// it held.
 TEST_F(InputErrorsTest, EachRefusedFileShowsTheTextOfItsCause) {
   const std::string text = "a list of things to do\n";
   std::vector<std::uint8_t> photo =
@@ -73,10 +74,26 @@ TEST_F(InputErrorsTest, EachRefusedFileShowsTheTextOfItsCause) {
     AddInputs({c.file}, kInsertAfter);
     ASSERT_EQ(prompter.statusErrors.size(), 1U);
     EXPECT_EQ(prompter.statusErrors[0].status, c.status);
-    EXPECT_EQ(prompter.statusErrors[0].text, c.shown);
+    EXPECT_EQ(prompter.statusErrors[0].text,
+              "This file could not be added: " + c.file.string() + "\r\n" + c.shown);
     EXPECT_EQ(prompter.statusErrors[0].window, window.get());
     EXPECT_EQ(SourceNames(), std::vector<std::string>{"good.bmp"});
   }
+}
+
+// Among several files, the one that cannot be added is named with its cause;
+// the others before and after it are added.
+TEST_F(InputErrorsTest, AFileAmongSeveralThatCannotBeAddedIsNamedAndTheOthersAreAdded) {
+  const std::string text = "a list of things to do\n";
+  const fs::path list = Write("b-list.png", {text.begin(), text.end()});
+  AddInputs({WriteGreyBmp(programFolder_.Path(), "c.bmp", 8, 6, 30), list,
+             WriteGreyBmp(programFolder_.Path(), "a.bmp", 8, 6, 20)},
+            kInsertAfter);
+  ASSERT_EQ(prompter.statusErrors.size(), 1U);
+  EXPECT_EQ(prompter.statusErrors[0].file, list);
+  EXPECT_EQ(prompter.statusErrors[0].text, "This file could not be added: " + list.string() +
+                                               "\r\nThe file is not a picture or video.");
+  EXPECT_EQ(SourceNames(), (std::vector<std::string>{"good.bmp", "a.bmp", "c.bmp"}));
 }
 
 // A named pipe under each name the add button takes is refused at once,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -39,9 +40,11 @@ class InputPageTest : public WindowTest {
   }
 
   int Position() const { return Page().tbInFrame->value(); }
+  // Types `text` into the emptied frame-number field, then pauses.
   void TypeFrameNumber(const char* text) {
     Page().FrmNo->clear();
     QTest::keyClicks(Page().FrmNo, text);
+    QCoreApplication::processEvents();
   }
 };
 
@@ -185,6 +188,54 @@ TEST_F(InputPageTest, AVideoIsBrowsedInWindowsOfAHundredFrames) {
   }
 }
 
+// Keys typed faster than frames decode come in together: only the number
+// they end with is shown, once they are taken. A number the key release
+// clamps is the program's and is shown at once.
+TEST_F(InputPageTest, TypedFrameNumbersAreShownOnceTypingPauses) {
+  Add({WriteGreyAvi(Folder(), "long.avi", 250)});
+  const TFrameData& source = *window->FrameControl.Current();
+  NumberField& field = *Page().FrmNo;
+  field.setFocus();
+  QSignalSpy shown(Page().tbInFrame, &QSlider::valueChanged);
+  field.clear();
+  QTest::keyClicks(&field, QStringLiteral("120"));
+  EXPECT_EQ(ShownGrey(*window), 1);
+  EXPECT_EQ(source.windowBase, 0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ShownGrey(*window), 120);
+  EXPECT_EQ(source.windowBase, 100);
+  ASSERT_EQ(shown.count(), 1);
+  EXPECT_EQ(shown[0][0].toInt(), 120);
+
+  shown.clear();
+  field.clear();
+  QTest::keyClicks(&field, QStringLiteral("999"));
+  EXPECT_EQ(field.text(), QStringLiteral("250"));
+  EXPECT_EQ(ShownGrey(*window), 250);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(shown.count(), 1);
+  EXPECT_EQ(shown[0][0].toInt(), 250);
+  EXPECT_EQ(Position(), 250);
+}
+
+// The frame-number field keeps Ctrl+A for selecting its text on every page's
+// shortcut map, and typing then replaces the number.
+TEST_F(InputPageTest, CtrlASelectsTheFrameNumber) {
+  Add({WriteGreyAvi(Folder(), "five.avi", 5)});
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  NumberField& field = *Page().FrmNo;
+  field.setFocus();
+  field.setText(QStringLiteral("3"));
+  QCoreApplication::processEvents();
+  QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(field.selectedText(), QStringLiteral("3"));
+  QTest::keyClicks(&field, QStringLiteral("4"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(field.text(), QStringLiteral("4"));
+  EXPECT_EQ(ShownGrey(*window), 4);
+}
+
 TEST_F(InputPageTest, TheButtonsStepWithinTheFrames) {
   Add({WriteGreyAvi(Folder(), "five.avi", 5)});
   struct Step {
@@ -247,6 +298,30 @@ TEST_F(InputPageTest, PauseAloneStaysUpAndStopEndsPlayback) {
   EXPECT_FALSE(page.abbInFramePlay->isChecked());
   EXPECT_FALSE(page.abbInFramePause->isChecked());
   EXPECT_TRUE(window->abbInPic->isEnabled());
+}
+
+// Playing an MP4 reads its next window ahead; stopping ends that reading,
+// and playing on shows the frames across the window's edge.
+TEST_F(InputPageTest, StopEndsTheReadingAhead) {
+  test::ClipRecipe recipe;
+  recipe.frames = 120;
+  const fs::path clip = Folder() / "long.mp4";
+  if (!test::WriteClip(clip, recipe)) GTEST_SKIP() << "no H.264 encoder";
+  Add({clip});
+  InputPage& page = Page();
+  const TFrameData& source = *window->FrameControl.Current();
+  ASSERT_EQ(source.DecodedWindowFrames(), 100);
+  page.abbInFramePlay->click();
+  page.timerInOnTimer();
+  EXPECT_TRUE(source.ReadsAhead());
+  page.abbInFrameStop->click();
+  EXPECT_FALSE(source.ReadsAhead());
+  page.abbInFramePlay->click();
+  for (int frame = Position() + 1; frame <= 102; ++frame) {
+    page.timerInOnTimer();
+    ASSERT_EQ(Position(), frame);
+    EXPECT_TRUE(source.HoldsFrame(frame - 1)) << "frame " << frame;
+  }
 }
 
 TEST_F(InputPageTest, AVideoOfUnknownRateKeepsThePlaybackInterval) {

@@ -13,8 +13,10 @@
 #include "input/decode/BmpReader.h"
 #include "input/decode/PictureStatus.h"
 #include "preview/PanelDefinition.h"
+#include "preview/PanelScene.h"
 #include "shell/Getmes.h"
 #include "tests/support/FfmpegFixture.h"
+#include "tests/support/FifoWatch.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/PngFixture.h"
 #include "tests/support/TempDir.h"
@@ -91,6 +93,16 @@ TEST_F(PanelPageWindow, APictureThatIsMissingOrNoBitmapShowsErrorText8) {
     EXPECT_TRUE(Close(Answer::Ok));
     window.reset();
   }
+
+  // A pipe as the picture the settings name is missing too, and is never
+  // opened: the window would wait for a writer before it shows.
+  std::filesystem::remove(panels_ / "Panel.bmp");
+  const test::FifoWatch pipe(panels_ / "Panel.bmp");
+  ASSERT_TRUE(pipe.Made());
+  OpenWithPanelFolder(panels_.Path());
+  EXPECT_EQ(P().Panel9->text().toStdString(), ErrorText(8));
+  EXPECT_TRUE(P().imgPanel->isHidden());
+  EXPECT_FALSE(pipe.Opened());
 }
 
 TEST_F(PanelPageWindow, TheSceneLaysTheInfoAreaAndTheViewOverACentredPicture) {
@@ -207,6 +219,15 @@ TEST_F(PanelPageWindow, ARefusedDefinitionShowsItsStatusButMovesTheFolder) {
   prompter.openFileAnswers.push_back(other / "missing.pnl");
   P().abbSelPanel->click();
   EXPECT_EQ(prompter.statusErrors.back().status, 1);
+  {
+    // A pipe has no size to read, and is not opened.
+    const test::FifoWatch pipe(other / "pipe.pnl");
+    ASSERT_TRUE(pipe.Made());
+    prompter.openFileAnswers.push_back(other / "pipe.pnl");
+    P().abbSelPanel->click();
+    EXPECT_EQ(prompter.statusErrors.back().status, 2);
+    EXPECT_FALSE(pipe.Opened());
+  }
 
   // A definition without type lines whose picture is missing is accepted;
   // the page then says so.
@@ -241,7 +262,10 @@ TEST_F(PanelPageWindow, RectanglesOfNoUsableSizeAreTakenAsTheyAre) {
 TEST_F(PanelPageWindow, OneFramePlaysAtTheFirstTickAndStopsAtTheSecond) {
   OpenWithPanelFolder(kShippedData);
   AddOutputFrames(*window, 1);
+  const Raster frame = Resize(
+      ApplyBackgroundColor(window->Output.Device().BitmapListItem(0), ColorLevels{}, 63), 203, 55);
   ShowPanelPage();
+  EXPECT_EQ(View(), frame);
   P().abbPPlay->click();
   EXPECT_TRUE(P().abbPPlay->isChecked());
   EXPECT_TRUE(P().TimerP->isActive());
@@ -249,12 +273,9 @@ TEST_F(PanelPageWindow, OneFramePlaysAtTheFirstTickAndStopsAtTheSecond) {
   EXPECT_TRUE(PanelReasonHeld());
   EXPECT_FALSE(window->abbFSave->isEnabled());
   EXPECT_TRUE(P().abbPStop->isEnabled());
-  EXPECT_EQ(View().Bits(), 24);  // still the blank view
 
   P().PanelOnTimer();
-  EXPECT_EQ(View(), Resize(ApplyBackgroundColor(window->Output.Device().BitmapListItem(0),
-                                                ColorLevels{}, 63),
-                           203, 55));
+  EXPECT_EQ(View(), frame);
   P().PanelOnTimer();
   EXPECT_FALSE(P().abbPPlay->isChecked());
   EXPECT_FALSE(P().TimerP->isActive());
@@ -405,6 +426,76 @@ TEST_F(PanelPageWindow, LeavingThePageDuringPlaybackStopsItAndEnablesTheButtonsA
   EXPECT_TRUE(window->TabSheet3->abbInsFont->isEnabled());
   EXPECT_TRUE(window->abbFSave->isEnabled());
   EXPECT_TRUE(window->Panel11->abbOutPreDel->isEnabled());
+}
+
+// What the view shows of output frame `index` with the window's colours.
+Raster Drawn(TForm1& window, int index) {
+  return PanelViewPicture(window.Output.Device().BitmapListItem(index), window.Levels,
+                          window.Output.ColorCode(), window.Output.Count(), window.FramePreviewer,
+                          203, 55);
+}
+
+// The view without frames: the button face.
+Raster BlankView(const QWidget& page) {
+  const QColor face = page.palette().color(QPalette::Button);
+  Raster blank(203, 55, 24);
+  blank.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
+              static_cast<std::uint8_t>(face.blue())});
+  return blank;
+}
+
+TEST_F(PanelPageWindow, EnteringThePageShowsItsCurrentFrame) {
+  OpenWithPanelFolder(kShippedData);
+  EXPECT_EQ(View(), BlankView(P()));
+  AddOutputFrames(*window, 3);
+  ShowPanelPage();
+  EXPECT_EQ(View(), Drawn(*window, 0));
+
+  // Frames made again on another page replace what the page showed before.
+  window->pc->setCurrentWidget(window->TabSheet1);
+  window->Panel11->abbOutPreClr->click();
+  AddOutputFrames(*window, 4, 10);
+  P().tbPanel->setValue(1);
+  ShowPanelPage();
+  EXPECT_EQ(View(), Drawn(*window, 0));
+}
+
+TEST_F(PanelPageWindow, ChangingTheFramesOnThePageRedrawsIt) {
+  OpenWithPanelFolder(kShippedData);
+  AddOutputFrames(*window, 4);
+  ShowPanelPage();
+  P().tbPanel->setValue(2);
+  window->tbRed->setValue(1);
+  EXPECT_EQ(window->Output.ColorCode(), MakeBackgroundColorCode(1, 3, 3));
+  EXPECT_EQ(View(), Drawn(*window, 1));
+
+  // Deleting the strip's frame 4 leaves the page's frame 2 where it is.
+  window->Panel11->abbOutPreDel->click();
+  ASSERT_EQ(window->Output.Count(), 3);
+  EXPECT_EQ(P().tbPanel->value(), 2);
+  EXPECT_EQ(View(), Drawn(*window, 1));
+
+  window->Panel11->abbOutPreClr->click();
+  EXPECT_EQ(View(), BlankView(P()));
+}
+
+// The panel's track bar moves the device frames alone: the effects page goes
+// on previewing the colour frame the strip shows.
+TEST_F(PanelPageWindow, ThePanelsTrackBarLeavesTheEffectsPreviewOnTheStripsFrame) {
+  OpenWithPanelFolder(kShippedData);
+  AddOutputFrames(*window, 3);
+  EffectsPage& effects = *window->TabSheet2;
+  window->pc->setCurrentWidget(&effects);
+  const Raster stripFrame = effects.LeadEfColor->Lead().Bitmap();
+  ASSERT_FALSE(stripFrame.Empty());
+
+  ShowPanelPage();
+  P().tbPanel->setValue(2);
+  EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
+  EXPECT_EQ(window->Output.Colour().BitmapListIndex(), 2);
+  window->pc->setCurrentWidget(&effects);
+  EXPECT_EQ(effects.LeadEfColor->Lead().Bitmap(), stripFrame);
+  EXPECT_EQ(window->Panel11->tbOutPre->value(), 3);
 }
 
 TEST(ShippedPanels, AreBitmapsBothReadersAgreeOnWithTheirDefinitionsRectangles) {

@@ -139,33 +139,46 @@ class OpenHelpFileTest : public testing::Test {
   test::TempDir folder;
   ScriptedPrompter prompter;
   QWidget window;
+  const ShellErrorTexts texts{"No help at %f.", "No browser for %f."};
 };
 
-TEST_F(OpenHelpFileTest, MissingFileShowsErrorWithFileNotFound) {
-  OpenHelpFile(prompter, &window, folder / "help" / "index.html");
-  EXPECT_TRUE(prompter.helpFiles.empty());
-  ASSERT_EQ(prompter.shellErrors.size(), 1u);
-  EXPECT_EQ(prompter.shellErrors[0].result, kHelpFileNotFound);
-  EXPECT_EQ(prompter.shellErrors[0].window, &window);
+// A missing help file, or a folder in its place, is named in words; the
+// viewer is not opened.
+TEST_F(OpenHelpFileTest, AHelpFileThatIsNotThereIsNamedInWords) {
+  std::filesystem::create_directories(folder / "folder.html");
+  for (const std::filesystem::path& help :
+       {folder / "help" / "index.html", folder / "folder.html"}) {
+    SCOPED_TRACE(help.string());
+    prompter.shellErrors.clear();
+    OpenHelpFile(prompter, &window, help, texts);
+    EXPECT_TRUE(prompter.helps.empty());
+    ASSERT_EQ(prompter.shellErrors.size(), 1u);
+    EXPECT_EQ(prompter.shellErrors[0].text, "No help at " + help.string() + ".");
+    EXPECT_EQ(prompter.shellErrors[0].window, &window);
+  }
 }
 
-TEST_F(OpenHelpFileTest, PresentFileGoesToTheBrowserAndAFailureIsShown) {
+TEST_F(OpenHelpFileTest, APresentFileOpensInTheViewer) {
   const std::filesystem::path help = folder / "index.html";
   WriteFile(help, "<html></html>");
-  prompter.helpFileAnswers = {true, false};
-  OpenHelpFile(prompter, &window, help);
+  OpenHelpFile(prompter, &window, help, texts);
   EXPECT_TRUE(prompter.shellErrors.empty());
-  OpenHelpFile(prompter, &window, help);
-  EXPECT_EQ(prompter.helpFiles, (std::vector<std::filesystem::path>{help, help}));
-  ASSERT_EQ(prompter.shellErrors.size(), 1u);
-  EXPECT_EQ(prompter.shellErrors[0].result, kHelpFileNoViewer);
+  ASSERT_EQ(prompter.helps.size(), 1u);
+  EXPECT_EQ(prompter.helps[0].file, help);
+  EXPECT_EQ(prompter.helps[0].window, &window);
+  EXPECT_EQ(prompter.helps[0].texts.NoBrowser, texts.NoBrowser);
 }
 
-TEST_F(OpenHelpFileTest, AFolderIsNoHelpFile) {
-  std::filesystem::create_directories(folder / "index.html");
-  OpenHelpFile(prompter, &window, folder / "index.html");
+TEST_F(OpenHelpFileTest, AWebPageWithoutABrowserSaysSoInWords) {
+  prompter.webPageAnswers = {true, false};
+  OpenWebPage(prompter, &window, texts, "https://a.example/");
+  EXPECT_TRUE(prompter.shellErrors.empty());
+  OpenWebPage(prompter, &window, texts, "https://b.example/");
+  EXPECT_EQ(prompter.webPages,
+            (std::vector<std::string>{"https://a.example/", "https://b.example/"}));
   ASSERT_EQ(prompter.shellErrors.size(), 1u);
-  EXPECT_EQ(prompter.shellErrors[0].result, kHelpFileNotFound);
+  EXPECT_EQ(prompter.shellErrors[0].text, "No browser for https://b.example/.");
+  EXPECT_EQ(prompter.shellErrors[0].window, &window);
 }
 
 TEST(ShippedHelp, HoldsTheHelpPageAndThePagesTheWebLinksOpenByDefault) {

@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
 #include <string>
 
 #include "shell/ui/MessageBoxes.h"
@@ -19,12 +22,12 @@ ErrorTextTable NumberedTexts() {
 
 QMessageBox::StandardButtons Buttons(const QMessageBox& box) { return box.standardButtons(); }
 
-TEST(StatusErrorBox, ShowsTheCatalogTextOfTheStatusOrItsNumber) {
+TEST(StatusErrorBox, ShowsTheCatalogTextOfTheStatusOrTheFailureWithItsNumber) {
   struct Case {
     int status;
     const char* text;
   };
-  const Case cases[] = {{-3, "text 0"}, {1, "text 1"}, {13, "text 13"}, {14, "Error:14"}};
+  const Case cases[] = {{-3, "text 0"}, {1, "text 1"}, {13, "text 13"}, {14, "text 0 (Error:14)"}};
   const ErrorTextTable texts = NumberedTexts();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -62,12 +65,32 @@ TEST(UnexpectedErrorBox, IsAnErrorWithOkAndCancel) {
   EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
 }
 
-TEST(ShellErrorBox, ShowsTheResultWithoutIcon) {
-  const auto box = ShellErrorBox(nullptr, 2);
-  EXPECT_EQ(box->text(), QStringLiteral("Error:2"));
+TEST(InputErrorBox, NamesTheFileAboveTheCause) {
+  InputErrorTexts texts;
+  texts.NotPicture = "Not a picture.";
+  texts.NotAdded = "Not added: %f";
+  const auto box = InputErrorBox(nullptr, texts, "/in/list.txt", 2);
+  EXPECT_EQ(box->text(), QStringLiteral("Not added: /in/list.txt\nNot a picture."));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
+  EXPECT_EQ(box->icon(), QMessageBox::Warning);
+}
+
+TEST(ShellErrorBox, ShowsItsTextWithoutIcon) {
+  const auto box = ShellErrorBox(nullptr, "No web browser could be started.");
+  EXPECT_EQ(box->text(), QStringLiteral("No web browser could be started."));
   EXPECT_EQ(box->windowTitle(), QStringLiteral("Error"));
   EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
   EXPECT_EQ(Buttons(*box), QMessageBox::Ok);
+}
+
+TEST(StartUpErrorBox, ShowsTheMessageUnderTheProgramsNameWithTheErrorIcon) {
+  const auto box = StartUpErrorBox("no room for <the window>");
+  EXPECT_EQ(box->text(), QStringLiteral("no room for <the window>"));
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Dotwright"));
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Ok);
+  EXPECT_EQ(box->parentWidget(), nullptr);
 }
 
 TEST(EndConfirmBox, AsksWithTheCatalogTextsAndNoIcon) {
@@ -76,6 +99,20 @@ TEST(EndConfirmBox, AsksWithTheCatalogTextsAndNoIcon) {
   EXPECT_EQ(box->text(), QStringLiteral("Dotwright を終了しますか？"));
   EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
   EXPECT_EQ(Buttons(*box), QMessageBox::Ok | QMessageBox::Cancel);
+}
+
+TEST(SaveBeforeEndBox, OffersSavingByDefaultWithTheCatalogTexts) {
+  const auto box = SaveBeforeEndBox(nullptr, "終了の確認",
+                                    {"保存しますか？", "保存", "保存しない", "キャンセル"});
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("終了の確認"));
+  EXPECT_EQ(box->text(), QStringLiteral("保存しますか？"));
+  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  EXPECT_EQ(box->button(QMessageBox::Save)->text(), QStringLiteral("保存"));
+  EXPECT_EQ(box->button(QMessageBox::Discard)->text(), QStringLiteral("保存しない"));
+  EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
+  EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::Save));
+  EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
 }
 
 // How the user leaves a box with OK and Cancel, and the answer that gives.
@@ -120,6 +157,36 @@ TEST(QtPrompter, EndQuestionAnswersOkOnlyForTheOkButton) {
     ModalDriver driver([&](QWidget& modal) { Answering(modal, reply, shown); });
     EXPECT_EQ(prompter.ConfirmEnd(nullptr, "Exit", "Do you want to exit?"), reply.answer);
     EXPECT_EQ(shown, QStringLiteral("Do you want to exit?"));
+  }
+}
+
+TEST(QtPrompter, SaveQuestionSavesOnReturnAndCancelsOnEscape) {
+  struct Case {
+    const char* how;
+    std::function<void(QMessageBox&)> act;
+    EndAnswer answer;
+  };
+  const Case cases[] = {
+      {"Return", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, EndAnswer::Save},
+      {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+       EndAnswer::Cancel},
+      {"don't save", [](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); },
+       EndAnswer::Discard},
+      {"close box", [](QMessageBox& box) { box.close(); }, EndAnswer::Cancel},
+  };
+  QtPrompter prompter;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QString shown;
+    ModalDriver driver([&](QWidget& modal) {
+      if (auto* box = As<QMessageBox>(modal)) {
+        shown = box->text();
+        c.act(*box);
+      }
+    });
+    EXPECT_EQ(prompter.AskSaveBeforeEnd(nullptr, "Exit", {"Save first?", "Save", "No", "Cancel"}),
+              c.answer);
+    EXPECT_EQ(shown, QStringLiteral("Save first?"));
   }
 }
 

@@ -33,22 +33,24 @@ void ExpectUsed(const std::deque<T>& answers, const char* question) {
 ScriptedPrompter::~ScriptedPrompter() {
   ExpectUsed(unexpectedErrorAnswers, "ShowUnexpectedError");
   ExpectUsed(endAnswers, "ConfirmEnd");
+  ExpectUsed(saveBeforeEndAnswers, "AskSaveBeforeEnd");
   ExpectUsed(openFileAnswers, "ChooseFileToOpen");
   ExpectUsed(saveFileAnswers, "ChooseFileToSave");
   ExpectUsed(pictureAnswers, "ChoosePictures");
   ExpectUsed(insertPositionAnswers, "AskInsertPosition");
   ExpectUsed(confirmAnswers, "Confirm");
-  ExpectUsed(helpFileAnswers, "OpenHelpFile");
+  ExpectUsed(webPageAnswers, "OpenWebPage");
   ExpectUsed(frameRangeAnswers, "AskFrameRange");
 }
 
 void ScriptedPrompter::ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts,
                                        int status) {
-  statusErrors.push_back({window, status, StatusErrorText(errorTexts, status)});
+  statusErrors.push_back({window, status, StatusErrorText(errorTexts, status), {}});
 }
 
-void ScriptedPrompter::ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) {
-  statusErrors.push_back({window, status, InputErrorText(texts, status)});
+void ScriptedPrompter::ShowInputError(QWidget* window, const InputErrorTexts& texts,
+                                      const std::filesystem::path& file, int status) {
+  statusErrors.push_back({window, status, InputErrorText(texts, file, status), file});
 }
 
 Answer ScriptedPrompter::ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) {
@@ -56,14 +58,24 @@ Answer ScriptedPrompter::ShowUnexpectedError(QWidget* window, const ErrorTextTab
   return Next(unexpectedErrorAnswers, "ShowUnexpectedError", Answer::Cancel);
 }
 
-void ScriptedPrompter::ShowShellError(QWidget* window, int result) {
-  shellErrors.push_back({window, result});
+void ScriptedPrompter::ShowShellError(QWidget* window, const std::string& text) {
+  shellErrors.push_back({window, text});
+}
+
+void ScriptedPrompter::ShowStartUpError(const std::string& text) {
+  startUpErrors.push_back(text);
 }
 
 Answer ScriptedPrompter::ConfirmEnd(QWidget* window, const std::string& caption,
                                     const std::string& text) {
   endQuestions.push_back({window, caption, text});
   return Next(endAnswers, "ConfirmEnd", Answer::Cancel);
+}
+
+EndAnswer ScriptedPrompter::AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                                             const SaveBeforeEndTexts& texts) {
+  saveBeforeEndQuestions.push_back({window, caption, texts});
+  return Next(saveBeforeEndAnswers, "AskSaveBeforeEnd", EndAnswer::Cancel);
 }
 
 std::optional<std::filesystem::path> ScriptedPrompter::ChooseFileToOpen(
@@ -103,12 +115,15 @@ FrameRangeChoice ScriptedPrompter::AskFrameRange(QWidget* window, const FrameRan
   return Next(frameRangeAnswers, "AskFrameRange", FrameRangeChoice{});
 }
 
-bool ScriptedPrompter::OpenHelpFile(const std::filesystem::path& file) {
-  helpFiles.push_back(file);
-  return Next(helpFileAnswers, "OpenHelpFile", false);
+void ScriptedPrompter::ShowHelp(QWidget* window, const std::filesystem::path& file,
+                                const ShellErrorTexts& texts) {
+  helps.push_back({window, file, texts});
 }
 
-void ScriptedPrompter::OpenWebPage(const std::string& address) { webPages.push_back(address); }
+bool ScriptedPrompter::OpenWebPage(const std::string& address) {
+  webPages.push_back(address);
+  return Next(webPageAnswers, "OpenWebPage", false);
+}
 
 void ScriptedPrompter::ShowAbout(QWidget* window, const std::string& title) {
   abouts.push_back({window, title});

@@ -20,7 +20,8 @@ class ScriptedPrompter final : public Prompter {
   struct StatusError {
     QWidget* window;
     int status;
-    std::string text;  // what the box shows
+    std::string text;            // what the box shows
+    std::filesystem::path file;  // the input file it names, if any
   };
   struct UnexpectedError {
     QWidget* window;
@@ -28,12 +29,22 @@ class ScriptedPrompter final : public Prompter {
   };
   struct ShellError {
     QWidget* window;
-    int result;
+    std::string text;
+  };
+  struct Help {
+    QWidget* window;
+    std::filesystem::path file;
+    ShellErrorTexts texts;
   };
   struct EndQuestion {
     QWidget* window;
     std::string caption;
     std::string text;
+  };
+  struct SaveBeforeEndQuestion {
+    QWidget* window;
+    std::string caption;
+    SaveBeforeEndTexts texts;
   };
   struct FileQuestion {
     QWidget* window;
@@ -69,35 +80,43 @@ class ScriptedPrompter final : public Prompter {
   // Answers, taken from the front.
   std::deque<Answer> unexpectedErrorAnswers;
   std::deque<Answer> endAnswers;
+  std::deque<EndAnswer> saveBeforeEndAnswers;
   std::deque<std::optional<std::filesystem::path>> openFileAnswers;
   std::deque<std::optional<std::filesystem::path>> saveFileAnswers;
   std::deque<std::optional<std::vector<std::filesystem::path>>> pictureAnswers;
   std::deque<int> insertPositionAnswers;
   std::deque<Answer> confirmAnswers;
-  std::deque<bool> helpFileAnswers;
+  // Whether a browser could be started for each web page.
+  std::deque<bool> webPageAnswers;
   std::deque<FrameRangeChoice> frameRangeAnswers;
 
   // What was asked or shown, in order.
   std::vector<StatusError> statusErrors;
   std::vector<UnexpectedError> unexpectedErrors;
   std::vector<ShellError> shellErrors;
+  std::vector<std::string> startUpErrors;
   std::vector<EndQuestion> endQuestions;
+  std::vector<SaveBeforeEndQuestion> saveBeforeEndQuestions;
   std::vector<FileQuestion> openFileQuestions;
   std::vector<FileQuestion> saveFileQuestions;
   std::vector<PictureQuestion> pictureQuestions;
   std::vector<InsertQuestion> insertQuestions;
   std::vector<ConfirmQuestion> confirmQuestions;
   std::vector<FrameRangeQuestion> frameRangeQuestions;
-  std::vector<std::filesystem::path> helpFiles;
+  std::vector<Help> helps;
   std::vector<std::string> webPages;
   std::vector<About> abouts;
 
   void ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts, int status) override;
   // Recorded among the status errors, with the text it shows.
-  void ShowInputError(QWidget* window, const InputErrorTexts& texts, int status) override;
+  void ShowInputError(QWidget* window, const InputErrorTexts& texts,
+                      const std::filesystem::path& file, int status) override;
   Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
-  void ShowShellError(QWidget* window, int result) override;
+  void ShowShellError(QWidget* window, const std::string& text) override;
+  void ShowStartUpError(const std::string& text) override;
   Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
+  EndAnswer AskSaveBeforeEnd(QWidget* window, const std::string& caption,
+                             const SaveBeforeEndTexts& texts) override;
   std::optional<std::filesystem::path> ChooseFileToOpen(QWidget* window,
                                                         const FileDialogRequest& request) override;
   std::optional<std::filesystem::path> ChooseFileToSave(QWidget* window,
@@ -108,8 +127,9 @@ class ScriptedPrompter final : public Prompter {
   Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
   FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
                                  int last) override;
-  bool OpenHelpFile(const std::filesystem::path& file) override;
-  void OpenWebPage(const std::string& address) override;
+  void ShowHelp(QWidget* window, const std::filesystem::path& file,
+                const ShellErrorTexts& texts) override;
+  bool OpenWebPage(const std::string& address) override;
   void ShowAbout(QWidget* window, const std::string& title) override;
 };
 

@@ -41,7 +41,12 @@ TForm1& WindowTest::Open(const std::filesystem::path& program) {
 }
 
 bool WindowTest::Close(Answer answer) {
-  prompter.endAnswers.push_back(answer);
+  if (window->Output.Unsaved()) {
+    prompter.saveBeforeEndAnswers.push_back(answer == Answer::Ok ? EndAnswer::Discard
+                                                                 : EndAnswer::Cancel);
+  } else {
+    prompter.endAnswers.push_back(answer);
+  }
   return window->close();
 }
 

@@ -38,7 +38,8 @@ class WindowTest : public testing::Test {
   TForm1& Open(const std::filesystem::path& program);
   TForm1& Open() { return Open(Program()); }
   // Closes the window, answering the exit question with `answer`; true when
-  // it closed.
+  // it closed. With unsaved frames the question asked is whether to save
+  // them: Ok answers not to, Cancel to stay.
   bool Close(Answer answer);
 
   QWidget* Widget(const char* name) const;

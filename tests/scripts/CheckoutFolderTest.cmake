@@ -1,0 +1,101 @@
+# A checkout configures to the same targets and sources wherever it lies,
+# under folders whose names the source lists filter on (ui, tests/support) or
+# that mean something in a regular expression. Copies the tree of SOURCE into
+# each place under WORK, configures it there and compares every target's
+# sources, as CMake's file API reports them, with those of a checkout in a
+# plain place. Run with -DSOURCE=<source folder> -DWORK=<scratch folder>.
+cmake_minimum_required(VERSION 3.25)
+
+set(root "${WORK}/checkout-folders")
+file(REMOVE_RECURSE "${root}")
+
+# The tree as a clone holds it: no build folders (the one this runs in
+# whatever its name), nothing hidden.
+file(GLOB entries RELATIVE "${SOURCE}" "${SOURCE}/*")
+list(FILTER entries EXCLUDE REGEX "^(build|\\.)")
+file(RELATIVE_PATH work "${SOURCE}" "${WORK}")
+if(NOT work MATCHES "^\\.\\./")
+  string(REGEX REPLACE "/.*" "" work "${work}")
+  list(REMOVE_ITEM entries "${work}")
+endif()
+
+# Configures the copy at `place` and sets `out` to its targets, one
+# "name: sources" entry each, sorted.
+function(configure_copy place out)
+  set(tree "${root}/${place}/dotwright")
+  set(build "${root}/build-${out}")
+  foreach(entry IN LISTS entries)
+    file(COPY "${SOURCE}/${entry}" DESTINATION "${tree}")
+  endforeach()
+  file(WRITE "${build}/.cmake/api/v1/query/codemodel-v2" "")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S "${tree}" -B "${build}"
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "A checkout under ${place}/ does not configure:\n${error}")
+  endif()
+
+  file(GLOB index "${build}/.cmake/api/v1/reply/index-*.json")
+  file(READ "${index}" text)
+  string(JSON model GET "${text}" reply codemodel-v2 jsonFile)
+  file(READ "${build}/.cmake/api/v1/reply/${model}" text)
+  string(JSON count LENGTH "${text}" configurations 0 targets)
+  math(EXPR last "${count} - 1")
+  set(targets)
+  foreach(i RANGE ${last})
+    string(JSON file GET "${text}" configurations 0 targets ${i} jsonFile)
+    file(READ "${build}/.cmake/api/v1/reply/${file}" target)
+    string(JSON name GET "${target}" name)
+    set(sources)
+    string(JSON sourceCount ERROR_VARIABLE none LENGTH "${target}" sources)
+    if(sourceCount GREATER 0)
+      math(EXPR lastSource "${sourceCount} - 1")
+      foreach(s RANGE ${lastSource})
+        string(JSON path GET "${target}" sources ${s} path)
+        # Generated sources lie in the build folder, named after it.
+        string(REPLACE "${build}/" "" path "${path}")
+        list(APPEND sources "${path}")
+      endforeach()
+    endif()
+    list(SORT sources)
+    list(JOIN sources " " joined)
+    list(APPEND targets "${name}: ${joined}")
+  endforeach()
+  list(SORT targets)
+  set(${out} "${targets}" PARENT_SCOPE)
+endfunction()
+
+configure_copy("plain" reference)
+foreach(entry IN LISTS reference)
+  if(entry MATCHES "^dotwright_core: (.*)$")
+    set(core "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(NOT core MATCHES "core/IniFile\\.cpp" OR core MATCHES "(^| |/)ui/")
+  message(FATAL_ERROR "The domain library's sources are wrong:\n${core}")
+endif()
+
+set(failures)
+foreach(place "ui" "tests/support" "c++ (1)")
+  string(MAKE_C_IDENTIFIER "${place}" id)
+  configure_copy("${place}" "${id}")
+  # Targets missing, added or with other sources, by name.
+  set(only_here "${${id}}")
+  list(REMOVE_ITEM only_here ${reference})
+  set(only_there "${reference}")
+  list(REMOVE_ITEM only_there ${${id}})
+  set(names)
+  foreach(entry IN LISTS only_here only_there)
+    string(REGEX REPLACE ":.*" "" name "${entry}")
+    list(APPEND names "${name}")
+  endforeach()
+  if(names)
+    list(REMOVE_DUPLICATES names)
+    list(JOIN names ", " listed)
+    list(APPEND failures "Under ${place}/ these targets differ: ${listed}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${root}")
+if(failures)
+  list(JOIN failures "\n" message)
+  message(FATAL_ERROR "${message}")
+endif()
