@@ -30,6 +30,7 @@
 
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
+#include "core/PictureMemory.h"
 #include "input/ui/InputPage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/ScriptedPrompter.h"
@@ -154,6 +155,8 @@ BENCHMARK_CAPTURE(BM_PlayClip, hevc10_4k30, k4kHevc)->Iterations(1)->Unit(benchm
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the program starts.
+  dw::KeepPictureMemory();
   dw::Application app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
