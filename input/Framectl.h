@@ -29,7 +29,7 @@ class TFrameData {
  public:
   // Frames decoded at a time, at most.
   static constexpr int kWindow = 100;
-  // Bytes of pictures one window holds at most: six frames of 4K, 27 of
+  // Bytes of pictures one window holds at most: six frames of 4K, 26 of
   // 1080p, the full window for anything up to 1024 x 546. A stream's window
   // and the one read ahead of it hold this much together.
   static constexpr std::int64_t kWindowBytes = std::int64_t{160} << 20;

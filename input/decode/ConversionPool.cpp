@@ -17,8 +17,10 @@ constexpr std::int64_t kParallelPixels = 1280 * 720;
 // stay busy while a 4K frame of 25 MB a piece is held only a few times over.
 constexpr int kMostWorkers = 8;
 // Bytes of pictures in flight at most, beside the window and the frames
-// they hold in the decoder: two of 4K, eight of 1080p.
-constexpr std::int64_t kInFlightBytes = std::int64_t{48} << 20;
+// they hold in the decoder: five of 4K (four workers, which a 4K stream
+// played at its rate needs), every worker's for 1080p. A block of a few 4K
+// frames holds no more than its frames in flight.
+constexpr std::int64_t kInFlightBytes = std::int64_t{128} << 20;
 
 }  // namespace
 
