@@ -30,7 +30,7 @@ long long ResidentBytes() {
 
 struct Removal {
   const char* name;
-  InputRange (*remove)(TFrameControl& store);
+  void (*remove)(TFrameControl& store, WindowAreas& areas);
 };
 
 struct Resident {
@@ -62,7 +62,8 @@ Resident MeasureInChild(const std::filesystem::path& clip, const Removal& remova
       if (steps.size() == 1 && steps[0].status == 0) {
         for (int frame = 0; frame < store.TotalFrames(); ++frame) store.Select(frame);
         resident.held = ResidentBytes();
-        removal.remove(store);
+        WindowAreas areas;
+        removal.remove(store, areas);
         resident.removed = ResidentBytes();
       }
     }
@@ -102,7 +103,7 @@ TEST(MemoryGivenBackTest, RemovingALargeClipGivesItsMemoryBack) {
   test::TempDir dir;
   constexpr long long kMB = 1000 * 1000;
   const Removal removals[] = {
-      {"the clip deleted", [](TFrameControl& s) { return DeleteCurrentSource(s, 1, 1); }},
+      {"the clip deleted", [](TFrameControl& s, WindowAreas& a) { DeleteCurrentSource(s, a); }},
       {"every input cleared", DeleteAllSources},
   };
   for (const char* muxer : {"mp4", "avi"}) {
