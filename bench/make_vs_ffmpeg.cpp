@@ -1,8 +1,9 @@
 // dotwright-cli make against the best pipeline a user could otherwise put
-// together: FFmpeg alone cropping with a moving crop, scaling to 160 x 54
-// and dithering to the panel's four greys with paletteuse into 90 PNG
-// files, from 300 frames of a 720 x 576 MJPEG AVI. Both run as processes,
-// from their start to their last file. Goal: ratio <= 0.5.
+// together: FFmpeg alone scaling each frame so that its area becomes
+// 160 x 54, cropping that size along the areas' path and dithering to the
+// panel's four greys with paletteuse into 90 PNG files, from 300 frames of
+// a 720 x 576 MJPEG AVI. Both run as processes, from their start to their
+// last file. Goal: ratio <= 0.5.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 
@@ -43,7 +44,7 @@ double Run(const std::string& command) {
 }
 
 std::string Linear(int from, int to) {
-  // The crop filter's n counts the frames select lets through: 0..89.
+  // The scale and crop filters' n counts the frames select lets through: 0..89.
   return "(" + std::to_string(from) + "+(" + std::to_string(to - from) + ")*n/" +
          std::to_string(kMadeFrames - 1) + ")";
 }
@@ -84,13 +85,18 @@ void BM_MakeAgainstFfmpeg(benchmark::State& state) {
   const std::string make = std::string(DOTWRIGHT_CLI) + " make " + (folder / "made.qma").string() +
                            " " + clip.string() + " --frames 90 --start " + area(kStart) +
                            "@1 --end " + area(kEnd) + "@300 >/dev/null";
+  // FFmpeg's crop evaluates its width and height once, so it cannot zoom:
+  // the whole picture is scaled, frame by frame, so that the area becomes
+  // 160 x 54, and a crop of that size follows the area's corner.
+  const std::string w = Linear(kStart.w, kEnd.w);
+  const std::string h = Linear(kStart.h, kEnd.h);
   const std::string filters =
       // Frames round(k * 299 / 89) for k = 0..89: 90 of the 300, the first and the last among them.
       "[0:v]select='eq(n\\,round(round(n*89/299)*299/89))',"
-      "crop=w='" +
-      Linear(kStart.w, kEnd.w) + "':h='" + Linear(kStart.h, kEnd.h) + "':x='" +
-      Linear(kStart.x, kEnd.x) + "':y='" + Linear(kStart.y, kEnd.y) +
-      "':exact=1,scale=160:54[v];[v][1:v]paletteuse=dither=sierra2_4a";
+      "scale=w='iw*160/" +
+      w + "':h='ih*54/" + h + "':eval=frame,crop=160:54:x='" + Linear(kStart.x, kEnd.x) + "*160/" +
+      w + "':y='" + Linear(kStart.y, kEnd.y) + "*54/" + h +
+      "',format=bgra[v];[v][1:v]paletteuse=dither=sierra2_4a";
   const std::string ffmpeg = "ffmpeg -v error -y -i " + clip.string() + " -i " +
                              (folder / "greys.png").string() + " -filter_complex \"" + filters +
                              "\" -fps_mode passthrough -frames:v 90 " +

@@ -9,6 +9,7 @@
 
 #include "core/ApplyBackgroundColor.h"
 #include "core/CompressionPreview.h"
+#include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/PlainJpeg.h"

@@ -40,7 +40,9 @@ void BM_TenSnapshotsOf90Frames(benchmark::State& state) {
   for (auto _ : state) {
     const std::int64_t before = HeapInUse();
     dw::TUndoControl undo(kDepth);
-    for (int i = 0; i < kDepth; ++i) undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
+    for (int i = 0; i < kDepth; ++i) {
+      undo.AddSnapshot(0, kFrames, dw::ColourList(&frames.colour), dw::DeviceList(&frames.device));
+    }
     heap = HeapInUse() - before;
     pictureBytes = undo.Bytes();
     benchmark::DoNotOptimize(undo);
@@ -57,9 +59,12 @@ BENCHMARK(BM_TenSnapshotsOf90Frames)->Unit(benchmark::kMillisecond);
 void BM_OneSnapshotOf90Frames(benchmark::State& state) {
   dw::test::FrameLists& frames = Animation();
   dw::TUndoControl undo(kDepth);
-  for (int i = 0; i < kDepth; ++i) undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
+  for (int i = 0; i < kDepth; ++i) {
+    undo.AddSnapshot(0, kFrames, dw::ColourList(&frames.colour), dw::DeviceList(&frames.device));
+  }
   for (auto _ : state) {
-    benchmark::DoNotOptimize(undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour));
+    benchmark::DoNotOptimize(undo.AddSnapshot(0, kFrames, dw::ColourList(&frames.colour),
+                                              dw::DeviceList(&frames.device)));
   }
 }
 BENCHMARK(BM_OneSnapshotOf90Frames)->Unit(benchmark::kMicrosecond);
@@ -71,9 +76,9 @@ void BM_UndoOf90Frames(benchmark::State& state) {
   dw::TUndoControl undo(kDepth);
   for (auto _ : state) {
     state.PauseTiming();
-    undo.AddSnapshot(0, kFrames, &frames.device, &frames.colour);
+    undo.AddSnapshot(0, kFrames, dw::ColourList(&frames.colour), dw::DeviceList(&frames.device));
     state.ResumeTiming();
-    undo.UndoLast(&frames.colour, &frames.device);
+    undo.UndoLast(dw::ColourList(&frames.colour), dw::DeviceList(&frames.device));
   }
 }
 BENCHMARK(BM_UndoOf90Frames)->Unit(benchmark::kMicrosecond);

@@ -3,10 +3,17 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "core/Cfilectl.h"
+#include "core/DeviceFileStatus.h"
 
 namespace dw::cli {
 
-int RefuseCutName(const CustumFileControl& control, const std::filesystem::path& out) {
+int CheckOutputName(const std::filesystem::path& out, int& kind) {
+  CustumFileControl control;
+  kind = control.SetFileName(out);
+  if (kind == CustumFileControl::kNoDeviceFile) {
+    return Fail(kDeviceFileCannotOpen, out.string(), DeviceFileStatusText(kDeviceFileCannotOpen));
+  }
   if (control.FileName() == out) return 0;
   return Fail(kUsage, out.string(),
               "the name before the extension is longer than " +

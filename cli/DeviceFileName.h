@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
-#include "core/Cfilectl.h"
-
 namespace dw::cli {
 
-// Refuses, with the usage status, an output name that `control` took only
-// cut (a name before its extension longer than the device files take),
-// since the file written would be another than the one named; 0 when the
-// name was taken as it is.
-int RefuseCutName(const CustumFileControl& control, const std::filesystem::path& out);
+// Takes `out` as the name of the device file a command writes and sets
+// `kind` to CustumFileControl's kind of it. Returns 0, or the status of the
+// refusal once reported: a name that is no .qml or .qma name, or one the
+// device files would take only cut (a name before its extension longer than
+// they take), since the file written would be another than the one named.
+int CheckOutputName(const std::filesystem::path& out, int& kind);
 
 }  // namespace dw::cli

@@ -58,9 +58,4 @@ InputFile::Failure InputFile::FrameFailure(int number) {
       "the file is damaged or cut short from its frame " + std::to_string(bad - first + 1) + " on"};
 }
 
-int InputFile::SourceDelay() const {
-  const TFrameData* source = store_.Current();
-  return source == nullptr ? 0 : source->control.BitmapDelay;
-}
-
 }  // namespace dw::cli

@@ -49,9 +49,6 @@ class InputFile {
     std::string cause;
   };
   Failure FrameFailure(int number);
-  // The per-frame delay the decoders set on the current source's frames, in
-  // milliseconds; 0 when none was set.
-  int SourceDelay() const;
 
  private:
   DefaultFrameSource decoder_;

@@ -73,12 +73,8 @@ int Make(std::span<const std::string_view> args) {
   if (const std::string problem = ParseMakeOptions(args, options); !problem.empty()) {
     return Fail(kUsage, "make", problem);
   }
-  CustumFileControl control;
-  const int kind = control.SetFileName(options.out);
-  if (kind == CustumFileControl::kNoDeviceFile) {
-    return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
-  }
-  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
+  int kind = CustumFileControl::kNoDeviceFile;
+  if (const int refused = CheckOutputName(options.out, kind); refused != 0) return refused;
   if (kind == CustumFileControl::kPictureFile && options.frames != 1) {
     return Fail(kUsage, "make", "a .qml file holds one frame: give --frames 1 or write a .qma");
   }

@@ -1,26 +1,18 @@
 #include "cli/MakeOptions.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
+#include <span>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "cli/Commands.h"
 #include "core/engine/Raster.h"
+#include "input/MakeMethods.h"
 
 namespace dw::cli {
 
 namespace {
-
-std::optional<MakeMethod> MethodByName(std::string_view name) {
-  if (name == "move") return MakeMethod::kMovement;
-  if (name == "dissolve") return MakeMethod::kDissolve;
-  if (name == "wipe-down") return MakeMethod::kWipeDown;
-  if (name == "wipe-right") return MakeMethod::kWipeRight;
-  return std::nullopt;
-}
 
 // "X,Y,W,H" or "X,Y,W,H@F".
 std::optional<AreaOption> AreaByText(std::string_view text) {
@@ -46,90 +38,69 @@ std::optional<AreaOption> AreaByText(std::string_view text) {
   return area;
 }
 
-bool ParseSeed(std::string_view text, std::uint32_t& seed) {
-  std::uint32_t number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc{} || end != text.data() + text.size()) return false;
-  seed = number;
-  return true;
-}
+bool IsArea(std::string_view text) { return AreaByText(text).has_value(); }
 
-bool TakesValue(std::string_view arg) {
-  return IsOutputOption(arg) || arg == "--frames" || arg == "--method" || arg == "--start" ||
-         arg == "--end" || arg == "--seed";
-}
+const ValueRule kAreaRule = CheckedRule(IsArea, "X,Y,W,H or X,Y,W,H@F (W and H from 1, F from 1)");
 
-// Takes `value` for `arg`; empty on success, else what is wrong.
-std::string ParseValue(std::string_view arg, std::string_view value, MakeOptions& options) {
-  if (IsOutputOption(arg)) return ParseOutputOption(arg, value, options.output);
-  if (arg == "--frames") {
-    if (!ParseNumber(value, 1, kMaxMadeFrames, options.frames)) {
-      return "--frames takes a number from 1 to " + std::to_string(kMaxMadeFrames);
-    }
-  } else if (arg == "--method") {
-    const std::optional<MakeMethod> method = MethodByName(value);
-    if (!method) return "--method takes move, dissolve, wipe-down or wipe-right";
-    options.method = *method;
-  } else if (arg == "--seed") {
-    if (!ParseSeed(value, options.seed)) return "--seed takes a number from 0 to 4294967295";
-  } else {
-    std::optional<AreaOption> area = AreaByText(value);
-    if (!area) {
-      return std::string(arg) + " takes X,Y,W,H or X,Y,W,H@F (W and H from 1, F from 1)";
-    }
-    (arg == "--start" ? options.start : options.end) = area;
+OptionTable<MakeOptions> MakeOptionTable() {
+  OptionTable<MakeOptions> table = {
+      {{"--frames", "N",
+        "how many frames, 1 to " + std::to_string(kMaxMadeFrames) + " (default " +
+            std::to_string(MakeOptions{}.frames) + ")",
+        NumberRule("a number", 1, kMaxMadeFrames)},
+       [](const OptionValue& value, MakeOptions& options) {
+         options.frames = static_cast<int>(value.number);
+       }},
+      {{"--method", "METHOD",
+        "move (the default: panning and zooming from the one area to the other), dissolve "
+        "(random dissolve), wipe-down or wipe-right",
+        NameRule(MakeMethodNames())},
+       [](const OptionValue& value, MakeOptions& options) {
+         options.method = MakeMethodNames()[value.number].method;
+       }},
+      {{"--back", "", "there and back: the course runs back to the start"},
+       [](const OptionValue&, MakeOptions& options) { options.back = true; }},
+      {{"--start", "X,Y,W,H[@F]", "the start area, on frame F (default 1)", kAreaRule},
+       [](const OptionValue& value, MakeOptions& options) {
+         options.start = AreaByText(value.text);
+       }},
+      {{"--end", "X,Y,W,H[@F]", "the end area, on frame F (default the last)", kAreaRule},
+       [](const OptionValue& value, MakeOptions& options) {
+         options.end = AreaByText(value.text);
+       }},
+      {{"--seed", "N", "the dissolve's order, 0 to 4294967295",
+        NumberRule("a number", 0, std::numeric_limits<std::uint32_t>::max())},
+       [](const OptionValue& value, MakeOptions& options) {
+         options.seed = static_cast<std::uint32_t>(value.number);
+       }},
+  };
+  for (OptionRow<MakeOptions>& row : RowsWithin(&MakeOptions::output, OutputOptionTable())) {
+    table.push_back(std::move(row));
   }
-  return {};
+  return table;
 }
 
 }  // namespace
 
 CommandUsage MakeUsage() {
-  CommandUsage usage{
-      "make",
-      "OUT INPUT... [OPTION]...",
-      "Makes frames from a start area to an end area as the execute button of the input page "
-      "makes them, and saves them as OUT (a .qml only with --frames 1). The INPUT files form one "
-      "run of input frames in the order given; F numbers a frame of that run. An area is W x H "
-      "pixels at (X, Y) of its frame's picture; without one, the largest of the panel view's "
-      "proportions centred in the frame. The effect is applied to all frames once they are made, "
-      "as the effects page applies it.",
-      {
-          {"--frames", "N",
-           "how many frames, 1 to " + std::to_string(kMaxMadeFrames) + " (default " +
-               std::to_string(MakeOptions{}.frames) + ")"},
-          {"--method", "METHOD",
-           "move (the default: panning and zooming from the one area to the other), dissolve "
-           "(random dissolve), wipe-down or wipe-right"},
-          {"--back", "", "there and back: the course runs back to the start"},
-          {"--start", "X,Y,W,H[@F]", "the start area, on frame F (default 1)"},
-          {"--end", "X,Y,W,H[@F]", "the end area, on frame F (default the last)"},
-          {"--seed", "N", "the dissolve's order, 0 to 4294967295"},
-      }};
-  for (OptionUsage& option : OutputOptionUsage()) usage.options.push_back(std::move(option));
-  return usage;
+  return UsageOf("make", "OUT INPUT... [OPTION]...",
+                 "Makes frames from a start area to an end area as the execute button of the input "
+                 "page makes them, and saves them as OUT (a .qml only with --frames 1). The INPUT "
+                 "files form one run of input frames in the order given; F numbers a frame of "
+                 "that run. An area is W x H pixels at (X, Y) of its frame's picture; without "
+                 "one, the largest of the panel view's proportions centred in the frame. The "
+                 "effect is applied to all frames once they are made, as the effects page "
+                 "applies it.",
+                 MakeOptionTable());
 }
 
 std::string ParseMakeOptions(std::span<const std::string_view> args, MakeOptions& options) {
-  std::vector<std::string_view> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "--back") {
-      options.back = true;
-    } else if (TakesValue(arg)) {
-      if (i + 1 == args.size()) return std::string(arg) + " needs a value";
-      if (std::string problem = ParseValue(arg, args[++i], options); !problem.empty()) {
-        return problem;
-      }
-    } else if (arg.starts_with("--")) {
-      return "unknown option " + std::string(arg);
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() < 2) return "expects an output file and at least one input file";
-  options.out = positional.front();
-  options.inputs.assign(positional.begin() + 1, positional.end());
+  const ParsedCommand parsed = ParseCommand(MakeUsage(), args);
+  if (!parsed.problem.empty()) return parsed.problem;
+  TakeOptions(MakeOptionTable(), parsed, options);
+  if (parsed.positional.size() < 2) return "expects an output file and at least one input file";
+  options.out = parsed.positional.front();
+  options.inputs.assign(parsed.positional.begin() + 1, parsed.positional.end());
   return {};
 }
 

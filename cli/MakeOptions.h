@@ -26,7 +26,7 @@ struct MakeOptions {
   std::string out;
   std::vector<std::string> inputs;
   int frames = 30;
-  MakeMethod method = MakeMethod::kMovement;
+  MakeMethod method = MakeMethodNames().front().method;
   bool back = false;
   // Unset: the default area on the first (start) or last (end) frame.
   std::optional<AreaOption> start;

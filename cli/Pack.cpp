@@ -1,16 +1,20 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/DeviceFileName.h"
-#include "cli/InputFile.h"
+#include "cli/FirstInputFrame.h"
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
 #include "core/DeviceFileStatus.h"
+#include "core/DitherMethods.h"
 #include "core/FileAccess.h"
+#include "core/InOrder.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/UsableCores.h"
 #include "core/engine/Resize.h"
 #include "edit/ApplyEffect.h"
 #include "edit/OutputFrames.h"
@@ -25,37 +29,100 @@ struct PackOptions {
   OutputOptions output;
 };
 
+OptionTable<PackOptions> PackOptionTable() {
+  return RowsWithin(&PackOptions::output, OutputOptionTable());
+}
+
 // Returns an empty string on success, else what is wrong with the arguments.
 std::string ParseOptions(std::span<const std::string_view> args, PackOptions& options) {
-  std::vector<std::string_view> positional;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (IsOutputOption(arg)) {
-      if (i + 1 == args.size()) return std::string(arg) + " needs a value";
-      if (std::string problem = ParseOutputOption(arg, args[++i], options.output);
-          !problem.empty()) {
-        return problem;
-      }
-    } else if (arg.starts_with("--")) {
-      return "unknown option " + std::string(arg);
-    } else {
-      positional.push_back(arg);
-    }
-  }
-  if (positional.size() < 2) return "expects an output file and at least one picture";
-  options.out = positional.front();
-  options.pictures.assign(positional.begin() + 1, positional.end());
+  const ParsedCommand parsed = ParseCommand(PackUsage(), args);
+  if (!parsed.problem.empty()) return parsed.problem;
+  TakeOptions(PackOptionTable(), parsed, options);
+  if (parsed.positional.size() < 2) return "expects an output file and at least one picture";
+  options.out = parsed.positional.front();
+  options.pictures.assign(parsed.positional.begin() + 1, parsed.positional.end());
   return {};
+}
+
+// A picture sized to the panel and edited, or why it gives none.
+struct PackedPicture {
+  int status = 0;
+  std::string cause;
+  Raster edited;
+  Raster device;
+};
+
+PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
+  // A picture that is not there counts as one that gives no picture.
+  if (AccessOf(name) == FileAccess::kMissing) {
+    return {kInputNoPicture, "the file does not exist", {}, {}};
+  }
+  // Frame 1 alone: a video's window of frames is not decoded for it.
+  const FirstInputFrame first = ReadFirstInputFrame(name);
+  if (first.status != kInputOk) return {first.status, std::string(first.cause), {}, {}};
+  const PanelProfile profile;
+  const Raster sized = Resize(first.picture, profile.Width, profile.Height);
+  return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {}};
+}
+
+// Pictures decoded side by side: each holds a whole decoded photo, so more
+// cores than the decoders' own pool uses would cost memory for little gain.
+constexpr int kMostPackWorkers = 8;
+
+// Adds the pictures to `frames` in their order, read, sized and edited on
+// every core (up to kMostPackWorkers); steady dithering, which reads the device frame before, reduces
+// them here one after the other. Returns 0, or the status of the first
+// picture that gives none, reported.
+int PackPictures(const PackOptions& options, OutputFrames& frames) {
+  const bool inOrder = NeedsFrameBefore(options.output.dither);
+  const int count = static_cast<int>(options.pictures.size());
+  int workers = std::min(UsableCores(), kMostPackWorkers);
+  int taken = 0;
+  for (;;) {
+    const int from = taken;
+    bool again = false;
+    int failed = 0;
+    InOrder(
+        count - from, workers,
+        [&](int i) {
+          PackedPicture packed =
+              Prepare(options.pictures[static_cast<std::size_t>(from + i)], options.output);
+          if (!inOrder) packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither);
+          return packed;
+        },
+        [&](int, PackedPicture&& packed) {
+          if (packed.status != 0) {
+            // Beside the others it may have failed for their memory: it is
+            // read again alone, and those after it one after the other, so
+            // that a failure is the one a single core meets.
+            again = workers > 1;
+            if (!again) {
+              failed = Fail(packed.status, options.pictures[static_cast<std::size_t>(taken)],
+                            packed.cause);
+            }
+            return false;
+          }
+          if (inOrder) {
+            packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither,
+                                                 frames.DeviceFrameBefore(frames.Count()));
+          }
+          frames.Insert(-1, std::move(packed.edited), std::move(packed.device));
+          ++taken;
+          return true;
+        });
+    if (!again) return failed;
+    workers = 1;
+  }
 }
 
 }  // namespace
 
 CommandUsage PackUsage() {
-  return {"pack", "OUT PICTURE... [OPTION]...",
-          "Resizes the pictures to the panel, gives them the effect, reduces them to the four "
-          "levels and saves them as OUT, a .qma animation or a .qml picture of the first one. "
-          "A PICTURE is any input file; a video gives its first frame.",
-          OutputOptionUsage()};
+  return UsageOf("pack", "OUT PICTURE... [OPTION]...",
+                 "Resizes the pictures to the panel, gives them the effect, reduces them to the "
+                 "four levels and saves them as OUT, a .qma animation or a .qml picture of the "
+                 "first one. A PICTURE is any input file; a video gives its first frame.",
+                 PackOptionTable());
 }
 
 int Pack(std::span<const std::string_view> args) {
@@ -63,12 +130,8 @@ int Pack(std::span<const std::string_view> args) {
   if (const std::string problem = ParseOptions(args, options); !problem.empty()) {
     return Fail(kUsage, "pack", problem);
   }
-  CustumFileControl control;
-  const int kind = control.SetFileName(options.out);
-  if (kind == CustumFileControl::kNoDeviceFile) {
-    return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
-  }
-  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
+  int kind = CustumFileControl::kNoDeviceFile;
+  if (const int refused = CheckOutputName(options.out, kind); refused != 0) return refused;
   if (kind == CustumFileControl::kPictureFile) options.pictures.resize(1);
   if (options.pictures.size() > static_cast<std::size_t>(OutputFrames::kMaxFrames)) {
     return Fail(
@@ -76,26 +139,8 @@ int Pack(std::span<const std::string_view> args) {
         "an animation holds at most " + std::to_string(OutputFrames::kMaxFrames) + " frames");
   }
 
-  const PanelProfile profile;
   OutputFrames frames;
-  for (const std::string& name : options.pictures) {
-    // A picture that is not there counts as one that gives no picture.
-    if (AccessOf(name) == FileAccess::kMissing) {
-      return Fail(kInputNoPicture, name, "the file does not exist");
-    }
-    InputFile input;
-    if (const int status = input.Open(name); status != 0) {
-      return Fail(status, name, input.Cause());
-    }
-    const Raster picture = input.Frame(1);
-    if (picture.Empty()) return Fail(kInputNoPicture, name, InputStatusText(kInputNoPicture));
-    const Raster sized = Resize(picture, profile.Width, profile.Height);
-    Raster edited =
-        ApplyEffect(sized, options.output.effect.value_or(Effect::kNone), options.output.strength);
-    Raster device = ReduceToDeviceLevels(edited, options.output.dither,
-                                         frames.DeviceFrameBefore(frames.Count()));
-    frames.Insert(-1, std::move(edited), std::move(device));
-  }
+  if (const int failed = PackPictures(options, frames); failed != 0) return failed;
   frames.SetColorCode(static_cast<BackgroundColorCode>(options.output.code));
   const DeviceFileStatus status = frames.Save(options.out);
   if (status != kDeviceFileOk) return Fail(status, options.out, DeviceFileStatusText(status));

@@ -1,7 +1,8 @@
 #include <cstdio>
+#include <string>
 
 #include "cli/Commands.h"
-#include "cli/InputFile.h"
+#include "cli/FirstInputFrame.h"
 #include "input/decode/EngineLoader.h"
 #include "input/decode/InputKind.h"
 
@@ -9,21 +10,14 @@ namespace dw::cli {
 
 namespace {
 
-// The kind as the first line names it.
-const char* KindName(InputKind kind) {
-  switch (kind) {
-    case InputKind::kBmp:
-      return "bmp";
-    case InputKind::kJpg:
-      return "jpg";
-    case InputKind::kPng:
-      return "png";
-    case InputKind::kAvi:
-      return "avi";
-    case InputKind::kEngine:
-      break;
+// "bmp|jpg|...": the first line's kinds.
+std::string KindNames() {
+  std::string names;
+  for (const InputKindInfo& kind : InputKinds()) {
+    if (!names.empty()) names += '|';
+    names += kind.probeName;
   }
-  return "engine";
+  return names;
 }
 
 }  // namespace
@@ -31,28 +25,24 @@ const char* KindName(InputKind kind) {
 CommandUsage ProbeUsage() {
   return {"probe",
           "FILE",
-          "Prints an input file's lines \"kind: bmp|jpg|png|avi|engine\" (by the lower-cased "
-          "extension; engine is FFmpeg's loader), \"frames: N\", \"size: WxH\" of frame 1 "
-          "and, for video, \"delay: MS ms\" or \"delay: unknown\".",
+          "Prints an input file's lines \"kind: " + KindNames() +
+              "\" (by the lower-cased extension; engine is FFmpeg's loader), \"frames: N\", "
+              "\"size: WxH\" of frame 1 and, for video, \"delay: MS ms\" or \"delay: unknown\".",
           {}};
 }
 
 int Probe(std::span<const std::string_view> args) {
   if (args.size() != 1) return Fail(kUsage, "probe", "expects one input file");
   const std::filesystem::path file(args[0]);
-  InputFile input;
-  if (const int status = input.Open(file); status != kInputOk) {
-    return Fail(status, file.string(), input.Cause());
-  }
-  const Raster first = input.Frame(1);
-  if (first.Empty()) return Fail(kInputNoPicture, file.string(), InputStatusText(kInputNoPicture));
+  const FirstInputFrame probe = ReadFirstInputFrame(file);
+  if (probe.status != kInputOk) return Fail(probe.status, file.string(), probe.cause);
 
-  const InputKind kind = InputKindOf(file);
-  std::printf("kind: %s\n", KindName(kind));
-  std::printf("frames: %d\n", input.FrameCount());
-  std::printf("size: %dx%d\n", first.Width(), first.Height());
-  if (kind == InputKind::kAvi || input.FrameCount() > 1) {
-    const int delay = kind == InputKind::kAvi ? input.SourceDelay() : EngineFrameDelay(file);
+  const InputKindInfo& kind = InputKindInfoOf(file);
+  std::printf("kind: %s\n", std::string(kind.probeName).c_str());
+  std::printf("frames: %d\n", probe.frames);
+  std::printf("size: %dx%d\n", probe.picture.Width(), probe.picture.Height());
+  if (kind.kind == InputKind::kAvi || probe.frames > 1) {
+    const int delay = kind.kind == InputKind::kAvi ? probe.delay : EngineFrameDelay(file);
     if (delay > 0) {
       std::printf("delay: %d ms\n", delay);
     } else {

@@ -50,39 +50,13 @@ int TakeFrames(const TextOptions& options, const PanelProfile& panel, OutputFram
 
 }  // namespace
 
-CommandUsage TextUsage() {
-  return {"text",
-          "OUT --text STRING [OPTION]...",
-          "Burns a text into every frame of IN (or into black frames: 1 with --at, 30 with "
-          "--scroll) at a dot or scrolling across the panel, as the text page inserts it, and "
-          "saves the frames as OUT; STRING's line breaks start new lines.",
-          {{"--text", "STRING", "the text (required)"},
-           {"--font", "FAMILY", "the font family (default DotGothic16)"},
-           {"--size", "PT", "the size in whole points, 10 to 36"},
-           {"--bold", "", "bold letters"},
-           {"--italic", "", "italic letters"},
-           {"--colour", "LEVEL", "the text's level, 0 to 3 (default 3)"},
-           {"--decoration", "KIND", "plain, outline, shadow, raised or sunken"},
-           {"--decoration-colour", "LEVEL", "the decoration's level, 0 to 3 (default 0)"},
-           {"--angle", "DEG", "the turn in whole degrees, 0 to 360"},
-           {"--at", "X,Y", "the text's top left dot (default 0,0)"},
-           {"--scroll", "DIRECTION", "left, right, up or down: across the panel over the frames"},
-           {"--frames", "N", "the number of black frames, 1 to 90"},
-           {"--onto", "IN", "the .qml or .qma file whose frames take the text"},
-           {"--code", "N", "the background colour code, 0 to 63"}}};
-}
-
 int Text(std::span<const std::string_view> args) {
   TextOptions options;
   if (const std::string problem = ParseTextOptions(args, options); !problem.empty()) {
     return Fail(kUsage, "text", problem);
   }
-  CustumFileControl control;
-  const int kind = control.SetFileName(options.out);
-  if (kind == CustumFileControl::kNoDeviceFile) {
-    return Fail(kDeviceFileCannotOpen, options.out, DeviceFileStatusText(kDeviceFileCannotOpen));
-  }
-  if (const int refused = RefuseCutName(control, options.out); refused != 0) return refused;
+  int kind = CustumFileControl::kNoDeviceFile;
+  if (const int refused = CheckOutputName(options.out, kind); refused != 0) return refused;
   FontGlyphs glyphs;
   const std::vector<std::string> families = glyphs.Families();
   if (std::find(families.begin(), families.end(), options.settings.font.family) == families.end()) {

@@ -1,34 +1,41 @@
 #include "cli/TextOptions.h"
 
 #include "cli/OutputOptions.h"
+#include "cli/ParseCommand.h"
 #include "edit/OutputFrames.h"
 
 namespace dw::cli {
 
 namespace {
 
-constexpr int kMinPoints = 10;
-constexpr int kMaxPoints = 36;
 constexpr int kFullTurn = 360;
 // Far enough off the panel in either direction for any text.
 constexpr int kDotLimit = 100000;
 
-std::optional<int> DecorationByName(std::string_view name) {
-  if (name == "plain") return kTextPlain;
-  if (name == "outline") return kTextOutline;
-  if (name == "shadow") return kTextShadow;
-  if (name == "raised") return kTextRaised;
-  if (name == "sunken") return kTextSunken;
-  return std::nullopt;
-}
+struct DecorationName {
+  std::string_view name;
+  int decoration;
+};
 
-std::optional<ScrollDirection> DirectionByName(std::string_view name) {
-  if (name == "left") return ScrollDirection::kLeft;
-  if (name == "right") return ScrollDirection::kRight;
-  if (name == "up") return ScrollDirection::kUp;
-  if (name == "down") return ScrollDirection::kDown;
-  return std::nullopt;
-}
+constexpr DecorationName kDecorationNames[] = {
+    {"plain", kTextPlain},
+    {"outline", kTextOutline},
+    {"shadow", kTextShadow},
+    {"raised", kTextRaised},
+    {"sunken", kTextSunken},
+};
+
+struct DirectionName {
+  std::string_view name;
+  ScrollDirection direction;
+};
+
+constexpr DirectionName kDirectionNames[] = {
+    {"left", ScrollDirection::kLeft},
+    {"right", ScrollDirection::kRight},
+    {"up", ScrollDirection::kUp},
+    {"down", ScrollDirection::kDown},
+};
 
 std::optional<DotPosition> ParseDot(std::string_view text) {
   const std::size_t comma = text.find(',');
@@ -41,58 +48,77 @@ std::optional<DotPosition> ParseDot(std::string_view text) {
   return dot;
 }
 
-bool TakesValue(std::string_view arg) {
-  return arg == "--text" || arg == "--font" || arg == "--size" || arg == "--colour" ||
-         arg == "--decoration" || arg == "--decoration-colour" || arg == "--angle" ||
-         arg == "--at" || arg == "--scroll" || arg == "--frames" || arg == "--onto" ||
-         arg == "--code";
-}
+bool IsDot(std::string_view text) { return ParseDot(text).has_value(); }
 
-// Takes `value` for option `arg`; an empty string on success.
-std::string TakeValue(std::string_view arg, std::string_view value, TextOptions& options) {
-  TextSettings& settings = options.settings;
-  int number = 0;
-  if (arg == "--text") {
-    options.text = value;
-    settings.lines = TextLines(value);
-  } else if (arg == "--font") {
-    settings.font.family = value;
-  } else if (arg == "--size") {
-    if (!ParseNumber(value, kMinPoints, kMaxPoints, settings.font.points)) {
-      return "--size takes whole points from 10 to 36";
-    }
-  } else if (arg == "--colour" || arg == "--decoration-colour") {
-    if (!ParseNumber(value, 0, 3, number)) return std::string(arg) + " takes a level from 0 to 3";
-    (arg == "--colour" ? settings.textLevel : settings.decorationLevel) = number;
-  } else if (arg == "--decoration") {
-    const std::optional<int> decoration = DecorationByName(value);
-    if (!decoration) return "--decoration takes plain, outline, shadow, raised or sunken";
-    settings.decoration = *decoration;
-  } else if (arg == "--angle") {
-    if (!ParseNumber(value, 0, kFullTurn, settings.angle)) {
-      return "--angle takes whole degrees from 0 to 360";
-    }
-  } else if (arg == "--at") {
-    options.at = ParseDot(value);
-    if (!options.at) return "--at takes X,Y in dots";
-  } else if (arg == "--scroll") {
-    options.scroll = DirectionByName(value);
-    if (!options.scroll) return "--scroll takes left, right, up or down";
-  } else if (arg == "--frames") {
-    if (!ParseNumber(value, 1, OutputFrames::kMaxFrames, number)) {
-      return "--frames takes a number from 1 to 90";
-    }
-    options.frames = number;
-  } else if (arg == "--onto") {
-    options.onto = value;
-  } else {
-    if (!ParseNumber(value, 0, 63, number)) return "--code takes a number from 0 to 63";
-    options.code = number;
-  }
-  return {};
+OptionTable<TextOptions> TextOptionTable() {
+  return {
+      {{"--text", "STRING", "the text (required)"},
+       [](const OptionValue& value, TextOptions& options) {
+         options.text = value.text;
+         options.settings.lines = TextLines(value.text);
+       }},
+      {{"--font", "FAMILY", "the font family (default DotGothic16)"},
+       [](const OptionValue& value, TextOptions& options) {
+         options.settings.font.family = value.text;
+       }},
+      {{"--size", "PT", "the size in whole points, 6 to 36",
+        NumberRule("whole points", kMinTextPoints, kMaxTextPoints)},
+       [](const OptionValue& value, TextOptions& options) {
+         options.settings.font.points = static_cast<int>(value.number);
+       }},
+      {{"--bold", "", "bold letters"},
+       [](const OptionValue&, TextOptions& options) { options.settings.font.bold = true; }},
+      {{"--italic", "", "italic letters"},
+       [](const OptionValue&, TextOptions& options) { options.settings.font.italic = true; }},
+      {{"--colour", "LEVEL", "the text's level, 0 to 3 (default 3)", NumberRule("a level", 0, 3)},
+       [](const OptionValue& value, TextOptions& options) {
+         options.settings.textLevel = static_cast<int>(value.number);
+       }},
+      {{"--decoration", "KIND", "plain, outline, shadow, raised or sunken",
+        NameRule(kDecorationNames)},
+       [](const OptionValue& value, TextOptions& options) {
+         options.settings.decoration = kDecorationNames[value.number].decoration;
+       }},
+      {{"--decoration-colour", "LEVEL", "the decoration's level, 0 to 3 (default 0)",
+        NumberRule("a level", 0, 3)},
+       [](const OptionValue& value, TextOptions& options) {
+         options.settings.decorationLevel = static_cast<int>(value.number);
+       }},
+      {{"--angle", "DEG", "the turn in whole degrees, 0 to 360",
+        NumberRule("whole degrees", 0, kFullTurn)},
+       [](const OptionValue& value, TextOptions& options) {
+         options.settings.angle = static_cast<int>(value.number);
+       }},
+      {{"--at", "X,Y", "the text's top left dot (default 0,0)", CheckedRule(IsDot, "X,Y in dots")},
+       [](const OptionValue& value, TextOptions& options) { options.at = ParseDot(value.text); }},
+      {{"--scroll", "DIRECTION", "left, right, up or down: across the panel over the frames",
+        NameRule(kDirectionNames)},
+       [](const OptionValue& value, TextOptions& options) {
+         options.scroll = kDirectionNames[value.number].direction;
+       }},
+      {{"--frames", "N", "the number of black frames, 1 to 90",
+        NumberRule("a number", 1, OutputFrames::kMaxFrames)},
+       [](const OptionValue& value, TextOptions& options) {
+         options.frames = static_cast<int>(value.number);
+       }},
+      {{"--onto", "IN", "the .qml or .qma file whose frames take the text"},
+       [](const OptionValue& value, TextOptions& options) { options.onto = value.text; }},
+      {{"--code", "N", "the background colour code, 0 to 63", NumberRule("a number", 0, 63)},
+       [](const OptionValue& value, TextOptions& options) {
+         options.code = static_cast<int>(value.number);
+       }},
+  };
 }
 
 }  // namespace
+
+CommandUsage TextUsage() {
+  return UsageOf("text", "OUT --text STRING [OPTION]...",
+                 "Burns a text into every frame of IN (or into black frames: 1 with --at, 30 with "
+                 "--scroll) at a dot or scrolling across the panel, as the text page inserts it, "
+                 "and saves the frames as OUT; STRING's line breaks start new lines.",
+                 TextOptionTable());
+}
 
 std::string ParseTextOptions(std::span<const std::string_view> args, TextOptions& options) {
   options.settings.font.family = kDefaultTextFont;
@@ -100,27 +126,15 @@ std::string ParseTextOptions(std::span<const std::string_view> args, TextOptions
   // animation.
   options.settings.textLevel = 3;
   options.settings.decorationLevel = 0;
-  bool textGiven = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "--bold" || arg == "--italic") {
-      (arg == "--bold" ? options.settings.font.bold : options.settings.font.italic) = true;
-    } else if (TakesValue(arg)) {
-      if (i + 1 == args.size()) return std::string(arg) + " needs a value";
-      if (std::string problem = TakeValue(arg, args[++i], options); !problem.empty()) {
-        return problem;
-      }
-      textGiven = textGiven || arg == "--text";
-    } else if (arg.starts_with("--")) {
-      return "unknown option " + std::string(arg);
-    } else if (options.out.empty()) {
-      options.out = arg;
-    } else {
-      return "expects one output file, not also " + std::string(arg);
-    }
+  const ParsedCommand parsed = ParseCommand(TextUsage(), args);
+  if (!parsed.problem.empty()) return parsed.problem;
+  TakeOptions(TextOptionTable(), parsed, options);
+  for (const std::string_view argument : parsed.positional) {
+    if (!options.out.empty()) return "expects one output file, not also " + std::string(argument);
+    options.out = argument;
   }
   if (options.out.empty()) return "expects an output file";
-  if (!textGiven) return "--text is required";
+  if (!parsed.Given("--text")) return "--text is required";
   if (options.at && options.scroll) return "--at and --scroll exclude each other";
   if (options.frames && !options.onto.empty()) {
     return "--frames and --onto exclude each other: the text goes onto every frame of --onto";

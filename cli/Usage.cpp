@@ -1,5 +1,7 @@
 #include "cli/Usage.h"
 
+#include <utility>
+
 #include "shell/VersionRecord.h"
 
 namespace dw::cli {
@@ -75,11 +77,21 @@ const char kExitStatus[] =
 
 }  // namespace
 
-const OptionUsage* FindOption(const CommandUsage& usage, std::string_view name) {
-  for (const OptionUsage& option : usage.options) {
-    if (option.name == name) return &option;
+ValueRule NumberRule(std::string what, std::int64_t low, std::int64_t high) {
+  return {.kind = ValueRule::Kind::kNumber, .what = std::move(what), .low = low, .high = high};
+}
+
+ValueRule CheckedRule(bool (*check)(std::string_view value), std::string what) {
+  return {.kind = ValueRule::Kind::kChecked, .what = std::move(what), .check = check};
+}
+
+std::string NameList(std::span<const std::string> names) {
+  std::string list;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+    list += names[i];
   }
-  return nullptr;
+  return list;
 }
 
 std::string CommandHelpText(const CommandUsage& usage) {

@@ -3,25 +3,9 @@
 #include <vector>
 
 #include "core/engine/ColorPlanes.h"
+#include "core/engine/ColorRes.h"
 
 namespace dw {
-
-Dither DitherForItem(int index) {
-  switch (index) {
-    case 0:
-      return Dither::Burkes;
-    case 1:
-      return Dither::Jjn;
-    case 3:
-      return Dither::Ordered;
-    case 4:
-      return Dither::Steady;
-    default:
-      // Item 2 is "none". The list has no further items, so any other index
-      // names no method; it gets none as well.
-      return Dither::None;
-  }
-}
 
 Raster ReduceToDeviceLevels(const Raster& picture, Dither dither, const Raster& reference) {
   if (picture.Empty()) return {};

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "core/engine/ColorRes.h"
+#include "core/engine/Dither.h"
 #include "core/engine/Raster.h"
 
 namespace dw {
-
-// The dithering of item `index` of the dithering list: 0 Burkes, 1 the
-// 12-neighbour minimized average error, 2 none, 3 ordered, 4 steady.
-Dither DitherForItem(int index);
 
 // Reduces a picture to the four device levels: per pixel the largest of
 // red, green and blue, dithered to the greys 0, 85, 170, 255. The result is

@@ -7,6 +7,16 @@ namespace dw {
 
 namespace {
 
+constexpr EffectItem kEffects[] = {
+    {Effect::kNone, "none", false},
+    {Effect::kBrightness, "brightness", true},
+    {Effect::kContrast, "contrast", true},
+    {Effect::kSharpness, "sharpness", true},
+    {Effect::kInversion, "inversion", false},
+    {Effect::kNoiseFilter, "noise filter", false},
+    {Effect::kNoiseFilterAndEqualize, "noise filter and lightness equalisation", false},
+};
+
 // Equalising the lightness plane of the HLS split spreads the brightness
 // while keeping every dot's hue and saturation.
 Raster EqualizeLightness(const Raster& picture) {
@@ -17,14 +27,18 @@ Raster EqualizeLightness(const Raster& picture) {
 
 }  // namespace
 
+std::span<const EffectItem> EffectItems() { return kEffects; }
+
 Effect EffectForItem(int index) {
-  const bool known = index >= 0 && index <= static_cast<int>(Effect::kNoiseFilterAndEqualize);
-  return known ? static_cast<Effect>(index) : Effect::kNone;
+  if (index < 0 || index >= static_cast<int>(std::size(kEffects))) return Effect::kNone;
+  return kEffects[index].effect;
 }
 
 bool TakesStrength(Effect effect) {
-  return effect == Effect::kBrightness || effect == Effect::kContrast ||
-         effect == Effect::kSharpness;
+  for (const EffectItem& item : kEffects) {
+    if (item.effect == effect) return item.takesStrength;
+  }
+  return false;
 }
 
 Raster ApplyEffect(const Raster& picture, Effect effect, int strength) {

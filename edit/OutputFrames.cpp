@@ -7,6 +7,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/Cfilectl.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/engine/ColorRes.h"
 #include "edit/BurnText.h"
 
 namespace dw {
@@ -90,7 +91,7 @@ void OutputFrames::Clear(int shown) {
 void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
   const int colourIndex = colour_.BitmapListIndex();
   const int deviceIndex = device_.BitmapListIndex();
-  history_.AddSnapshot(0, Count(), &device_, &colour_);
+  history_.AddSnapshot(0, Count(), ColourList(&colour_), DeviceList(&device_));
   Changed();
   for (int i = 0; i < Count(); ++i) {
     Raster result = ApplyEffect(colour_.BitmapListItem(i), effect, strength);
@@ -104,13 +105,13 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
 std::optional<int> OutputFrames::Undo() {
   if (history_.Count() == 0) return std::nullopt;
   Changed();
-  return history_.UndoLast(&colour_, &device_);
+  return history_.UndoLast(ColourList(&colour_), DeviceList(&device_));
 }
 
 OutputStatus OutputFrames::InsertText(int index, const TextPictures& pictures, DotPosition at) {
   if (index < 0 || index >= Count()) return kOutputNoFrame;
   const int current = device_.BitmapListIndex();
-  history_.AddSnapshot(index, 1, &device_, nullptr);
+  history_.AddSnapshot(index, 1, ColourList(nullptr), DeviceList(&device_));
   Changed();
   device_.SetBitmapListIndex(current);
   Raster& frame = device_.BitmapListItem(index);
@@ -121,7 +122,7 @@ OutputStatus OutputFrames::InsertText(int index, const TextPictures& pictures, D
 void OutputFrames::InsertTextRange(int first, int last, const TextPictures& pictures,
                                    DotPosition at) {
   const int current = device_.BitmapListIndex();
-  history_.AddSnapshot(0, Count(), &device_, nullptr);
+  history_.AddSnapshot(0, Count(), ColourList(nullptr), DeviceList(&device_));
   Changed();
   device_.SetBitmapListIndex(current);
   for (int i = std::max(first - 1, 0); i < std::min(last, Count()); ++i) {

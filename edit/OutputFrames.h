@@ -8,7 +8,7 @@
 #include "core/ColorLevels.h"
 #include "core/DeviceFileStatus.h"
 #include "core/InsertPosition.h"
-#include "core/engine/ColorRes.h"
+#include "core/engine/Dither.h"
 #include "core/engine/Raster.h"
 #include "core/engine/TLead.h"
 #include "edit/ApplyEffect.h"

@@ -15,11 +15,17 @@ enum TextDecoration : int {
   kTextSunken = 4,
 };
 
+// The sizes a text may take, in points. At 6 points (8 pixels) a font drawn
+// on a grid of 8 dots shows one pixel a dot.
+inline constexpr int kMinTextPoints = 6;
+inline constexpr int kMaxTextPoints = 36;
+inline constexpr int kDefaultTextPoints = 10;
+
 // The font a text is drawn with: a family, a size in points (at 96 dpi) and
 // the ticked styles.
 struct TextFont {
   std::string family;
-  int points = 10;
+  int points = kDefaultTextPoints;
   bool bold = false;
   bool italic = false;
   bool underline = false;

@@ -59,29 +59,29 @@ std::size_t SharedBytes(const std::vector<std::shared_ptr<const Raster>>& items)
 
 }  // namespace
 
-void TUndoData::Capture(int first, int count, TLead* device, TLead* colour) {
+void TUndoData::Capture(int first, int count, ColourList colour, DeviceList device) {
   std::int64_t end = static_cast<std::int64_t>(std::max(first, 0)) + std::max(count, 0);
   first_ = std::max(first, 0);
-  for (const TLead* list : {device, colour}) {
+  for (const TLead* list : {device.list, colour.list}) {
     if (list != nullptr) end = std::min<std::int64_t>(end, list->BitmapListCount());
   }
   count_ = static_cast<int>(std::max<std::int64_t>(end - first_, 0));
-  if (device != nullptr) device_ = CopyRun(*device, first_, count_);
-  if (colour != nullptr) colour_ = CopyRun(*colour, first_, count_);
+  if (device.list != nullptr) device_ = CopyRun(*device.list, first_, count_);
+  if (colour.list != nullptr) colour_ = CopyRun(*colour.list, first_, count_);
 }
 
 void TUndoData::CaptureLists(const TLead& colour, const TLead& device, int shown) {
   lists_ = Lists{SharedItems(colour), SharedItems(device), shown};
 }
 
-std::optional<int> TUndoData::Restore(TLead* colour, TLead* device) {
+std::optional<int> TUndoData::Restore(ColourList colour, DeviceList device) {
   if (lists_) {
-    if (colour != nullptr) PutItems(lists_->colour, *colour, lists_->shown);
-    if (device != nullptr) PutItems(lists_->device, *device, lists_->shown);
+    if (colour.list != nullptr) PutItems(lists_->colour, *colour.list, lists_->shown);
+    if (device.list != nullptr) PutItems(lists_->device, *device.list, lists_->shown);
     return lists_->shown;
   }
-  if (colour_ && colour != nullptr) PutRun(*colour_, *colour, first_);
-  if (device_ && device != nullptr) PutRun(*device_, *device, first_);
+  if (colour_ && colour.list != nullptr) PutRun(*colour_, *colour.list, first_);
+  if (device_ && device.list != nullptr) PutRun(*device_, *device.list, first_);
   return std::nullopt;
 }
 
@@ -92,9 +92,9 @@ std::size_t TUndoData::Bytes() const {
 
 TUndoControl::TUndoControl(int depth) : depth_(std::max(depth, 0)) {}
 
-int TUndoControl::AddSnapshot(int first, int count, TLead* device, TLead* colour) {
+int TUndoControl::AddSnapshot(int first, int count, ColourList colour, DeviceList device) {
   TUndoData snapshot;
-  snapshot.Capture(first, count, device, colour);
+  snapshot.Capture(first, count, colour, device);
   return Push(std::move(snapshot));
 }
 
@@ -110,7 +110,7 @@ int TUndoControl::Push(TUndoData snapshot) {
   return Count();
 }
 
-std::optional<int> TUndoControl::UndoLast(TLead* colour, TLead* device) {
+std::optional<int> TUndoControl::UndoLast(ColourList colour, DeviceList device) {
   if (snapshots_.empty()) return std::nullopt;
   TUndoData newest = std::move(snapshots_.back());
   snapshots_.pop_back();

@@ -11,18 +11,29 @@
 
 namespace dw {
 
+// The two lists of the output frames a snapshot copies and puts back, a type
+// each so that one cannot be given in the other's place; a null list is not
+// kept, or not restored.
+struct ColourList {
+  explicit ColourList(TLead* list) : list(list) {}
+  TLead* list;
+};
+struct DeviceList {
+  explicit DeviceList(TLead* list) : list(list) {}
+  TLead* list;
+};
+
 // One snapshot, taken just before an editing step: copies of a run of
 // consecutive output frames, of the colour list, the device list or both; or,
 // before a step that changes the number of frames, both whole lists and the
 // frame that was shown.
 class TUndoData {
  public:
-  // Copies items first .. first + count - 1 of each list given (null: that
-  // list is not kept). The run is cut to the items every given list has, so
-  // the snapshot never claims frames that were not there. Each given list's
-  // current item is left at the last copied frame, as the editing steps
-  // that record expect.
-  void Capture(int first, int count, TLead* device, TLead* colour);
+  // Copies items first .. first + count - 1 of each list given. The run is
+  // cut to the items every given list has, so the snapshot never claims
+  // frames that were not there. Each given list's current item is left at
+  // the last copied frame, as the editing steps that record expect.
+  void Capture(int first, int count, ColourList colour, DeviceList device);
   // Keeps every picture of both lists and `shown`, the frame (0-based) shown
   // before the step. The pictures are shared with the lists, not copied: a
   // list copies a shared picture before it changes it.
@@ -32,7 +43,7 @@ class TUndoData {
   // lists replace the lists' pictures, and the frame shown before becomes
   // current in both and is returned; a run returns nothing. The copies are
   // moved out, so a snapshot is restored once.
-  std::optional<int> Restore(TLead* colour, TLead* device);
+  std::optional<int> Restore(ColourList colour, DeviceList device);
 
   // Bytes of picture data and palettes held by the copies.
   std::size_t Bytes() const;
@@ -62,17 +73,16 @@ class TUndoControl {
 
   // Takes a snapshot (TUndoData::Capture) and puts it on top; beyond the
   // depth the oldest one is dropped. Returns the number of snapshots held.
-  int AddSnapshot(int first, int count, TLead* device, TLead* colour);
+  int AddSnapshot(int first, int count, ColourList colour, DeviceList device);
   // The same with a snapshot of both whole lists (TUndoData::CaptureLists).
   int AddListsSnapshot(const TLead& colour, const TLead& device, int shown);
   // Takes the newest snapshot off and restores it into the lists; nothing
   // happens when the history is empty. The frame to show again after whole
   // lists were put back; nothing otherwise.
-  std::optional<int> UndoLast(TLead* colour, TLead* device);
+  std::optional<int> UndoLast(ColourList colour, DeviceList device);
   void Clear();
 
   int Count() const { return static_cast<int>(snapshots_.size()); }
-  int Depth() const { return depth_; }
   // Bytes of picture data held by all snapshots.
   std::size_t Bytes() const;
 

@@ -34,10 +34,9 @@ TFrameData::TFrameData(FrameSource& decoder, std::filesystem::path file, std::in
                        const TestedFrame* tested)
     : fileName(std::move(file)), decoder_(&decoder), windowBytes_(windowBytes) {
   if (tested) tested_ = *tested;
-  const InputKind kind = InputKindOf(fileName);
-  isPng = kind == InputKind::kPng;
-  frameCount =
-      kind == InputKind::kJpg || kind == InputKind::kBmp ? 1 : decoder.CountInputFrames(fileName);
+  const InputKindInfo& kind = InputKindInfoOf(fileName);
+  isPng = kind.kind == InputKind::kPng;
+  frameCount = kind.frames == InputFrameCount::kOne ? 1 : decoder.CountInputFrames(fileName);
   if (frameCount > 1 && !isPng) stream_ = decoder.OpenEngineStream(fileName);
 }
 

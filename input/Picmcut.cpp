@@ -45,24 +45,81 @@ std::vector<Raster> Wipe(const Raster& start, const Raster& end, int k, bool dow
   return frames;
 }
 
-}  // namespace
+// The start or end frame: its area cut from its own input frame; black where the cut gives nothing.
+Raster CutEnd(const CropArea& area, InputFrames& input, int width, int height) {
+  return OrBlack(CutEndArea(area, input.Frame(area.frameNumber), width, height), width, height);
+}
 
-MakeChoice MakeChoiceForItem(int m) {
-  if (m < 0) return {MakeMethod::kNone, false};
-  const bool back = (m & 1) != 0;
-  switch (m / 2) {
-    case 0:
-      return {MakeMethod::kMovement, back};
-    case 1:
-      return {MakeMethod::kDissolve, back};
-    case 2:
-      return {MakeMethod::kWipeDown, back};
-    case 3:
-      return {MakeMethod::kWipeRight, back};
-    default:
-      return {MakeMethod::kNone, back};
+// An area without a picture size takes that of input frame 1; the request
+// keeps it, so that the window keeps the sizes in its areas.
+void SizeAreasByFirstFrame(MakeRequest& request, InputFrames& input) {
+  for (CropArea* area : {&request.start, &request.end}) {
+    if (area->pictureWidth == 0 || area->pictureHeight == 0) {
+      const Raster& sized = input.Frame(1);
+      area->pictureWidth = sized.Width();
+      area->pictureHeight = sized.Height();
+    }
   }
 }
+
+// The movement's k intermediate frames, each cut from its own input frame.
+std::vector<Raster> MovementFrames(const MakeRequest& request, int k, InputFrames& input) {
+  const CropArea& start = request.start;
+  const CropArea& end = request.end;
+  std::vector<Raster> between;
+  for (const int number : MovementFrameNumbers(start.frameNumber, end.frameNumber, k)) {
+    const int step = static_cast<int>(between.size()) + 1;
+    between.push_back(OrBlack(CutBetweenAreas(start, end, step, k + 1, input.Frame(number),
+                                              request.width, request.height),
+                              request.width, request.height));
+  }
+  return between;
+}
+
+// The k intermediate frames of a method that works from the start and end pictures.
+std::vector<Raster> PictureFrames(MakeMethod method, const Raster& first, const Raster& last, int k,
+                                  std::uint32_t seed) {
+  switch (method) {
+    case MakeMethod::kDissolve:
+      return MakeDissolveFrames(first, last, k, seed);
+    case MakeMethod::kWipeDown:
+      return MakeWipeDownFrames(first, last, k);
+    case MakeMethod::kWipeRight:
+      return MakeWipeRightFrames(first, last, k);
+    case MakeMethod::kMovement:
+    case MakeMethod::kNone:
+      break;
+  }
+  return {};
+}
+
+// The frames in the order of the course. Only the dissolve's overlay is ever
+// other than black, and it comes with its frames; the start and end frames
+// have a black overlay, which adds nothing, so they go in as cut.
+std::vector<MadeFrame> RunCourse(const Course& course, const Raster& first,
+                                 std::vector<Raster> between, const Raster& last) {
+  std::vector<MadeFrame> made;
+  made.reserve(course.frames.size());
+  for (const CourseFrame& frame : course.frames) {
+    switch (frame.kind) {
+      case CourseFrame::kStart:
+        made.push_back({first});
+        break;
+      case CourseFrame::kIntermediate:
+        made.push_back({std::move(between[static_cast<std::size_t>(frame.value - 1)])});
+        break;
+      case CourseFrame::kEnd:
+        made.push_back({last});
+        break;
+      case CourseFrame::kCopy:
+        made.push_back({{}, frame.value});
+        break;
+    }
+  }
+  return made;
+}
+
+}  // namespace
 
 Course CourseOf(int frames, bool thereAndBack, bool makesIntermediate) {
   Course course;
@@ -199,75 +256,21 @@ std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input) {
       !Raster::SizeAllowed(width, height)) {
     return {};
   }
-  CropArea& start = request.start;
-  CropArea& end = request.end;
-  // Each picture is cut before the next is asked for: asking may replace it.
-  const Raster first =
-      OrBlack(CutEndArea(start, input.Frame(start.frameNumber), width, height), width, height);
-  const auto cutEnd = [&] {
-    return OrBlack(CutEndArea(end, input.Frame(end.frameNumber), width, height), width, height);
-  };
   const MakeMethod method = request.choice.method;
-  // The movement reads its input frames in order and the end frame last,
-  // so that no window of a video is decoded twice; the other methods work
-  // from the end picture.
-  Raster last = method == MakeMethod::kMovement ? Raster() : cutEnd();
   const Course course =
       CourseOf(request.frames, request.choice.thereAndBack, method != MakeMethod::kNone);
   const int k = course.intermediate;
-  std::vector<Raster> between;
-  switch (method) {
-    case MakeMethod::kMovement:
-      for (CropArea* area : {&start, &end}) {
-        if (k > 0 && (area->pictureWidth == 0 || area->pictureHeight == 0)) {
-          const Raster& sized = input.Frame(1);
-          area->pictureWidth = sized.Width();
-          area->pictureHeight = sized.Height();
-        }
-      }
-      for (const int number : MovementFrameNumbers(start.frameNumber, end.frameNumber, k)) {
-        const int step = static_cast<int>(between.size()) + 1;
-        between.push_back(
-            OrBlack(CutBetweenAreas(start, end, step, k + 1, input.Frame(number), width, height),
-                    width, height));
-      }
-      break;
-    case MakeMethod::kDissolve:
-      between = MakeDissolveFrames(first, last, k, request.seed);
-      break;
-    case MakeMethod::kWipeDown:
-      between = MakeWipeDownFrames(first, last, k);
-      break;
-    case MakeMethod::kWipeRight:
-      between = MakeWipeRightFrames(first, last, k);
-      break;
-    case MakeMethod::kNone:
-      break;
+  // Each picture is cut before the next is asked for: asking may replace it.
+  const Raster first = CutEnd(request.start, input, width, height);
+  if (method != MakeMethod::kMovement) {
+    const Raster last = CutEnd(request.end, input, width, height);
+    return RunCourse(course, first, PictureFrames(method, first, last, k, request.seed), last);
   }
-  if (method == MakeMethod::kMovement) last = cutEnd();
-
-  // Only the dissolve's overlay is ever other than black, and it comes with
-  // its frames; the start and end frames have a black overlay, which adds
-  // nothing, so they go in as cut.
-  std::vector<MadeFrame> made;
-  made.reserve(course.frames.size());
-  for (const CourseFrame& frame : course.frames) {
-    switch (frame.kind) {
-      case CourseFrame::kStart:
-        made.push_back({first});
-        break;
-      case CourseFrame::kIntermediate:
-        made.push_back({std::move(between[static_cast<std::size_t>(frame.value - 1)])});
-        break;
-      case CourseFrame::kEnd:
-        made.push_back({last});
-        break;
-      case CourseFrame::kCopy:
-        made.push_back({{}, frame.value});
-        break;
-    }
-  }
-  return made;
+  // The movement reads its input frames in order and the end frame last, so
+  // that no window of a video is decoded twice.
+  if (k > 0) SizeAreasByFirstFrame(request, input);
+  std::vector<Raster> between = MovementFrames(request, k, input);
+  return RunCourse(course, first, std::move(between), CutEnd(request.end, input, width, height));
 }
 
 }  // namespace dw

@@ -8,23 +8,12 @@
 #include "core/CropArea.h"
 #include "core/CutRegion.h"
 #include "core/engine/Raster.h"
+#include "input/MakeMethods.h"
 
 namespace dw {
 
 // Frame generation: the start and end areas turned into the frames of an
 // animation that pans and zooms, dissolves or wipes from one to the other.
-
-// The methods of the creation list by its item m: bit 0 the return trip, m / 2 the method.
-enum class MakeMethod { kMovement, kDissolve, kWipeDown, kWipeRight, kNone };
-struct MakeChoice {
-  MakeMethod method = MakeMethod::kMovement;
-  bool thereAndBack = false;
-
-  friend bool operator==(const MakeChoice&, const MakeChoice&) = default;
-};
-// Item m of the list; past 7 the method makes no intermediate frames (kNone).
-// Below 0 no item is chosen: kNone, one way.
-MakeChoice MakeChoiceForItem(int m);
 
 // The input frames a generation reads, by 1-based number across all sources, as the input store
 // gives them (the window and the CLI wrap a TFrameControl: Select(number - 1), then the current

@@ -22,11 +22,49 @@ int Clamped(std::int64_t value) {
   return static_cast<int>(std::clamp(value, -kLimit, kLimit));
 }
 
-PixelRect Place(const PixelRect& picture, const PanelProfile::Rect& rect) {
-  return {Clamped(std::int64_t{picture.left} + rect.left),
-          Clamped(std::int64_t{picture.top} + rect.top),
-          Clamped(std::int64_t{rect.right} - rect.left + 1),
-          Clamped(std::int64_t{rect.bottom} - rect.top + 1)};
+// A share of the picture's size, num / den of it (at most the whole).
+struct Scale {
+  std::int64_t num = 1;
+  std::int64_t den = 1;
+
+  std::int64_t Of(std::int64_t value) const {
+    // Rounds down for negative values too, so that adjoining edges stay
+    // adjoining.
+    const std::int64_t product = value * num;
+    return product >= 0 ? product / den : -((-product + den - 1) / den);
+  }
+};
+
+// The share a picture is shown at in the display area: the whole where it
+// fits, else the largest that fits, but never so small that the view has
+// fewer pixels a side than the frame has dots, so each dot stays at least
+// one whole pixel.
+Scale SceneScale(const PanelProfile& profile, const Raster& picture, int areaWidth,
+                 int areaHeight) {
+  const std::int64_t width = picture.Width();
+  const std::int64_t height = picture.Height();
+  if (width <= areaWidth && height <= areaHeight) return {};
+  Scale scale = std::int64_t{areaWidth} * height <= std::int64_t{areaHeight} * width
+                    ? Scale{std::max(areaWidth, 1), width}
+                    : Scale{std::max(areaHeight, 1), height};
+  const PanelProfile::Rect& view = profile.View();
+  // Kept small enough that the products below stay within 64 bits.
+  const std::int64_t viewWidth = Clamped(std::int64_t{view.right} - view.left + 1);
+  const std::int64_t viewHeight = Clamped(std::int64_t{view.bottom} - view.top + 1);
+  for (const auto& [dots, pixels] : {std::pair{std::int64_t{profile.Width}, viewWidth},
+                                     std::pair{std::int64_t{profile.Height}, viewHeight}}) {
+    if (pixels > 0 && pixels * scale.num < dots * scale.den) scale = {dots, pixels};
+  }
+  if (scale.num >= scale.den) return {};
+  return scale;
+}
+
+PixelRect Place(const PixelRect& picture, const PanelProfile::Rect& rect, const Scale& scale = {}) {
+  const std::int64_t left = scale.Of(rect.left);
+  const std::int64_t top = scale.Of(rect.top);
+  return {Clamped(picture.left + left), Clamped(picture.top + top),
+          Clamped(scale.Of(std::int64_t{rect.right} + 1) - left),
+          Clamped(scale.Of(std::int64_t{rect.bottom} + 1) - top)};
 }
 
 // The part of the rectangle that lies on a picture of width x height.
@@ -56,19 +94,27 @@ void CopyPixels(const Raster& from, int fromLeft, int fromTop, Raster& into,
 PanelScene BuildPanelScene(const PanelProfile& profile, const Raster& picture, int areaWidth,
                            int areaHeight) {
   PanelScene scene;
+  const Scale scale = SceneScale(profile, picture, areaWidth, areaHeight);
+  const int width = Clamped(scale.Of(picture.Width()));
+  const int height = Clamped(scale.Of(picture.Height()));
   // Halving by an arithmetic shift, so an odd negative difference rounds
   // down.
-  scene.picture = {(areaWidth - picture.Width()) >> 1, (areaHeight - picture.Height()) >> 1,
-                   picture.Width(), picture.Height()};
-  scene.info = Place(scene.picture, profile.Info);
-  scene.view = Place(scene.picture, profile.View());
+  scene.picture = {(areaWidth - width) >> 1, (areaHeight - height) >> 1, width, height};
+  scene.info = Place(scene.picture, profile.Info, scale);
+  scene.view = Place(scene.picture, profile.View(), scale);
 
   const PanelProfile::Rect& info = profile.Info;
-  const Raster blank(scene.info.width, scene.info.height, 24);
+  const Raster blank(Clamped(std::int64_t{info.right} - info.left + 1),
+                     Clamped(std::int64_t{info.bottom} - info.top + 1), 24);
   if (!blank.Empty()) {
     const Raster cut = Combine(blank, {0, 0, blank.Width(), blank.Height()}, picture, info.left,
                                info.top, CombineOp::Copy);
     scene.infoLevels = ReduceToDeviceLevels(cut, Dither::None);
+    if (scene.info.width != blank.Width() || scene.info.height != blank.Height()) {
+      scene.infoLevels = scene.info.width > 0 && scene.info.height > 0
+                             ? Resize(scene.infoLevels, scene.info.width, scene.info.height)
+                             : Raster();
+    }
   }
   return scene;
 }

@@ -14,14 +14,17 @@ namespace dw {
 // The panel page's scene: where the panel picture, its info area and its
 // view lie in the display area, and the info area in the device's levels.
 struct PanelScene {
-  // The picture centred in the display area; one larger than the area lies
-  // at a negative offset and is clipped.
+  // The picture centred in the display area. One larger than the area is
+  // scaled down to fit it, but no further than keeps a pixel of the view
+  // for each dot of the frame; then what still does not fit lies at a
+  // negative offset and is clipped.
   PixelRect picture;
-  // The profile's rectangles placed over the picture.
+  // The profile's rectangles placed over the picture, scaled with it.
   PixelRect info;
   PixelRect view;
   // The picture's info rectangle in the four device levels (2 bits, the
-  // device greys as palette); empty when the rectangle holds no pixel.
+  // device greys as palette) at the size it is shown; empty when the
+  // rectangle holds no pixel.
   Raster infoLevels;
 };
 

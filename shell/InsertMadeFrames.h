@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/engine/ColorRes.h"
+#include "core/engine/Dither.h"
 #include "edit/OutputFrames.h"
 #include "input/Picmcut.h"
 

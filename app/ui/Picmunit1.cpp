@@ -1,12 +1,21 @@
 #include "app/ui/Picmunit1.h"
 
+#include <QStatusBar>
+#include <QTabWidget>
 #include <utility>
 
 #include "app/ui/Application.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
 #include "core/ui/WindowColors.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
 #include "input/InputStatus.h"
+#include "input/ui/InputPage.h"
+#include "preview/ui/PanelPage.h"
+#include "shell/ui/Picmunit5.h"
 
 namespace dw {
 namespace {
@@ -103,7 +112,11 @@ void TForm1::BuildPages(QWidget* client) {
   pc->addTab(TabSheet2, QStringLiteral("     効果     "));
   pc->addTab(TabSheet3, QStringLiteral("   入力文字   "));
   pc->addTab(TabSheet4, QStringLiteral("パネルイメージ"));
-  // The panel playback keys act from every page.
+  // The panel playback keys act from every page. An edit box keeps the ones
+  // that are its own editing keys (Ctrl+A selects its text) only because the
+  // line edit accepts the shortcut override for its standard keys, before
+  // any window shortcut; a new key here that is no such key acts from the
+  // boxes too.
   addActions(TabSheet4->Actions());
 }
 

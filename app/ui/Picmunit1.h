@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QLabel>
 #include <QMainWindow>
-#include <QSlider>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QToolButton>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -19,22 +14,34 @@
 #include "core/CompressionPreview.h"
 #include "core/PanelProfile.h"
 #include "core/WindowAreas.h"
-#include "core/ui/CaptionPanel.h"
-#include "core/ui/LeadView.h"
 #include "edit/OutputFrames.h"
-#include "edit/ui/EffectsPage.h"
-#include "edit/ui/FrameStrip.h"
-#include "edit/ui/TextPage.h"
+#include "edit/ui/EffectsPageHost.h"
+#include "edit/ui/FrameStripHost.h"
+#include "edit/ui/TextPageHost.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
-#include "input/ui/InputPage.h"
-#include "preview/ui/PanelPage.h"
+#include "input/ui/InputPageHost.h"
+#include "preview/ui/PanelPageHost.h"
 #include "shell/CatalogTexts.h"
 #include "shell/ControlState.h"
-#include "shell/ui/Picmunit5.h"
 #include "shell/ui/Prompter.h"
 
+class QLabel;
+class QSlider;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+
 namespace dw {
+
+class CaptionPanel;
+class EffectsPage;
+class FrameStrip;
+class HelpMenu;
+class InputPage;
+class LeadView;
+class PanelPage;
+class TextPage;
 
 // The main window: it owns the shared state and composes the four pages,
 // the frame strip and the controls around them; each page holds its own
@@ -70,54 +77,6 @@ class TForm1 : public QMainWindow,
   // button would: device files at the end of the output frames, the others
   // as input pictures.
   void OpenFiles(const std::vector<std::filesystem::path>& files);
-
-  // The tool bar.
-  QToolButton* abbInPic;
-  QToolButton* abbDelPic;
-  QToolButton* abbInClr;
-  QToolButton* abbFLoad;
-  QToolButton* abbFSave;
-  QToolButton* abbHelp;
-  QToolButton* abbHPAccess;
-  QToolButton* abbEnd;
-  HelpMenu* PopupMenu1;
-
-  // Three logo pictures share the top right corner; Image1 is shown.
-  QLabel* Image1;
-  QLabel* Image1_2;
-  QLabel* Image1_3;
-
-  // The page control and its pages.
-  QTabWidget* pc;
-  InputPage* TabSheet1;
-  EffectsPage* TabSheet2;
-  TextPage* TabSheet3;
-  PanelPage* TabSheet4;
-
-  // The right column: the current frame in colour and in device dots...
-  CaptionPanel* Panel3;
-  CaptionPanel* Panel29;
-  CaptionPanel* Panel12;
-  LeadView* LeadColor;
-  CaptionPanel* Panel30;
-  CaptionPanel* Panel22;
-  LeadView* LeadMono;
-  // ...the frame strip...
-  FrameStrip* Panel11;
-  // ...and the background colour.
-  CaptionPanel* Panel21;
-  QLabel* Label13;
-  QSlider* tbRed;
-  QLabel* Label14;
-  QSlider* tbGreen;
-  QLabel* Label15;
-  QSlider* tbBlue;
-
-  // Panel 0 shows the start area, 1 the end area, 2 the text area; the last
-  // one the device file and whether the frames are saved.
-  QStatusBar* StatusBar1;
-  std::array<QLabel*, 3> StatusPanels;
-  QLabel* StatusFile;
 
   // The shared state: the panel and its colours, the output frames with
   // their history and colour code, the folders and pages of the settings,
@@ -220,7 +179,7 @@ class TForm1 : public QMainWindow,
   LeadView& TextPane() override;
   void ClearPanes() override;
   void EndAreaEditing() override;
-  void ShowEditedAreaAgain() override { TabSheet1->ShowEditedAreaAgain(); }
+  void ShowEditedAreaAgain() override;
   void RefreshPagePreview() override;
   void RefreshPreviews() override;
   void SelectFirstEffect() override;
@@ -239,10 +198,58 @@ class TForm1 : public QMainWindow,
   int OutputFrameCount() const override { return Output.Count(); }
   BackgroundColorCode OutputColorCode() const override { return Output.ColorCode(); }
   Raster SelectDeviceFrame(int index) override;
-  bool PanelPageActive() const override { return pc->currentWidget() == TabSheet4; }
+  bool PanelPageActive() const override;
   CropArea& TextArea() override { return Areas.text; }
   int StripFrameNumber() const override;
   FrameRangeChoice AskFrameRange(int first, int last) override;
+
+  // The tool bar.
+  QToolButton* abbInPic;
+  QToolButton* abbDelPic;
+  QToolButton* abbInClr;
+  QToolButton* abbFLoad;
+  QToolButton* abbFSave;
+  QToolButton* abbHelp;
+  QToolButton* abbHPAccess;
+  QToolButton* abbEnd;
+  HelpMenu* PopupMenu1;
+
+  // Three logo pictures share the top right corner; Image1 is shown.
+  QLabel* Image1;
+  QLabel* Image1_2;
+  QLabel* Image1_3;
+
+  // The page control and its pages.
+  QTabWidget* pc;
+  InputPage* TabSheet1;
+  EffectsPage* TabSheet2;
+  TextPage* TabSheet3;
+  PanelPage* TabSheet4;
+
+  // The right column: the current frame in colour and in device dots...
+  CaptionPanel* Panel3;
+  CaptionPanel* Panel29;
+  CaptionPanel* Panel12;
+  LeadView* LeadColor;
+  CaptionPanel* Panel30;
+  CaptionPanel* Panel22;
+  LeadView* LeadMono;
+  // ...the frame strip...
+  FrameStrip* Panel11;
+  // ...and the background colour.
+  CaptionPanel* Panel21;
+  QLabel* Label13;
+  QSlider* tbRed;
+  QLabel* Label14;
+  QSlider* tbGreen;
+  QLabel* Label15;
+  QSlider* tbBlue;
+
+  // Panel 0 shows the start area, 1 the end area, 2 the text area; the last
+  // one the device file and whether the frames are saved.
+  QStatusBar* StatusBar1;
+  std::array<QLabel*, 3> StatusPanels;
+  QLabel* StatusFile;
 
   Prompter& prompter_;
   std::filesystem::path program_;

@@ -7,8 +7,10 @@
 // so below 1 meets it.
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +18,11 @@
 
 #include "app/ui/Picmunit1.h"
 #include "bench/ui/WindowBench.h"
+#include "core/ui/LeadView.h"
+#include "input/ui/InputPage.h"
 #include "tests/support/BmpFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/ScriptedPrompter.h"
 
 namespace {
@@ -72,15 +77,17 @@ void BM_AreaDragStep(benchmark::State& state) {
   window.show();
   QCoreApplication::processEvents();
   prompter.pictureAnswers.push_back(std::vector{picture});
-  window.abbInPic->click();
-  dw::InputPage& page = *window.TabSheet1;
-  const int item = page.cbScale->findText(QString::number(zoom));
+  dw::Child<QToolButton>(window, "abbInPic")->click();
+  dw::InputPage& page = *dw::Child<dw::InputPage>(window, "TabSheet1");
+  auto* zoomList = dw::Child<QComboBox>(page, "cbScale");
+  auto* startButton = dw::Child<QToolButton>(page, "abbCutS");
+  const int item = zoomList->findText(QString::number(zoom));
   if (item < 0) {
     state.SkipWithError("the zoom list has no such zoom");
     return;
   }
-  page.cbScale->setCurrentIndex(item);
-  page.cbScaleOnChange(page.cbScale);
+  zoomList->setCurrentIndex(item);
+  page.cbScaleOnChange(zoomList);
   if (inset > 0) {
     const int shownWidth = width * zoom / 100;
     const int shownHeight = height * zoom / 100;
@@ -90,10 +97,11 @@ void BM_AreaDragStep(benchmark::State& state) {
     area.Right = shownWidth - inset;
     area.Bottom = shownHeight - inset;
   }
-  page.abbCutS->click();
+  startButton->click();
   QCoreApplication::processEvents();
 
-  dw::LeadView& view = *page.LeadIn;
+  dw::LeadView& view = *dw::Child<dw::LeadView>(page, "LeadIn");
+  const dw::LeadView& preview = *dw::Child<dw::LeadView>(window, "LeadMono");
   const dw::CropArea& area = window.Areas.start;
   const QPoint grab(static_cast<int>(view.Lead().DstLeft) + (area.Left + area.Right) / 2,
                     static_cast<int>(view.Lead().DstTop) + (area.Top + area.Bottom) / 2);
@@ -107,13 +115,13 @@ void BM_AreaDragStep(benchmark::State& state) {
     const Clock::time_point begin = Clock::now();
     Send(view, QEvent::MouseMove, at, Qt::LeftButton);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(window.LeadMono->Lead().Bitmap().Data());
+    benchmark::DoNotOptimize(preview.Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());
   }
   Send(view, QEvent::MouseButtonRelease, grab, Qt::NoButton);
-  page.abbCutS->click();
+  startButton->click();
   dw::bench::ReportMedian(state, times, goalSeconds);
 }
 BENCHMARK(BM_AreaDragStep)

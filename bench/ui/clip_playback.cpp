@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QSlider>
 #include <QTimer>
+#include <QToolButton>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
@@ -33,6 +34,7 @@
 #include "core/PictureMemory.h"
 #include "input/ui/InputPage.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/ScriptedPrompter.h"
 
 namespace {
@@ -102,9 +104,12 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
     window.show();
     QCoreApplication::processEvents();
     prompter.pictureAnswers.push_back(std::vector<fs::path>{*file});
-    window.abbInPic->click();
-    dw::InputPage& page = *window.TabSheet1;
-    const int frames = page.tbInFrame->maximum();
+    dw::Child<QToolButton>(window, "abbInPic")->click();
+    dw::InputPage& page = *dw::Child<dw::InputPage>(window, "TabSheet1");
+    auto* frameBar = dw::Child<QSlider>(page, "tbInFrame");
+    auto* playTimer = dw::Child<QTimer>(page, "TimerIn");
+    auto* playButton = dw::Child<QToolButton>(page, "abbInFramePlay");
+    const int frames = frameBar->maximum();
     if (window.FrameControl.TotalFrames() == 0 || frames < 2) {
       state.SkipWithError("the clip was not added");
       return;
@@ -112,16 +117,15 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
     QCoreApplication::processEvents();
     // Connected after the page's own handler: the time a frame was shown.
     std::vector<Clock::time_point> times;
-    QObject::connect(page.tbInFrame, &QSlider::valueChanged,
-                     [&times] { times.push_back(Clock::now()); });
+    QObject::connect(frameBar, &QSlider::valueChanged, [&times] { times.push_back(Clock::now()); });
     QEventLoop loop;
     QTimer ended;
     QObject::connect(&ended, &QTimer::timeout, [&] {
-      if (!page.TimerIn->isActive()) loop.quit();
+      if (!playTimer->isActive()) loop.quit();
     });
     ended.start(20);
     const Clock::time_point pressed = Clock::now();
-    page.abbInFramePlay->click();
+    playButton->click();
     loop.exec();
     if (times.size() + 1 != static_cast<std::size_t>(frames)) {
       state.SkipWithError("playback did not show every frame");

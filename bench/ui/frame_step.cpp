@@ -5,14 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QSlider>
+#include <QToolButton>
 #include <chrono>
 #include <vector>
 
 #include "app/ui/Picmunit1.h"
 #include "bench/ui/WindowBench.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/ui/LeadView.h"
+#include "edit/ui/FrameStrip.h"
 #include "shell/ControlState.h"
 #include "shell/ui/QtPrompter.h"
+#include "tests/support/ui/Child.h"
 
 namespace {
 
@@ -30,11 +35,14 @@ void BM_FrameStep(benchmark::State& state) {
     const dw::Raster colour = dw::bench::BusyPanelFrame(i);
     window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
-  dw::FrameStrip& strip = *window.Panel11;
+  dw::FrameStrip& strip = *dw::Child<dw::FrameStrip>(window, "Panel11");
+  auto* frameBar = dw::Child<QSlider>(strip, "tbOutPre");
+  auto* nextButton = dw::Child<QToolButton>(strip, "abbOutPreNext");
+  const dw::LeadView& preview = *dw::Child<dw::LeadView>(window, "LeadMono");
   strip.UpdateFrameCount();
   window.SetControlState(dw::kStateOutputFrames);
-  strip.tbOutPre->setValue(1);
-  if (!strip.abbOutPreNext->isEnabled()) {
+  frameBar->setValue(1);
+  if (!nextButton->isEnabled()) {
     state.SkipWithError("the Next button stayed disabled");
     return;
   }
@@ -43,14 +51,14 @@ void BM_FrameStep(benchmark::State& state) {
   std::vector<double> times;
   for (auto _ : state) {
     // At the end the strip goes back to the start, outside the measurement.
-    if (strip.tbOutPre->value() == kFrames) {
-      strip.tbOutPre->setValue(1);
+    if (frameBar->value() == kFrames) {
+      frameBar->setValue(1);
       QCoreApplication::processEvents();
     }
     const Clock::time_point begin = Clock::now();
-    strip.abbOutPreNext->click();
+    nextButton->click();
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(window.LeadMono->Lead().Bitmap().Data());
+    benchmark::DoNotOptimize(preview.Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());

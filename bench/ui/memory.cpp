@@ -22,7 +22,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSlider>
 #include <QTimer>
+#include <QToolButton>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +39,8 @@
 #include "bench/FfmpegClips.h"
 #include "bench/InputBench.h"
 #include "core/PictureMemory.h"
+#include "input/ui/InputPage.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/ScriptedPrompter.h"
 
 extern char** environ;
@@ -94,36 +98,38 @@ int RunWindowCase(std::string_view name, const fs::path& clip) {
 
   dw::bench::ResetPeak();
   prompter.pictureAnswers.push_back(std::vector<fs::path>{clip});
-  window.abbInPic->click();
+  dw::Child<QToolButton>(window, "abbInPic")->click();
   QCoreApplication::processEvents();
   if (window.FrameControl.TotalFrames() == 0) return 1;
   Print("added_peak_MB", MB(dw::bench::StatusBytes("VmHWM")));
   Print("added_MB", MB(dw::bench::StatusBytes("VmRSS")));
 
-  dw::InputPage& page = *window.TabSheet1;
+  const dw::InputPage& page = *dw::Child<dw::InputPage>(window, "TabSheet1");
+  auto* frameBar = dw::Child<QSlider>(page, "tbInFrame");
+  auto* playTimer = dw::Child<QTimer>(page, "TimerIn");
   dw::bench::ResetPeak();
   QElapsedTimer playing;
   playing.start();
-  page.abbInFramePlay->click();
+  dw::Child<QToolButton>(page, "abbInFramePlay")->click();
   if (name == "long") {
     const auto minute = [&](int m) {
-      RunUntil([&] { return playing.elapsed() >= m * 60'000 || !page.TimerIn->isActive(); });
+      RunUntil([&] { return playing.elapsed() >= m * 60'000 || !playTimer->isActive(); });
     };
     minute(1);
     Print("minute1_MB", MB(dw::bench::StatusBytes("VmRSS")));
     minute(4);
     Print("minute4_MB", MB(dw::bench::StatusBytes("VmRSS")));
-    Print("frame_reached", page.tbInFrame->value());
-    page.abbInFrameStop->click();
+    Print("frame_reached", frameBar->value());
+    dw::Child<QToolButton>(page, "abbInFrameStop")->click();
     return 0;
   }
-  RunUntil([&] { return !page.TimerIn->isActive(); });
+  RunUntil([&] { return !playTimer->isActive(); });
   Print("played_peak_MB", MB(dw::bench::StatusBytes("VmHWM")));
   Print("played_MB", MB(dw::bench::StatusBytes("VmRSS")));
   Print("played_s", playing.elapsed() / 1000.0);
-  Print("frame_reached", page.tbInFrame->value());
+  Print("frame_reached", frameBar->value());
 
-  window.abbInClr->click();
+  dw::Child<QToolButton>(window, "abbInClr")->click();
   QCoreApplication::processEvents();
   Print("removed_MB", MB(dw::bench::StatusBytes("VmRSS")));
   return 0;

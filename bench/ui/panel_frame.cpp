@@ -6,15 +6,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QSlider>
+#include <QTabWidget>
 #include <chrono>
 #include <vector>
 
 #include "app/ui/Picmunit1.h"
 #include "bench/ui/WindowBench.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/ui/LeadView.h"
+#include "edit/ui/FrameStrip.h"
+#include "preview/ui/PanelPage.h"
 #include "shell/ControlState.h"
 #include "shell/ui/QtPrompter.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ui/Child.h"
 
 namespace {
 
@@ -32,11 +38,13 @@ void BM_PanelFrame(benchmark::State& state) {
     const dw::Raster colour = dw::test::BusyPicture(160, 54, 0, 255, static_cast<unsigned>(i + 1));
     window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
-  window.Panel11->UpdateFrameCount();
+  dw::Child<dw::FrameStrip>(window, "Panel11")->UpdateFrameCount();
   window.SetControlState(dw::kStateOutputFrames);
-  dw::PanelPage& page = *window.TabSheet4;
-  window.pc->setCurrentWidget(&page);
-  if (page.LeadImage->isHidden()) {
+  dw::PanelPage& page = *dw::Child<dw::PanelPage>(window, "TabSheet4");
+  auto* view = dw::Child<dw::LeadView>(page, "LeadImage");
+  auto* frameBar = dw::Child<QSlider>(page, "tbPanel");
+  dw::Child<QTabWidget>(window, "pc")->setCurrentWidget(&page);
+  if (view->isHidden()) {
     state.SkipWithError("the shipped panel picture was not found");
     return;
   }
@@ -44,11 +52,11 @@ void BM_PanelFrame(benchmark::State& state) {
 
   std::vector<double> times;
   for (auto _ : state) {
-    const int next = page.tbPanel->value() == kFrames ? 1 : page.tbPanel->value() + 1;
+    const int next = frameBar->value() == kFrames ? 1 : frameBar->value() + 1;
     const Clock::time_point begin = Clock::now();
-    page.tbPanel->setValue(next);
+    frameBar->setValue(next);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(page.LeadImage->Lead().Bitmap().Data());
+    benchmark::DoNotOptimize(view->Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());

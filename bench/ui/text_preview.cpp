@@ -6,7 +6,11 @@
 // it.
 #include <benchmark/benchmark.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabWidget>
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -14,8 +18,13 @@
 #include "app/ui/Picmunit1.h"
 #include "bench/ui/WindowBench.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/UpDown.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
 #include "shell/ControlState.h"
 #include "shell/ui/QtPrompter.h"
+#include "tests/support/ui/Child.h"
 
 namespace {
 
@@ -25,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 
 // Times `step` on the text page of a window set up as above.
 void RunOnTextPage(benchmark::State& state, double goalSeconds,
-                   const std::function<void(dw::TForm1&)>& step) {
+                   const std::function<void(dw::TextPage&)>& step) {
   dw::QtPrompter prompter;
   dw::TForm1 window(prompter);
   window.show();
@@ -34,14 +43,19 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
     const dw::Raster colour = dw::bench::BusyPanelFrame(i);
     window.Output.Insert(-1, colour, dw::ReduceToDeviceLevels(colour, dw::Dither::Burkes));
   }
-  window.Panel11->UpdateFrameCount();
+  dw::Child<dw::FrameStrip>(window, "Panel11")->UpdateFrameCount();
   window.SetControlState(dw::kStateOutputFrames);
-  window.pc->setCurrentWidget(window.TabSheet3);
-  dw::TextPage& page = *window.TabSheet3;
-  page.Memo1->setPlainText(QStringLiteral("ドット\nDots 16\n文字"));
-  page.udFont->setValue(36);
-  page.cbFEffect->setCurrentIndex(1);
-  page.tbFontAngle->setValue(45);
+  dw::TextPage& page = *dw::Child<dw::TextPage>(window, "TabSheet3");
+  dw::Child<QTabWidget>(window, "pc")->setCurrentWidget(&page);
+  auto* memo = dw::Child<QPlainTextEdit>(page, "Memo1");
+  auto* sizeUpDown = dw::Child<dw::UpDown>(page, "udFont");
+  auto* decorationList = dw::Child<QComboBox>(page, "cbFEffect");
+  auto* angleBar = dw::Child<QSlider>(page, "tbFontAngle");
+  auto* view = dw::Child<dw::LeadView>(page, "LeadFont");
+  memo->setPlainText(QStringLiteral("ドット\nDots 16\n文字"));
+  sizeUpDown->setValue(36);
+  decorationList->setCurrentIndex(1);
+  angleBar->setValue(45);
   QCoreApplication::processEvents();
   if (page.RenderedText().text.Width() < 100) {
     state.SkipWithError("the text did not render");
@@ -51,9 +65,9 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
   std::vector<double> times;
   for (auto _ : state) {
     const Clock::time_point begin = Clock::now();
-    step(window);
+    step(page);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(page.LeadFont->Lead().Bitmap().Data());
+    benchmark::DoNotOptimize(view->Lead().Bitmap().Data());
     const std::chrono::duration<double> elapsed = Clock::now() - begin;
     state.SetIterationTime(elapsed.count());
     times.push_back(elapsed.count());
@@ -62,13 +76,12 @@ void RunOnTextPage(benchmark::State& state, double goalSeconds,
 }
 
 void BM_TextPreview(benchmark::State& state) {
-  RunOnTextPage(state, 0.003, [](dw::TForm1& window) { window.TabSheet3->DrawFont(); });
+  RunOnTextPage(state, 0.003, [](dw::TextPage& page) { page.DrawFont(); });
 }
 BENCHMARK(BM_TextPreview)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_InsertTextInto90Frames(benchmark::State& state) {
-  RunOnTextPage(state, 0.040,
-                [](dw::TForm1& window) { window.TabSheet3->InsertTextRange(1, kFrames); });
+  RunOnTextPage(state, 0.040, [](dw::TextPage& page) { page.InsertTextRange(1, kFrames); });
 }
 BENCHMARK(BM_InsertTextInto90Frames)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -2,22 +2,10 @@
 
 #include <vector>
 
+#include "core/engine/Dither.h"
 #include "core/engine/Raster.h"
 
 namespace dw {
-
-// Dithering methods of the engine's colour reduction.
-enum class Dither {
-  None = 0,     // nearest palette entry
-  Burkes = 3,   // Burkes error diffusion
-  Jjn = 6,      // minimized average error over 12 neighbours (weights / 48)
-  Ordered = 7,  // ordered dither with a Bayer matrix
-  // Burkes error diffusion that keeps a pixel's entry from the frame before
-  // where its value lies close to it and that frame still shows the
-  // picture's tone around it, so that noise does not make still video
-  // shimmer while moving video keeps its tones (SteadyLimits)
-  Steady = 8,
-};
 
 // Widens any picture to 24 bits through its palette (engine flags 0 or 4).
 Raster ToRgb24(const Raster& source);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/engine/ChannelPlane.h"
-#include "core/engine/ColorRes.h"
+#include "core/engine/Dither.h"
 #include "core/engine/Raster.h"
 
 namespace dw {

@@ -15,10 +15,6 @@ int ToPixels(float value) {
   return static_cast<int>(value);
 }
 
-PixelRect ToPixelRect(float left, float top, float width, float height) {
-  return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
-}
-
 int NearestSourceIndex(int i, int from, int to) {
   return static_cast<int>((2 * std::int64_t{i} + 1) * from / (2 * std::int64_t{to}));
 }

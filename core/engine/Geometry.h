@@ -15,7 +15,6 @@ struct PixelRect {
 // Engine sizes and positions are floats; every place that needs whole pixels
 // truncates toward zero through this one helper.
 int ToPixels(float value);
-PixelRect ToPixelRect(float left, float top, float width, float height);
 
 // The engine's plain resize of `from` pixels to `to` along one axis: the
 // source pixel under the centre of target pixel i; a centre lying exactly on

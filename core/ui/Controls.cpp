@@ -74,6 +74,10 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& geometry
   return Place(new QComboBox(parent), name, geometry);
 }
 
+void SelectItem(QComboBox& list, int index) {
+  list.setCurrentIndex(index < list.count() ? index : -1);
+}
+
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry,
                         const QString& caption) {
   return Place(new QCheckBox(caption, parent), name, geometry);

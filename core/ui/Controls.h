@@ -52,6 +52,10 @@ void FollowFrameCount(QSlider& bar, int frames);
 // A drop-down list; it gets its items from the catalog.
 QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& geometry);
 
+// Selects item `index` of a list; a list without that item is left without a
+// selection (a combo box selects its first item by itself as items arrive).
+void SelectItem(QComboBox& list, int index);
+
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QRect& geometry,
                         const QString& caption);
 

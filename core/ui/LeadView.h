@@ -45,7 +45,6 @@ class LeadView : public QWidget {
   // range, and repaints.
   void SetOrigin(float left, float top);
 
-  QColor BackColor() const { return backColor_; }
   void SetBackColor(const QColor& colour);
 
   void SetDrawPen(const QColor& colour, int width);

@@ -1,6 +1,13 @@
 #include "core/ui/PlayerButtons.h"
 
+#include <QTimer>
+#include <QToolButton>
+
 namespace dw {
+
+PlayerState PlayerButtons::State() const {
+  return {play_->isChecked(), pause_->isChecked(), restart_};
+}
 
 void PlayerButtons::Apply(const PlayerStep& step) {
   play_->setChecked(step.state.playing);

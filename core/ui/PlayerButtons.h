@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QTimer>
-#include <QToolButton>
-
 #include "core/Playback.h"
+
+class QTimer;
+class QToolButton;
 
 namespace dw {
 
@@ -16,7 +16,7 @@ class PlayerButtons {
   PlayerButtons(QToolButton& play, QToolButton& pause, QTimer& timer)
       : play_(&play), pause_(&pause), timer_(&timer) {}
 
-  PlayerState State() const { return {play_->isChecked(), pause_->isChecked(), restart_}; }
+  PlayerState State() const;
   // Sets the buttons and the flag to the step's state and starts or stops
   // the timer; the page makes the step's move itself.
   void Apply(const PlayerStep& step);

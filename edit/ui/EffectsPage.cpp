@@ -4,8 +4,11 @@
 
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
+#include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
 #include "core/ui/ShowInPane.h"
 #include "core/ui/WindowColors.h"
 
@@ -30,6 +33,7 @@ EffectsPage::EffectsPage(QWidget* parent) : QWidget(parent) {
   BuildPreview();
   BuildEffectControls();
   BuildHiddenControls();
+  connect(abbUndo, &QToolButton::clicked, this, &EffectsPage::UndoClicked);
 }
 
 void EffectsPage::BuildPreview() {
@@ -88,6 +92,21 @@ void EffectsPage::SetHost(EffectsPageHost& host) {
   connect(cbDither, &QComboBox::activated, this, &EffectsPage::cbDitherOnChange);
   connect(abbDesideEfA, &QToolButton::clicked, this, &EffectsPage::abbDesideEfAClick);
 }
+
+int EffectsPage::EffectIndex() const { return cbEffect->currentIndex(); }
+
+void EffectsPage::SelectFirstEffect() {
+  if (cbEffect->count() > 0) cbEffect->setCurrentIndex(0);
+}
+
+void EffectsPage::SelectStartItems() {
+  SelectItem(*cbEffect, 0);
+  SelectItem(*cbDither, 0);
+}
+
+bool EffectsPage::StrengthShown() const { return !tbEffect->isHidden(); }
+
+void EffectsPage::ShowStrength(bool shown) { tbEffect->setVisible(shown); }
 
 Effect EffectsPage::ChosenEffect() const { return EffectForItem(cbEffect->currentIndex()); }
 

@@ -1,18 +1,21 @@
 #pragma once
 
-#include <QComboBox>
-#include <QLabel>
-#include <QSlider>
-#include <QToolButton>
 #include <QWidget>
+#include <array>
 
-#include "core/ui/CaptionPanel.h"
-#include "core/ui/LeadView.h"
-#include "core/ui/NumberField.h"
 #include "edit/ApplyEffect.h"
 #include "edit/ui/EffectsPageHost.h"
 
+class QComboBox;
+class QLabel;
+class QSlider;
+class QToolButton;
+
 namespace dw {
+
+class CaptionPanel;
+class LeadView;
+class NumberField;
 
 // The effects page (TabSheet2): the effect preview of the current frame,
 // the effect with its strength, the dithering, undo and apply.
@@ -26,6 +29,39 @@ class EffectsPage : public QWidget {
   void SetHost(EffectsPageHost& host);
   // The dithering the list chooses, for every reduction to the device levels.
   Dither ChosenDither() const;
+
+  // The effect list's entry, and its first item selected.
+  int EffectIndex() const;
+  void SelectFirstEffect();
+  // The lists' first items: no effect and the first dithering.
+  void SelectStartItems();
+  // Whether the strength track bar is shown; showing or hiding it.
+  bool StrengthShown() const;
+  void ShowStrength(bool shown);
+  // The effect preview's panes: in colour and in device dots.
+  std::array<LeadView*, 2> Previews() const { return {LeadEfColor, LeadEfMono}; }
+
+ signals:
+  // The UNDO button was clicked.
+  void UndoClicked();
+
+ public slots:
+  // `sender` is cbEffect when the user picked an entry; any other caller
+  // keeps the strength where it is.
+  void cbEffectChange(QObject* sender);
+  // The effect preview of the current frame; it changes no frame.
+  void EffectChange();
+  void cbDitherOnChange();
+  void abbDesideEfAClick();
+  // Stores the colour track bars' code and tints the device previews with it.
+  void tbColorOnChange();
+
+ private:
+  void BuildPreview();
+  void BuildEffectControls();
+  void BuildHiddenControls();
+  // The effect the list chooses.
+  Effect ChosenEffect() const;
 
   // The effect preview: LeadEfColor in colour, LeadEfMono in device dots.
   CaptionPanel* Panel33;
@@ -56,24 +92,6 @@ class EffectsPage : public QWidget {
   NumberField* PaletteNo;
   QToolButton* abbPaletteOk;
   QToolButton* abbPaletteUndo;
-
- public slots:
-  // `sender` is cbEffect when the user picked an entry; any other caller
-  // keeps the strength where it is.
-  void cbEffectChange(QObject* sender);
-  // The effect preview of the current frame; it changes no frame.
-  void EffectChange();
-  void cbDitherOnChange();
-  void abbDesideEfAClick();
-  // Stores the colour track bars' code and tints the device previews with it.
-  void tbColorOnChange();
-
- private:
-  void BuildPreview();
-  void BuildEffectControls();
-  void BuildHiddenControls();
-  // The effect the list chooses.
-  Effect ChosenEffect() const;
 
   EffectsPageHost* host_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
 #include "core/ui/Controls.h"
+#include "core/ui/NumberField.h"
 #include "core/ui/ShowInPane.h"
 
 namespace dw {
@@ -70,9 +71,24 @@ void FrameStrip::UpdateFrameCount() {
   // Lowering the maximum below the position moves the position, which shows
   // the new last frame.
   FollowFrameCount(*tbOutPre, frames);
-  if (follower_ != nullptr) FollowFrameCount(*follower_, frames);
+  emit FrameCountChanged(frames);
   if (beyond) ShowFrameNumber(frames);
 }
+
+void FrameStrip::ShowFrame(int position) {
+  UpdateFrameCount();
+  if (tbOutPre->value() == position) {
+    ShowCurrentFrame();
+  } else {
+    tbOutPre->setValue(position);
+  }
+}
+
+int FrameStrip::Position() const { return tbOutPre->value(); }
+
+int FrameStrip::FrameNumber() const { return OutPreFrm->text().toInt(); }
+
+bool FrameStrip::Playing() const { return abbOutPrePlay->isChecked(); }
 
 void FrameStrip::tbOutPreOnChange() { ShowCurrentFrame(); }
 

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QLabel>
-#include <QSlider>
-#include <QTimer>
-#include <QToolButton>
-
 #include "core/ui/CaptionPanel.h"
-#include "core/ui/NumberField.h"
 #include "core/ui/PlayerButtons.h"
 #include "edit/ui/FrameStripHost.h"
 
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolButton;
+
 namespace dw {
+
+class NumberField;
 
 // The frame-editing box (Panel11) beside the pages: the output frame track
 // bar and number, playback, delete and clear. The track bar's position p
@@ -24,29 +25,27 @@ class FrameStrip : public CaptionPanel {
 
   // Connects the handlers; the strip works on the host's frames from then on.
   void SetHost(FrameStripHost& host);
-  // Another track bar (the panel page's) that follows the frame count.
-  void SetFollower(QSlider* follower) { follower_ = follower; }
 
-  // Makes the track bars follow the number of frames (at least 1); a
-  // position beyond it moves to the last frame.
+  // Makes the track bar follow the number of frames (at least 1) and tells
+  // it by FrameCountChanged; a position beyond it moves to the last frame.
   void UpdateFrameCount();
   // Shows frame p in both panes.
   void ShowCurrentFrame();
 
-  CaptionPanel* Panel28;
-  QSlider* tbOutPre;
-  QLabel* Label1;
-  NumberField* OutPreFrm;
-  QLabel* Label10;
-  QToolButton* abbOutPreStop;
-  QToolButton* abbOutPrePlay;
-  QToolButton* abbOutPrePause;
-  QToolButton* abbOutPreRep;
-  QToolButton* abbOutPreBack;
-  QToolButton* abbOutPreNext;
-  QToolButton* abbOutPreDel;
-  QToolButton* abbOutPreClr;
-  QTimer* TimerOutPre;
+  // The frame count followed, then frame `position` (1..n) shown: moving
+  // the track bar there shows it, and at that position already it is shown
+  // again.
+  void ShowFrame(int position);
+  // The track bar's position, the current frame.
+  int Position() const;
+  // The number in the frame field.
+  int FrameNumber() const;
+  // Whether the output frames play.
+  bool Playing() const;
+
+ signals:
+  // The track bar followed the number of frames (at least 1).
+  void FrameCountChanged(int frames);
 
  public slots:
   void tbOutPreOnChange();
@@ -66,8 +65,22 @@ class FrameStrip : public CaptionPanel {
   // Applies a playback step: the buttons, the timer and the move.
   void Apply(const PlayerStep& step);
 
+  CaptionPanel* Panel28;
+  QSlider* tbOutPre;
+  QLabel* Label1;
+  NumberField* OutPreFrm;
+  QLabel* Label10;
+  QToolButton* abbOutPreStop;
+  QToolButton* abbOutPrePlay;
+  QToolButton* abbOutPrePause;
+  QToolButton* abbOutPreRep;
+  QToolButton* abbOutPreBack;
+  QToolButton* abbOutPreNext;
+  QToolButton* abbOutPreDel;
+  QToolButton* abbOutPreClr;
+  QTimer* TimerOutPre;
+
   FrameStripHost* host_ = nullptr;
-  QSlider* follower_ = nullptr;
   PlayerButtons player_;
 };
 

@@ -1,21 +1,26 @@
 #include "edit/ui/TextPage.h"
 
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/UpDown.h"
 #include "edit/ui/FontListItem.h"
 
 namespace dw {
 namespace {
 
-constexpr int kMinFontSize = 10;
-constexpr int kMaxFontSize = 36;
 constexpr int kFullTurn = 360;
 constexpr int kAngleStep = 15;
 constexpr QSize kSwatchSize(96, 12);
 constexpr int kFontListPointSize = 12;
+// The decoration colour the page starts with.
+constexpr int kStartDecorationColor = 3;
 
 // The swatches of the four device levels a text can take.
 void AddLevelSwatches(QComboBox* box) {
@@ -38,6 +43,7 @@ TextPage::TextPage(QWidget* parent) : QWidget(parent) {
   BuildPreview();
   BuildTextAndFont();
   BuildStyle();
+  connect(abbUndo2, &QToolButton::clicked, this, &TextPage::UndoClicked);
 }
 
 void TextPage::BuildPreview() {
@@ -50,10 +56,10 @@ void TextPage::BuildPreview() {
   abbUndo2 =
       MakeBitmapButton(this, "abbUndo2", {8, 148, 90, 26}, Glyph::kUndo, QStringLiteral("UNDO"));
   abbInsFont =
-      MakeBitmapButton(this, "abbInsFont", {216, 148, 100, 26}, Glyph::kInsertOne,
+      MakeBitmapButton(this, "abbInsFont", {214, 148, 100, 26}, Glyph::kInsertOne,
                        QStringLiteral("１フレーム"), QStringLiteral("現在のフレームに挿入"));
   abbInsFontA =
-      MakeBitmapButton(this, "abbInsFontA", {320, 148, 104, 26}, Glyph::kInsertRange,
+      MakeBitmapButton(this, "abbInsFontA", {318, 148, 106, 26}, Glyph::kInsertRange,
                        QStringLiteral("フレーム指定"), QStringLiteral("指定のフレームに挿入"));
 }
 
@@ -67,8 +73,8 @@ void TextPage::BuildTextAndFont() {
   Label11 = MakeLabel(this, "Label11", {8, 428, 40, 22}, QStringLiteral("サイズ"));
   udFont = Place(new UpDown(this), "udFont", {94, 428, 16, 22});
   FontSize = Place(new NumberField(kFontSizeField, udFont, this), "FontSize", {50, 428, 44, 22});
-  udFont->setRange(kMinFontSize, kMaxFontSize);
-  udFont->setValue(kMinFontSize);
+  udFont->setRange(kMinTextPoints, kMaxTextPoints);
+  udFont->setValue(kDefaultTextPoints);
 }
 
 void TextPage::BuildStyle() {
@@ -95,6 +101,13 @@ void TextPage::BuildStyle() {
   Label12 = MakeLabel(this, "Label12", {224, 364, 196, 20}, QStringLiteral("文字回転角"));
   tbFontAngle = MakeTrackBar(this, "tbFontAngle", {220, 384, 204, 30}, 0, kFullTurn, 0, kAngleStep);
   tbFontAngle->setPageStep(kAngleStep);
+}
+
+void TextPage::SelectStartItems() {
+  SelectItem(*cbFColor, 0);
+  SelectItem(*cbFEffect, 0);
+  SelectItem(*cbFontB, kStartDecorationColor);
+  if (cbFontColor->count() > 0) cbFontColor->setCurrentIndex(0);
 }
 
 void TextPage::FillFontList(const std::string& defaultFont) {

@@ -1,25 +1,27 @@
 #pragma once
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QSlider>
-#include <QToolButton>
 #include <QWidget>
 #include <string>
 
-#include "core/ui/CaptionPanel.h"
-#include "core/ui/LeadView.h"
-#include "core/ui/NumberField.h"
-#include "core/ui/UpDown.h"
 #include "edit/TextPictures.h"
 #include "edit/TextPlacement.h"
 #include "edit/ui/TextPageHost.h"
 #include "edit/ui/TextRender.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QSlider;
+class QToolButton;
+
 namespace dw {
+
+class CaptionPanel;
+class LeadView;
+class NumberField;
+class UpDown;
 
 // The text page (TabSheet3): the text preview over the current frame, the
 // text, its font, size, style, colours and angle, and the insert buttons.
@@ -40,6 +42,40 @@ class TextPage : public QWidget {
   TextSettings ChosenText() const;
   // The text picture and mask of the last rendering (LeadWk1, LeadWk2).
   const TextPictures& RenderedText() const { return rendered_; }
+
+  // The lists' first items: the first text colour and decoration, the
+  // start decoration colour.
+  void SelectStartItems();
+  // The text preview's pane.
+  LeadView& Preview() const { return *LeadFont; }
+
+ signals:
+  // The UNDO button was clicked.
+  void UndoClicked();
+
+ public slots:
+  // The text preview over the current device frame; it changes no frame.
+  void DrawFont();
+  void FontSizeChange();
+  void cbFEffectChange();
+  void LFontMDown(Qt::MouseButton button, int x, int y);
+  void LFontMUp(Qt::MouseButton button, int x, int y);
+  void LFontMMove(Qt::MouseButtons buttons, int x, int y);
+  void abbInsFClick();
+  void abbInsFAClick();
+  // Burns the text into device frames first..last (1-based).
+  void InsertTextRange(int first, int last);
+
+ private:
+  void BuildPreview();
+  void BuildTextAndFont();
+  void BuildStyle();
+  void ConnectPreview();
+  // Renders the controls' text into rendered_.
+  void RenderText();
+  TextViewScale Scale() const;
+  // The colour list shown: the named one once the catalog filled it.
+  const QComboBox& TextColorList() const;
 
   CaptionPanel* Panel14;
   CaptionPanel* Panel24;
@@ -75,30 +111,6 @@ class TextPage : public QWidget {
   QComboBox* cbFontB;
   QLabel* Label12;
   QSlider* tbFontAngle;
-
- public slots:
-  // The text preview over the current device frame; it changes no frame.
-  void DrawFont();
-  void FontSizeChange();
-  void cbFEffectChange();
-  void LFontMDown(Qt::MouseButton button, int x, int y);
-  void LFontMUp(Qt::MouseButton button, int x, int y);
-  void LFontMMove(Qt::MouseButtons buttons, int x, int y);
-  void abbInsFClick();
-  void abbInsFAClick();
-  // Burns the text into device frames first..last (1-based).
-  void InsertTextRange(int first, int last);
-
- private:
-  void BuildPreview();
-  void BuildTextAndFont();
-  void BuildStyle();
-  void ConnectPreview();
-  // Renders the controls' text into rendered_.
-  void RenderText();
-  TextViewScale Scale() const;
-  // The colour list shown: the named one once the catalog filled it.
-  const QComboBox& TextColorList() const;
 
   TextPageHost* host_ = nullptr;
   FontGlyphs glyphs_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,24 +83,30 @@ bool DepthFits(int bits, std::uint32_t compression) {
   }
 }
 
-// Reads the headers, masks and palette; every offset and count is checked
-// against the data before it is used. Returns a PictureStatus.
-PictureStatus ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
+// What the headers say of where the parts after them lie.
+struct Headers {
+  std::uint32_t infoSize = 0;
+  std::uint32_t pixelOffset = 0;
+  std::uint32_t colorsUsed = 0;
+  std::size_t entrySize = 4;  // bytes of a palette entry
+};
+
+// The file header and the info header: the picture's size, depth and
+// compression. Returns a PictureStatus.
+PictureStatus ReadHeaders(std::span<const std::uint8_t> bytes, Headers& headers, Layout& layout) {
   if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return kPictureNotThisKind;
   if (bytes.size() < kFileHeaderSize + 4) return kPictureDamaged;
-  const std::uint32_t pixelOffset = U32(bytes, 10);
-  const std::uint32_t headerSize = U32(bytes, kFileHeaderSize);
-  if (!KnownHeaderSize(headerSize)) return kPictureUnsupported;
-  if (bytes.size() < kFileHeaderSize + headerSize) return kPictureDamaged;
+  headers.pixelOffset = U32(bytes, 10);
+  headers.infoSize = U32(bytes, kFileHeaderSize);
+  if (!KnownHeaderSize(headers.infoSize)) return kPictureUnsupported;
+  if (bytes.size() < kFileHeaderSize + headers.infoSize) return kPictureDamaged;
 
-  const std::size_t info = kFileHeaderSize;
-  std::uint32_t colorsUsed = 0;
-  std::size_t entrySize = 4;
-  if (headerSize == kCoreHeaderSize) {
+  constexpr std::size_t info = kFileHeaderSize;
+  if (headers.infoSize == kCoreHeaderSize) {
     layout.width = U16(bytes, info + 4);
     layout.height = U16(bytes, info + 6);
     layout.bits = U16(bytes, info + 10);
-    entrySize = 3;
+    headers.entrySize = 3;
   } else {
     layout.width = static_cast<std::int32_t>(U32(bytes, info + 4));
     const std::int64_t height = static_cast<std::int32_t>(U32(bytes, info + 8));
@@ -107,13 +114,21 @@ PictureStatus ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
     layout.height = height < 0 ? -height : height;
     layout.bits = U16(bytes, info + 14);
     layout.compression = U32(bytes, info + 16);
-    colorsUsed = U32(bytes, info + 32);
+    headers.colorsUsed = U32(bytes, info + 32);
   }
   if (layout.width <= 0 || layout.height <= 0) return kPictureDamaged;
   if (!Raster::SizeAllowed(layout.width, layout.height)) return kPictureTooLarge;
   if (!DepthFits(layout.bits, layout.compression)) return kPictureUnsupported;
+  return kPictureOk;
+}
 
-  std::size_t paletteStart = info + headerSize;
+// The colour channels, and the alpha channel where the header gives one.
+// Returns where the palette starts; none when the masks that follow the
+// smallest header run past the data.
+std::optional<std::size_t> ReadMasks(std::span<const std::uint8_t> bytes, const Headers& headers,
+                                     Layout& layout) {
+  constexpr std::size_t info = kFileHeaderSize;
+  std::size_t paletteStart = info + headers.infoSize;
   std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};
   if (layout.bits == 32) {
     masks[0] = 0xFF0000;
@@ -123,8 +138,8 @@ PictureStatus ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
   if (layout.compression == kBitFields) {
     // The smallest header leaves the masks to follow it; the larger ones hold them.
     std::size_t at = info + kInfoHeaderSize;
-    if (headerSize == kInfoHeaderSize) {
-      if (bytes.size() < paletteStart + 12) return kPictureDamaged;
+    if (headers.infoSize == kInfoHeaderSize) {
+      if (bytes.size() < paletteStart + 12) return std::nullopt;
       paletteStart += 12;
     }
     for (std::uint32_t& mask : masks) {
@@ -137,23 +152,42 @@ PictureStatus ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
   layout.blue = Channel(masks[2]);
   // The alpha mask follows the colour masks in the larger headers, and
   // counts with plain colours as with bit fields.
-  if (layout.bits == 32 && headerSize >= kAlphaMaskHeaderSize) {
+  if (layout.bits == 32 && headers.infoSize >= kAlphaMaskHeaderSize) {
     layout.alpha = Channel(U32(bytes, info + kAlphaMaskField));
   }
+  return paletteStart;
+}
 
+// The palette from `paletteStart` up to the pixels, which must begin after
+// it and within the data. Returns a PictureStatus.
+PictureStatus ReadPalette(std::span<const std::uint8_t> bytes, const Headers& headers,
+                          std::size_t paletteStart, Layout& layout) {
+  const std::uint32_t pixelOffset = headers.pixelOffset;
   if (pixelOffset < paletteStart || pixelOffset > bytes.size()) return kPictureDamaged;
   layout.pixelOffset = pixelOffset;
-  if (layout.bits <= 8) {
-    const std::uint32_t full = 1u << layout.bits;
-    std::size_t count = colorsUsed == 0 || colorsUsed > full ? full : colorsUsed;
-    // A palette shorter than the depth allows ends where the pixels begin.
-    count = std::min(count, (pixelOffset - paletteStart) / entrySize);
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t at = paletteStart + i * entrySize;
-      layout.palette.push_back({bytes[at + 2], bytes[at + 1], bytes[at]});
-    }
+  if (layout.bits > 8) return kPictureOk;
+  const std::uint32_t full = 1u << layout.bits;
+  const std::uint32_t used = headers.colorsUsed;
+  std::size_t count = used == 0 || used > full ? full : used;
+  // A palette shorter than the depth allows ends where the pixels begin.
+  count = std::min(count, (pixelOffset - paletteStart) / headers.entrySize);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = paletteStart + i * headers.entrySize;
+    layout.palette.push_back({bytes[at + 2], bytes[at + 1], bytes[at]});
   }
   return kPictureOk;
+}
+
+// Reads the headers, masks and palette; every offset and count is checked
+// against the data before it is used. Returns a PictureStatus.
+PictureStatus ReadLayout(std::span<const std::uint8_t> bytes, Layout& layout) {
+  Headers headers;
+  if (const PictureStatus status = ReadHeaders(bytes, headers, layout); status != kPictureOk) {
+    return status;
+  }
+  const std::optional<std::size_t> paletteStart = ReadMasks(bytes, headers, layout);
+  if (!paletteStart) return kPictureDamaged;
+  return ReadPalette(bytes, headers, *paletteStart, layout);
 }
 
 Rgb PaletteColour(const Layout& layout, unsigned index) {

@@ -27,9 +27,9 @@ int CountInputFrames(const std::filesystem::path& file) {
   std::error_code error;
   // A pipe or a device holds no frames, and reading it could wait forever.
   if (name.empty() || !std::filesystem::is_regular_file(name, error)) return 0;
-  const InputKind kind = InputKindOf(name);
-  if (kind == InputKind::kBmp || kind == InputKind::kJpg || kind == InputKind::kPng) return 1;
-  int count = kind == InputKind::kAvi ? AviFrameCount(name) : 0;
+  const InputKindInfo& kind = InputKindInfoOf(name);
+  if (kind.frames != InputFrameCount::kMany) return 1;
+  int count = kind.kind == InputKind::kAvi ? AviFrameCount(name) : 0;
   if (count == 0) count = EngineFrameCount(name);
   // Every frame takes at least a byte of its file, whatever a header claims.
   const std::uintmax_t size = std::filesystem::file_size(name, error);

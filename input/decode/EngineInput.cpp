@@ -9,6 +9,7 @@
 #include "core/engine/Raster.h"
 #include "input/decode/EngineStatus.h"
 #include "input/decode/FfmpegSetup.h"
+#include "input/decode/InputKind.h"
 
 namespace dw {
 namespace {
@@ -42,8 +43,16 @@ int EngineInput::Open(RandomAccess& source, std::chrono::steady_clock::time_poin
   format->io_open = &RefuseNestedOpen;
   format->probesize = kProbeBytes;
   format->max_analyze_duration = kAnalyzeMicroseconds;
+  // Formats without a signature (TGA, or SVG on one line) are known by the
+  // file's extension, as FFmpeg's command line knows them from the name it
+  // is given. Only the extension goes in: the name is no path to open. The
+  // program's own kinds reach here only when their reader found no such
+  // picture in the file, so their extension tells nothing.
+  const std::string extension = source.Extension();
+  std::string name = extension.empty() ? std::string() : "input" + extension;
+  if (InputKindOf(name) != InputKind::kEngine) name.clear();
   // avformat_open_input frees the context when it fails.
-  if (avformat_open_input(&format, nullptr, nullptr, nullptr) < 0) {
+  if (avformat_open_input(&format, name.empty() ? nullptr : name.c_str(), nullptr, nullptr) < 0) {
     return timedOut_ ? kEngineTimedOut : kEngineNotMedia;
   }
   format_.reset(format);

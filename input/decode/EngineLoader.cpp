@@ -19,6 +19,7 @@ extern "C" {
 #include "core/PictureMemory.h"
 #include "core/engine/Turn.h"
 #include "input/decode/ConversionPool.h"
+#include "input/decode/DecodedStart.h"
 #include "input/decode/DisplayMatrix.h"
 #include "input/decode/EngineInput.h"
 #include "input/decode/EngineOrientation.h"
@@ -30,10 +31,6 @@ extern "C" {
 namespace dw {
 namespace {
 
-// Decoders hand frames out at most this many packets after the one that
-// holds them (H.264 reorders at most 16), so the timestamps of the first
-// frames are known once this many more packets were read.
-constexpr int kReorderMargin = 64;
 // How many frames before the wanted one a second seek aims at, for demuxers
 // that seek by decoding time and land after the key frame the first needs.
 constexpr int kSeekRetryFrames = 16;
@@ -175,9 +172,10 @@ void SetDelays(TLead& target, const AVStream& stream, const Timing& timing) {
 }
 
 // Finds the timestamp of frame `first0` (0-based, in presentation order) from
-// the packets alone. A stream whose packets lack distinct timestamps stays
-// untimed and is counted from its start.
-int LocateBlock(EngineInput& input, int first0, Block& block) {
+// the packets alone, leaving out those before the first frame that decodes.
+// A stream whose packets lack distinct timestamps stays untimed and is
+// counted from its start.
+int LocateBlock(EngineInput& input, int first0, const DecodedStart& start, Block& block) {
   PacketHandle packet(av_packet_alloc());
   if (!packet) return kEngineDamaged;
   const std::size_t wanted = static_cast<std::size_t>(first0) + 1 + kReorderMargin;
@@ -186,7 +184,7 @@ int LocateBlock(EngineInput& input, int first0, Block& block) {
     const std::int64_t pts = packet->pts;
     const bool shown = Shown(*packet);
     av_packet_unref(packet.get());
-    if (!shown) continue;
+    if (!shown || start.Lost(pts)) continue;
     if (pts == AV_NOPTS_VALUE) return kEngineOk;
     timestamps.push_back(pts);
   }
@@ -433,6 +431,12 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
     takeConverted();
   }
   if (target.HasBitmap()) return kEngineOk;
+  // A seek by decoding time can land just past the last key frame before
+  // the block (a transport stream's), from where nothing decodes.
+  if (block.timed) {
+    outcome = Outcome::kMissedStart;
+    return kEngineOk;
+  }
   return d.decoded > 0 ? kEngineNoFrame : kEngineDamaged;
 }
 
@@ -506,14 +510,22 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
   if (first0 > 0) {
     EngineInput indexed;
     if (const int status = indexed.Open(*source, deadline); status != kEngineOk) return status;
+    const DecodedStart start = FindDecodedStart(indexed);
+    if (start.status != kEngineOk) return start.status;
     bool located = false;
-    if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
-      return status;
+    // The index counts the packets that give no frame among the frames. It
+    // seeks, so the packets read to find the start are no matter.
+    if (start.lost == 0) {
+      if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
+        return status;
+      }
     }
     if (!located) {
       EngineInput scan;
       if (const int status = scan.Open(*source, deadline); status != kEngineOk) return status;
-      if (const int status = LocateBlock(scan, first0, block); status != kEngineOk) return status;
+      if (const int status = LocateBlock(scan, first0, start, block); status != kEngineOk) {
+        return status;
+      }
     }
   }
   // The decoding that gave the block is kept for the next one.
@@ -568,13 +580,18 @@ int EngineFrameCount(RandomAccess& source) {
   // another's count (a GIF's, from a scan of its frame headers) may take in
   // a frame the file was cut inside.
   if (known < 0 && IndexListsEveryPacket(input)) known = input.Video()->nb_frames;
-  if (known > 0)
+  // Packets before the first frame that decodes are no frames players show.
+  const DecodedStart start = FindDecodedStart(input);
+  if (start.status != kEngineOk) return 0;
+  if (known > 0) {
+    known = std::max<std::int64_t>(known - start.lost, 0);
     return static_cast<int>(std::min<std::int64_t>(known, std::numeric_limits<int>::max()));
+  }
   PacketHandle packet(av_packet_alloc());
   if (!packet) return 0;
-  int count = 0;
+  int count = start.read - start.lost;
   while (count < std::numeric_limits<int>::max() && input.ReadVideoPacket(packet.get()) == 0) {
-    if (Shown(*packet)) ++count;
+    if (Shown(*packet) && !start.Lost(packet->pts)) ++count;
     av_packet_unref(packet.get());
   }
   // A count cut short by the deadline would leave frames out.

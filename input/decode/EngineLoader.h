@@ -85,8 +85,9 @@ class EngineStream {
 // The number of frames players show: the index's when an edit list trims
 // it, else the container's own count when its index lists every packet,
 // else the packets of the video stream as the demuxer reads them (a GIF cut
-// inside a frame counts the frames before it). 0 when the file does not open
-// or counting takes longer than kEngineTimeLimit.
+// inside a frame counts the frames before it); in each, less the packets
+// before the first frame that decodes (a clip cut between key frames). 0
+// when the file does not open or counting takes longer than kEngineTimeLimit.
 int EngineFrameCount(const std::filesystem::path& file);
 int EngineFrameCount(RandomAccess& source);
 

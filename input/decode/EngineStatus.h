@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace dw {
 
 // Statuses of the engine loader; 0 is success.
@@ -18,8 +16,5 @@ enum EngineStatus : int {
   kEngineTimedOut = 8,  // reading took longer than kEngineTimeLimit
   kEngineStopped = 9,   // the reading was stopped before it ended
 };
-
-// The cause behind an engine loader status, in plain English words.
-std::string_view EngineStatusText(int status);
 
 }  // namespace dw

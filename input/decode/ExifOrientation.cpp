@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::uint16_t kOrientationTag = 274;
 constexpr std::uint16_t kShortType = 3;
+constexpr std::uint16_t kLongType = 4;
 constexpr std::size_t kEntrySize = 12;
 
 // Whole numbers in the byte order a TIFF header names.
@@ -48,8 +49,12 @@ int TiffOrientation(RandomAccess& source, std::uint64_t start) {
     std::uint8_t entry[kEntrySize];
     if (!source.ReadAt(directory + 2 + i * kEntrySize, entry, sizeof entry)) break;
     if (order.Read(entry, 2) != kOrientationTag) continue;
-    if (order.Read(entry + 2, 2) != kShortType || order.Read(entry + 4, 4) != 1) break;
-    const std::uint32_t value = order.Read(entry + 8, 2);
+    // Some writers store the value as a LONG rather than the SHORT the tag
+    // names; viewers honour both.
+    const std::uint32_t type = order.Read(entry + 2, 2);
+    const int size = type == kShortType ? 2 : type == kLongType ? 4 : 0;
+    if (size == 0 || order.Read(entry + 4, 4) != 1) break;
+    const std::uint32_t value = order.Read(entry + 8, size);
     return value >= kOrientationNormal && value <= kOrientationQuarterTurnBack
                ? static_cast<int>(value)
                : kOrientationNormal;

@@ -17,6 +17,7 @@ bool FileRandomAccess::Open(const std::filesystem::path& path) {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   size_ = 0;
+  extension_ = path.extension().string();
   // Not even opened when it is no regular file: opening a pipe wakes a
   // writer waiting on it. The check after opening covers a file replaced in
   // between, and the open never waits.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "input/decode/RandomAccess.h"
 
@@ -24,9 +25,11 @@ class FileRandomAccess : public RandomAccess {
 
   std::uint64_t Size() const override { return size_; }
   bool ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t size) override;
+  std::string Extension() const override { return extension_; }
 
  private:
   int fd_ = -1;
+  std::string extension_;
   std::uint64_t size_ = 0;
 };
 

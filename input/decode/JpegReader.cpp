@@ -77,11 +77,19 @@ bool PlainScanToTheEnd(const jpeg_source_mgr& source) {
   return false;
 }
 
+// What data that ends before the picture does gives.
+enum class CutShort {
+  kDamaged,
+  // The picture libjpeg makes of it, grey where the data is missing, as
+  // viewers show a photograph cut short.
+  kShown,
+};
+
 // Fills `picture`, which lives in the caller so no object with a destructor
 // is skipped when libjpeg jumps back here; without a picture only reads the
 // data through. Returns a PictureStatus.
 PictureStatus Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster* picture,
-                     std::vector<std::uint8_t>& row) {
+                     std::vector<std::uint8_t>& row, CutShort cutShort) {
   j_decompress_ptr cinfo = &d.cinfo;
   if (setjmp(d.error.jump)) {
     return cinfo->input_scan_number > kMaxJpegScans ? kPictureTooManyScans : kPictureDamaged;
@@ -123,27 +131,32 @@ PictureStatus Decode(Decoder& d, std::span<const std::uint8_t> bytes, Raster* pi
     if (cmyk) CmykToRgb(row.data(), picture->Row(y), cinfo->output_width, cinfo->saw_Adobe_marker);
   }
   jpeg_finish_decompress(cinfo);
-  return d.error.cutShort ? kPictureDamaged : kPictureOk;
+  return d.error.cutShort && cutShort == CutShort::kDamaged ? kPictureDamaged : kPictureOk;
 }
 
 // Decodes into `picture`, or only checks the data when it is null.
-PictureStatus Run(std::span<const std::uint8_t> bytes, Raster* picture) {
+PictureStatus Run(std::span<const std::uint8_t> bytes, Raster* picture,
+                  CutShort cutShort = CutShort::kDamaged) {
   if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return kPictureNotThisKind;
   if (bytes.size() < 3) return kPictureDamaged;
   Decoder decoder;
   if (!decoder.ready) return kPictureNoDecoder;
   std::vector<std::uint8_t> row;
-  return Decode(decoder, bytes, picture, row);
+  return Decode(decoder, bytes, picture, row, cutShort);
+}
+
+DecodedPicture DecodeInto(std::span<const std::uint8_t> bytes, CutShort cutShort) {
+  Raster picture;
+  if (const PictureStatus status = Run(bytes, &picture, cutShort); status != kPictureOk) {
+    return {{}, status};
+  }
+  return {std::move(picture)};
 }
 
 }  // namespace
 
 DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes) {
-  Raster picture;
-  if (const PictureStatus status = Run(bytes, &picture); status != kPictureOk) {
-    return {{}, status};
-  }
-  return {std::move(picture)};
+  return DecodeInto(bytes, CutShort::kDamaged);
 }
 
 PictureStatus CheckJpeg(std::span<const std::uint8_t> bytes) { return Run(bytes, nullptr); }
@@ -154,7 +167,7 @@ DecodedPicture ReadJpeg(const std::filesystem::path& file) {
       status != kPictureOk) {
     return {{}, status};
   }
-  DecodedPicture decoded = DecodeJpeg(bytes);
+  DecodedPicture decoded = DecodeInto(bytes, CutShort::kShown);
   decoded.picture = Orient(std::move(decoded.picture), JpegOrientation(bytes));
   return decoded;
 }

@@ -23,7 +23,9 @@ DecodedPicture DecodeJpeg(std::span<const std::uint8_t> bytes);
 // decoding reads it, but no pixels are made.
 PictureStatus CheckJpeg(std::span<const std::uint8_t> bytes);
 // The same for a file, turned or mirrored as its EXIF orientation says, as
-// viewers show a photograph; kPictureUnreadable when it cannot be read,
+// viewers show a photograph; a file whose data ends before the picture does
+// gives the picture libjpeg makes of it, grey where the data is missing, as
+// viewers show it too. kPictureUnreadable when it cannot be read,
 // kPictureTooLarge when it holds more than 512 MiB.
 DecodedPicture ReadJpeg(const std::filesystem::path& file);
 

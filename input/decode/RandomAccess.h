@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace dw {
 
@@ -17,6 +18,10 @@ class RandomAccess {
   // Reads exactly `size` bytes starting at `offset`; false when they are not
   // all there or cannot be read.
   virtual bool ReadAt(std::uint64_t offset, std::uint8_t* data, std::size_t size) = 0;
+
+  // The extension of the file the bytes come from (".tga"), for formats
+  // known by their name rather than their bytes; empty when there is none.
+  virtual std::string Extension() const { return {}; }
 };
 
 }  // namespace dw

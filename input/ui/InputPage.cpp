@@ -1,6 +1,9 @@
 #include "input/ui/InputPage.h"
 
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/UpDown.h"
 #include "core/ui/WindowColors.h"
 
 namespace dw {
@@ -8,6 +11,8 @@ namespace {
 
 constexpr int kStartFramesToMake = 30;
 constexpr int kDefaultZoom = 100;
+// The zoom list's item the page starts with.
+constexpr int kStartScaleItem = 2;
 
 }  // namespace
 
@@ -33,6 +38,17 @@ void InputPage::BuildView() {
   // A click gives the view the keys that move the area being edited.
   LeadIn->setFocusPolicy(Qt::ClickFocus);
 }
+
+void InputPage::SelectStartItems() {
+  SelectItem(*cbCutK, 0);
+  SelectItem(*cbScale, kStartScaleItem);
+}
+
+bool InputPage::Playing() const { return abbInFramePlay->isChecked(); }
+
+int InputPage::FramesToMake() const { return udGetFrm->value(); }
+
+bool InputPage::EndAreaDown() const { return abbCutE->isChecked(); }
 
 int InputPage::ScaleValue() const { return ZoomOfItem(cbScale->currentIndex()); }
 
@@ -92,16 +108,15 @@ void InputPage::BuildCropBox(int maxFramesToMake) {
   ckFix = MakeCheckBox(box, "ckFix", {184, 51, 140, 20}, QStringLiteral("枠の縦横比を固定"));
 
   Label4 = MakeLabel(box, "Label4", {8, 72, 52, 22}, QStringLiteral("作成方法"));
-  cbCutK = MakeComboBox(box, "cbCutK", {60, 71, 124, 23});
-  Label5 = MakeLabel(box, "Label5", {194, 72, 98, 22}, QStringLiteral("取込みフレーム数"));
-  udGetFrm = Place(new UpDown(box), "udGetFrm", {338, 72, 16, 22});
-  MkFrm = Place(new NumberField(kFrameNumberField, udGetFrm, box), "MkFrm", {294, 72, 44, 22});
+  cbCutK = MakeComboBox(box, "cbCutK", {60, 71, 170, 23});
+  Label5 = MakeLabel(box, "Label5", {234, 72, 96, 22}, QStringLiteral("取込みフレーム数"));
+  udGetFrm = Place(new UpDown(box), "udGetFrm", {374, 72, 16, 22});
+  MkFrm = Place(new NumberField(kFrameNumberField, udGetFrm, box), "MkFrm", {330, 72, 44, 22});
   udGetFrm->setRange(1, maxFramesToMake);
   udGetFrm->setValue(kStartFramesToMake);
 
   abbExecute = MakeBitmapButton(box, "abbExecute", {330, 24, 78, 46}, Glyph::kExecute,
                                 QStringLiteral("実行"));
-  abbExecute->setIconSize(QSize(24, 24));
   abbExecute->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
 }
 

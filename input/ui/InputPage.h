@@ -1,24 +1,28 @@
 #pragma once
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QSlider>
 #include <QTimer>
-#include <QToolButton>
 #include <QWidget>
+#include <filesystem>
+#include <vector>
 
 #include "core/AreaGeometry.h"
 #include "core/engine/TLead.h"
-#include "core/ui/CaptionPanel.h"
-#include "core/ui/LeadView.h"
-#include "core/ui/NumberField.h"
 #include "core/ui/PlayerButtons.h"
-#include "core/ui/UpDown.h"
 #include "input/InputCommands.h"
 #include "input/ui/InputPageHost.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSlider;
+class QToolButton;
+
 namespace dw {
+
+class CaptionPanel;
+class LeadView;
+class NumberField;
+class UpDown;
 
 // The input page (TabSheet1): the input view with its frame browsing, the
 // crop area controls and frame generation. The tool bar's add and delete
@@ -34,9 +38,9 @@ class InputPage : public QWidget {
   void SetHost(InputPageHost& host);
   // Ends editing of a crop area whose button is down (start first).
   void EndAreaEditing();
-  // Releases an area button that is down and runs its release action, also
-  // while the button is disabled (a disabled button ignores click()).
-  void ReleaseAreaButton(QToolButton& button);
+  // Releases the end-area button when it is down and runs its release
+  // action, also while the button is disabled.
+  void ReleaseEndArea();
   // Shows the edited area again, its outline and its preview.
   void ShowEditedAreaAgain();
 
@@ -48,43 +52,15 @@ class InputPage : public QWidget {
   void SelectScale(int zoom);
   // Adds the files as the add button adds those the user chose.
   void AddFiles(const std::vector<std::filesystem::path>& files);
+  // The lists' first items: the first kind of movement and the start zoom.
+  void SelectStartItems();
 
-  // The input view: LeadIn in the auto-sizing Panel10 inside PanelIn.
-  CaptionPanel* PanelIn;
-  QWidget* Panel10;
-  LeadView* LeadIn;
-
-  // Frame browsing.
-  QSlider* tbInFrame;
-  QLabel* Label2;
-  NumberField* FrmNo;
-  QToolButton* abbInFrameTop;
-  QToolButton* abbInFrameBack;
-  QToolButton* abbInFrameNext;
-  QToolButton* abbInFrameEnd;
-  QToolButton* abbInFramePlay;
-  QToolButton* abbInFramePause;
-  QToolButton* abbInFrameStop;
-  QLabel* Label3;
-  QComboBox* cbScale;
-  QTimer* TimerIn;
-
-  // Crop areas and generation.
-  CaptionPanel* Panel6;
-  QToolButton* abbCutS;
-  QToolButton* abbCutE;
-  QToolButton* abbAreaResize;
-  QCheckBox* ckLink;
-  QCheckBox* ckFix;
-  QLabel* Label4;
-  QComboBox* cbCutK;
-  QLabel* Label5;
-  UpDown* udGetFrm;
-  NumberField* MkFrm;
-  QToolButton* abbExecute;
-
-  // The hidden work control each added file is test-decoded in.
-  TLead LeadWk1;
+  // Whether the input frames play.
+  bool Playing() const;
+  // The number of frames one generation makes.
+  int FramesToMake() const;
+  // Whether the end area is being edited.
+  bool EndAreaDown() const;
 
  public slots:
   // Input sources: add, delete the current one, delete all (the tool bar).
@@ -146,6 +122,9 @@ class InputPage : public QWidget {
   // Applies a playback step: the buttons, the timer and the move.
   void Apply(const PlayerStep& step);
 
+  // Releases an area button that is down and runs its release action, also
+  // while the button is disabled (a disabled button ignores click()).
+  void ReleaseAreaButton(QToolButton& button);
   // The area being edited (start first), or null.
   CropArea* EditedArea();
   // The area whose button is down (start first), or null.
@@ -175,6 +154,43 @@ class InputPage : public QWidget {
   int ZoomOfItem(int item) const;
   // With link ticked, the area not edited takes the edited one's corners.
   void LinkOtherArea();
+
+  // The input view: LeadIn in the auto-sizing Panel10 inside PanelIn.
+  CaptionPanel* PanelIn;
+  QWidget* Panel10;
+  LeadView* LeadIn;
+
+  // Frame browsing.
+  QSlider* tbInFrame;
+  QLabel* Label2;
+  NumberField* FrmNo;
+  QToolButton* abbInFrameTop;
+  QToolButton* abbInFrameBack;
+  QToolButton* abbInFrameNext;
+  QToolButton* abbInFrameEnd;
+  QToolButton* abbInFramePlay;
+  QToolButton* abbInFramePause;
+  QToolButton* abbInFrameStop;
+  QLabel* Label3;
+  QComboBox* cbScale;
+  QTimer* TimerIn;
+
+  // Crop areas and generation.
+  CaptionPanel* Panel6;
+  QToolButton* abbCutS;
+  QToolButton* abbCutE;
+  QToolButton* abbAreaResize;
+  QCheckBox* ckLink;
+  QCheckBox* ckFix;
+  QLabel* Label4;
+  QComboBox* cbCutK;
+  QLabel* Label5;
+  UpDown* udGetFrm;
+  NumberField* MkFrm;
+  QToolButton* abbExecute;
+
+  // The hidden work control each added file is test-decoded in.
+  TLead LeadWk1;
 
   InputPageHost* host_ = nullptr;
   PlayerButtons player_;

@@ -1,5 +1,6 @@
 #include "preview/ui/PanelPage.h"
 
+#include <QAction>
 #include <QImage>
 #include <QPixmap>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "core/ControlStateCodes.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
 #include "core/ui/RasterImage.h"
 #include "core/ui/WindowColors.h"
 #include "preview/PanelDefinition.h"
@@ -78,12 +80,16 @@ void PanelPage::BuildPanelScene() {
   }
   const PanelScene scene = dw::BuildPanelScene(profile, picture, Panel9->width(), Panel9->height());
   Show(*LeadInfo, scene.infoLevels);
-  imgPanel->setPixmap(QPixmap::fromImage(image));
-  imgPanel->setGeometry(scene.picture.left, scene.picture.top, image.width(), image.height());
+  const QRect place = ToQRect(scene.picture);
+  imgPanel->setPixmap(QPixmap::fromImage(
+      place.size() == image.size()
+          ? image
+          : image.scaled(place.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+  imgPanel->setGeometry(place);
   LeadInfo->setGeometry(ToQRect(scene.info));
 
   const QColor face = palette().color(QPalette::Button);
-  blank_ = Raster(profile.ViewWidth(), profile.ViewHeight(), 24);
+  blank_ = Raster(scene.view.width, scene.view.height, 24);
   blank_.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
                static_cast<std::uint8_t>(face.blue())});
   LeadImage->setGeometry(ToQRect(scene.view));
@@ -143,6 +149,10 @@ void PanelPage::PanelOnTimer() {
   Apply(step);
   if (step.stopped) host_->SetControlState(kStatePanelPlayback);
 }
+
+bool PanelPage::Playing() const { return abbPPlay->isChecked(); }
+
+void PanelPage::FollowFrameCount(int frames) { dw::FollowFrameCount(*tbPanel, frames); }
 
 void PanelPage::StopPlayback() { player_.Apply(Stop(player_.State())); }
 

@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QAction>
-#include <QLabel>
 #include <QList>
-#include <QSlider>
-#include <QTimer>
-#include <QToolButton>
 #include <QWidget>
 
-#include "core/ui/CaptionPanel.h"
-#include "core/ui/LeadView.h"
+#include "core/engine/Raster.h"
 #include "core/ui/PlayerButtons.h"
 #include "preview/ui/PanelPageHost.h"
 
+class QAction;
+class QLabel;
+class QSlider;
+class QTimer;
+class QToolButton;
+
 namespace dw {
+
+class CaptionPanel;
+class LeadView;
 
 // The panel page (TabSheet4): the frames laid into a picture of the device,
 // their playback, and the registration of another panel.
@@ -37,6 +40,38 @@ class PanelPage : public QWidget {
   // The keyboard actions of the playback; the window binds them so that
   // they act from any page.
   QList<QAction*> Actions() const;
+
+  // Whether the frames play on the panel.
+  bool Playing() const;
+
+ public slots:
+  // Draws output frame (position - 1) into the view and tints the info
+  // area with the frames' colour code; without frames the view is blank.
+  void tbPanelChange();
+  void abbPPlayClick();
+  void abbPPauseClick();
+  void abbPStopClick();
+  void PanelOnTimer();
+  // The keys; all but stop act only while the panel page is shown.
+  void exeActStart();
+  void exeActPause();
+  void exeActRep();
+  void exeActNext();
+  void exeActBack();
+  // The track bar's range follows the number of frames (at least 1).
+  void FollowFrameCount(int frames);
+  // Registers a panel definition file.
+  void abbSelPanelClick();
+  void abbGetPImageClick();
+
+ private:
+  void BuildScene();
+  void BuildPlayback();
+  void BuildRegistration();
+  QAction* MakeAction(const char* name, Qt::Key key);
+  void ShowMissingPanel();
+  // Applies a playback step: the buttons, the timer and the move.
+  void Apply(const PlayerStep& step);
 
   // The scene: the panel picture with the info and view areas over it,
   // hidden until the scene is built.
@@ -68,33 +103,6 @@ class PanelPage : public QWidget {
   CaptionPanel* Panel32;
   QToolButton* abbSelPanel;
   QToolButton* abbGetPImage;
-
- public slots:
-  // Draws output frame (position - 1) into the view and tints the info
-  // area with the frames' colour code; without frames the view is blank.
-  void tbPanelChange();
-  void abbPPlayClick();
-  void abbPPauseClick();
-  void abbPStopClick();
-  void PanelOnTimer();
-  // The keys; all but stop act only while the panel page is shown.
-  void exeActStart();
-  void exeActPause();
-  void exeActRep();
-  void exeActNext();
-  void exeActBack();
-  // Registers a panel definition file.
-  void abbSelPanelClick();
-  void abbGetPImageClick();
-
- private:
-  void BuildScene();
-  void BuildPlayback();
-  void BuildRegistration();
-  QAction* MakeAction(const char* name, Qt::Key key);
-  void ShowMissingPanel();
-  // Applies a playback step: the buttons, the timer and the move.
-  void Apply(const PlayerStep& step);
 
   PanelPageHost* host_ = nullptr;
   PlayerButtons player_;

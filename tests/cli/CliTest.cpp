@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -166,9 +167,9 @@ TEST_F(Cli, ProbeReportsKindFramesSizeAndDelay) {
       // The extension is lower-cased before it is compared.
       {Bytes("UPPER.JPG", test::MakeJpeg(rgb, test::JpegKind::Grey)),
        "kind: jpg\nframes: 1\nsize: 16x8\n"},
-      // .jpeg is not the program's own kind: the engine reads it.
+      // JPEG's other names are the JPEG reader's too.
       {Bytes("still.jpeg", test::MakeJpeg(rgb, test::JpegKind::Baseline)),
-       "kind: engine\nframes: 1\nsize: 16x8\n"},
+       "kind: jpg\nframes: 1\nsize: 16x8\n"},
       // The delay is the stream's scale over its rate, not the main header's
       // microseconds per frame.
       {Avi("clip.avi", 5, 1, 20), "kind: avi\nframes: 5\nsize: 4x2\ndelay: 50 ms\n"},
@@ -213,6 +214,32 @@ TEST_F(Cli, ProbeReportsAnamorphicVideoAtItsDisplaySize) {
   const CliRun run = Cmd("probe " + Path("camera.dv"));
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "kind: engine\nframes: 3\nsize: 1024x576\ndelay: 40 ms\n");
+}
+
+// Probe and pack decode frame 1 alone, not the window of frames that adding
+// the file decodes: they answer for a 1080p clip in an address space that
+// holds the program and one frame, but not a hundred frames of 6 MB.
+TEST_F(Cli, ProbeAndPackDecodeFrameOneAlone) {
+  test::ClipRecipe recipe;
+  recipe.frames = 120;
+  recipe.width = 1920;
+  recipe.height = 1080;
+  recipe.gop = 60;
+  const std::string clip = Path("1080p.mp4");
+  ASSERT_TRUE(test::WriteClip(clip, recipe));
+  struct Case {
+    std::string args;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"probe " + clip, "kind: engine\nframes: 120\nsize: 1920x1080\ndelay: 33 ms\n"},
+      {"pack " + Path("first.qml") + " " + clip, "1 frames written to " + Path("first.qml") + "\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = CmdAfter("ulimit -v 500000;", c.args);
+    EXPECT_EQ(run.status, 0) << c.args << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args;
+  }
 }
 
 TEST_F(Cli, ProbeAndFrameReportFailures) {
@@ -325,6 +352,41 @@ TEST_F(Cli, PackReadsEngineInputs) {
     ++packed;
   }
   if (packed == 0) GTEST_SKIP() << "no ffv1 or gif encoder";
+}
+
+// Pack reads a video's frame 1 alone: it packs what the store gives as
+// frame 1 (which the frame command writes), for clips as phones and
+// editors write them.
+TEST_F(Cli, PackTakesTheFrameOneTheStoreGives) {
+  struct Case {
+    std::string name;
+    test::ClipRecipe recipe;
+  };
+  const auto recipe = [](int bFrames, int editStart, std::optional<double> rotation) {
+    test::ClipRecipe made;
+    made.frames = 40;
+    made.width = 320;
+    made.height = 180;
+    made.gop = 30;
+    made.bFrames = bFrames;
+    made.editStart = editStart;
+    made.rotation = rotation;
+    return made;
+  };
+  const std::vector<Case> cases = {
+      {"b-frames.mp4", recipe(3, 0, std::nullopt)},
+      {"trimmed.mp4", recipe(2, 7, std::nullopt)},
+      {"portrait.mp4", recipe(2, 0, -90)},
+  };
+  for (const Case& c : cases) {
+    const std::string clip = Path(c.name);
+    ASSERT_TRUE(test::WriteClip(clip, c.recipe)) << c.name;
+    const std::string shown = Path(c.name + ".png");
+    ASSERT_EQ(Cmd("frame " + clip + " 1 " + shown).status, 0) << c.name;
+    ASSERT_EQ(Cmd("pack " + Path(c.name + ".qml") + " " + clip).status, 0) << c.name;
+    ASSERT_EQ(Cmd("pack " + Path(c.name + ".png.qml") + " " + shown).status, 0) << c.name;
+    EXPECT_TRUE(Slurp(Path(c.name + ".qml")) == Slurp(Path(c.name + ".png.qml"))) << c.name;
+  }
 }
 
 TEST_F(Cli, ReportsFailuresWithStatusAndCause) {

@@ -282,7 +282,7 @@ TEST_F(Messages, FractionsAreRefusedAsNoWholeNumber) {
   const Case cases[] = {
       {"text " + out + " --text A --angle 359.9999999",
        "--angle takes whole degrees from 0 to 360"},
-      {"text " + out + " --text A --size 10.5", "--size takes whole points from 10 to 36"},
+      {"text " + out + " --text A --size 10.5", "--size takes whole points from 6 to 36"},
       {"pack " + out + " " + picture + " --effect 1 --strength 0.5",
        "--strength takes a whole number from -1000 to 1000"},
       {"make " + out + " " + picture + " --effect 1 --strength 0.5",

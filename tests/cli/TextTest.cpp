@@ -7,6 +7,7 @@
 
 #include "core/Cfilectl.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/support/FontDots.h"
 
 namespace dw {
 namespace {
@@ -131,6 +132,30 @@ TEST_F(Text, AFixedTextGoesOntoEveryFrameOfAnAnimationAtItsDot) {
   EXPECT_EQ(ReadDeviceFile(still).frames.size(), 1U);
 }
 
+// At 6 points the grid font puts 6 lines of 20 full-width characters on
+// the panel, each dot its font's bitmap.
+TEST_F(Text, TheGridFontAt6PointsFillsThePanelWithItsBitmap) {
+  const std::string row = "日本語のドット文字は八ドット四方で二十字並ぶ";
+  const std::string line = row.substr(0, 20 * 3);
+  std::string lines = line;
+  for (int i = 1; i < 6; ++i) lines += "\n" + line;
+  const std::string out = Path("grid.qml");
+  const CliRun run = Cmd("text " + out + " --text '" + lines +
+                         "' --font MisakiGothic --size 6 --colour 3 --at 0,0");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const DeviceFile read = ReadDeviceFile(out);
+  ASSERT_EQ(read.frames.size(), 1U);
+  const Raster& frame = read.frames[0];
+  const test::DotRows reference = test::FreetypeLine(test::kMisakiGothicFile, 8, line);
+  ASSERT_FALSE(reference.empty());
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(k);
+    const test::DotRows drawn =
+        test::CutToInk(160, 8, [&](int x, int y) { return frame.IndexAt(x, 8 * k + y) == 3; });
+    EXPECT_EQ(drawn, reference);
+  }
+}
+
 TEST_F(Text, ReportsWrongArgumentsAndInputs) {
   const std::string in = Animation("in.qma", 2, 63);
   const std::string out = Path("out.qma");
@@ -143,7 +168,7 @@ TEST_F(Text, ReportsWrongArgumentsAndInputs) {
       {out, 2, "--text is required"},
       {"--text A", 2, "expects an output file"},
       {out + " --text", 2, "--text needs a value"},
-      {out + " --text A --size 9", 2, "--size takes whole points from 10 to 36"},
+      {out + " --text A --size 5", 2, "--size takes whole points from 6 to 36"},
       {out + " --text A --size 37", 2, "--size"},
       {out + " --text A --colour 4", 2, "--colour takes a level from 0 to 3"},
       {out + " --text A --decoration-colour -1", 2, "--decoration-colour"},

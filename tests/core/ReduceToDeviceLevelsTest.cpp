@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "tests/support/Pictures.h"
 
@@ -17,16 +18,6 @@ constexpr int kOrdered = 3;
 constexpr int kSteady = 4;
 
 const std::vector<Rgb> kDeviceGreys{{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}};
-
-TEST(DitherForItem, ListItemsChooseTheirMethods) {
-  EXPECT_EQ(DitherForItem(kBurkes), Dither::Burkes);
-  EXPECT_EQ(DitherForItem(kJjn), Dither::Jjn);
-  EXPECT_EQ(DitherForItem(kNone), Dither::None);
-  EXPECT_EQ(DitherForItem(kOrdered), Dither::Ordered);
-  EXPECT_EQ(DitherForItem(kSteady), Dither::Steady);
-  EXPECT_EQ(DitherForItem(-1), Dither::None);
-  EXPECT_EQ(DitherForItem(5), Dither::None);
-}
 
 TEST(ReduceToDeviceLevels, ResultIsATwoBitPictureWithTheDeviceGreys) {
   for (int item : {kBurkes, kJjn, kNone, kOrdered, kSteady}) {

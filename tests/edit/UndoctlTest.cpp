@@ -15,6 +15,31 @@ namespace {
 
 using test::Pictures;
 
+// The lists go in one order, colour then device, and neither takes the other's place: a swap,
+// or bare lists whose order nothing checks, does not compile.
+template <class First, class Second>
+constexpr bool kSnapshotTakes = requires(TUndoControl undo, First a, Second b) {
+  undo.AddSnapshot(0, 1, a, b);
+};
+template <class First, class Second>
+constexpr bool kUndoTakes = requires(TUndoControl undo, First a, Second b) {
+  undo.UndoLast(a, b);
+};
+template <class First, class Second>
+constexpr bool kCaptureTakes = requires(TUndoData data, First a, Second b) {
+  data.Capture(0, 1, a, b);
+};
+template <class First, class Second>
+constexpr bool kRestoreTakes = requires(TUndoData data, First a, Second b) {
+  data.Restore(a, b);
+};
+static_assert(kSnapshotTakes<ColourList, DeviceList> && kUndoTakes<ColourList, DeviceList> &&
+              kCaptureTakes<ColourList, DeviceList> && kRestoreTakes<ColourList, DeviceList>);
+static_assert(!kSnapshotTakes<DeviceList, ColourList> && !kUndoTakes<DeviceList, ColourList> &&
+              !kCaptureTakes<DeviceList, ColourList> && !kRestoreTakes<DeviceList, ColourList>);
+static_assert(!kSnapshotTakes<TLead*, TLead*> && !kUndoTakes<TLead*, TLead*> &&
+              !kCaptureTakes<TLead*, TLead*> && !kRestoreTakes<TLead*, TLead*>);
+
 // Burns a white block into a device frame, as a text insertion does.
 void BurnBlock(TLead& device, int frame) {
   Raster& picture = device.BitmapListItem(frame);
@@ -55,14 +80,15 @@ TEST(UndoHistory, SmallerDepthDropsTheOldestAndNeverGrowsPastIt) {
   // Each snapshot holds the frame as it was, told apart by one dot.
   for (std::uint8_t value = 0; value < 3; ++value) {
     device.BitmapListItem(0).SetIndex(0, 0, value);
-    EXPECT_EQ(undo.AddSnapshot(0, 1, &device, nullptr), value < 2 ? value + 1 : 2);
+    EXPECT_EQ(undo.AddSnapshot(0, 1, ColourList(nullptr), DeviceList(&device)),
+              value < 2 ? value + 1 : 2);
   }
   device.BitmapListItem(0).SetIndex(0, 0, 3);
-  undo.UndoLast(nullptr, &device);
+  undo.UndoLast(ColourList(nullptr), DeviceList(&device));
   EXPECT_EQ(device.Bitmap().IndexAt(0, 0), 2);
-  undo.UndoLast(nullptr, &device);
+  undo.UndoLast(ColourList(nullptr), DeviceList(&device));
   EXPECT_EQ(device.Bitmap().IndexAt(0, 0), 1);
-  undo.UndoLast(nullptr, &device);
+  undo.UndoLast(ColourList(nullptr), DeviceList(&device));
   EXPECT_EQ(device.Bitmap().IndexAt(0, 0), 1);
 }
 
@@ -91,7 +117,7 @@ TEST(UndoHistory, DeviceOnlySnapshotLeavesTheColourFramesAlone) {
   const std::vector<Raster> deviceBefore = Pictures(frames.device);
   TUndoControl undo(10);
   // An inversion of every frame, recorded as the effects page records it.
-  undo.AddSnapshot(0, 3, &frames.device, &frames.colour);
+  undo.AddSnapshot(0, 3, ColourList(&frames.colour), DeviceList(&frames.device));
   for (int i = 0; i < 3; ++i) {
     frames.colour.BitmapListItem(i) = Invert(frames.colour.BitmapListItem(i));
     frames.device.BitmapListItem(i) =
@@ -101,17 +127,17 @@ TEST(UndoHistory, DeviceOnlySnapshotLeavesTheColourFramesAlone) {
   const std::vector<Raster> deviceAfterEffect = Pictures(frames.device);
 
   frames.device.SetBitmapListIndex(1);
-  undo.AddSnapshot(1, 1, &frames.device, nullptr);
+  undo.AddSnapshot(1, 1, ColourList(nullptr), DeviceList(&frames.device));
   BurnBlock(frames.device, 1);
   // A change to a colour frame after a device-only snapshot is not undone.
   frames.colour.BitmapListItem(0).Set(0, 0, {1, 2, 3});
   const std::vector<Raster> colourEdited = Pictures(frames.colour);
 
-  undo.UndoLast(&frames.colour, &frames.device);
+  undo.UndoLast(ColourList(&frames.colour), DeviceList(&frames.device));
   EXPECT_EQ(Pictures(frames.device), deviceAfterEffect);
   EXPECT_EQ(Pictures(frames.colour), colourEdited);
 
-  undo.UndoLast(&frames.colour, &frames.device);
+  undo.UndoLast(ColourList(&frames.colour), DeviceList(&frames.device));
   EXPECT_EQ(Pictures(frames.device), deviceBefore);
   EXPECT_EQ(Pictures(frames.colour), colourBefore);
   EXPECT_NE(colourAfterEffect, colourBefore);
@@ -123,22 +149,23 @@ TEST(UndoHistory, WholeListDeviceSnapshotRestoresEveryFrame) {
   test::FrameLists frames = test::MakeFrameLists(20);
   const std::vector<Raster> deviceBefore = Pictures(frames.device);
   TUndoControl undo(10);
-  undo.AddSnapshot(0, frames.device.BitmapListCount(), &frames.device, nullptr);
+  undo.AddSnapshot(0, frames.device.BitmapListCount(), ColourList(nullptr),
+                   DeviceList(&frames.device));
   for (int frame : {2, 3, 4, 0, 19}) BurnBlock(frames.device, frame);
 
-  undo.UndoLast(&frames.colour, &frames.device);
+  undo.UndoLast(ColourList(&frames.colour), DeviceList(&frames.device));
   EXPECT_EQ(Pictures(frames.device), deviceBefore);
 }
 
 TEST(UndoHistory, CaptureLeavesTheLastCopiedFrameCurrentAndUndoKeepsTheLength) {
   test::FrameLists frames = test::MakeFrameLists(6);
   TUndoControl undo(10);
-  undo.AddSnapshot(1, 3, &frames.device, &frames.colour);
+  undo.AddSnapshot(1, 3, ColourList(&frames.colour), DeviceList(&frames.device));
   EXPECT_EQ(frames.colour.BitmapListIndex(), 3);
   EXPECT_EQ(frames.device.BitmapListIndex(), 3);
 
   frames.colour.SetBitmapListIndex(0);
-  undo.UndoLast(&frames.colour, &frames.device);
+  undo.UndoLast(ColourList(&frames.colour), DeviceList(&frames.device));
   EXPECT_EQ(frames.colour.BitmapListCount(), 6);
   EXPECT_EQ(frames.device.BitmapListCount(), 6);
 }
@@ -166,8 +193,9 @@ TEST(UndoHistory, SnapshotOfNoFramesCountsAndRestoresNothing) {
   TLead colour;
   TLead device;
   TUndoControl undo(10);
-  EXPECT_EQ(undo.AddSnapshot(0, colour.BitmapListCount(), &device, &colour), 1);
-  undo.UndoLast(&colour, &device);
+  EXPECT_EQ(undo.AddSnapshot(0, colour.BitmapListCount(), ColourList(&colour), DeviceList(&device)),
+            1);
+  undo.UndoLast(ColourList(&colour), DeviceList(&device));
   EXPECT_EQ(undo.Count(), 0);
   EXPECT_FALSE(colour.HasBitmap());
   EXPECT_FALSE(device.HasBitmap());
@@ -179,16 +207,16 @@ TEST(UndoHistory, RunsAreCutToTheFramesThatExist) {
   test::FrameLists frames = test::MakeFrameLists(3);
   const std::vector<Raster> deviceBefore = Pictures(frames.device);
   TUndoControl undo(10);
-  undo.AddSnapshot(1, 5, &frames.device, nullptr);
+  undo.AddSnapshot(1, 5, ColourList(nullptr), DeviceList(&frames.device));
   EXPECT_EQ(undo.Bytes(), 2 * (deviceBefore[0].DataSize() + 4 * sizeof(Rgb)));
   BurnBlock(frames.device, 2);
-  undo.UndoLast(nullptr, &frames.device);
+  undo.UndoLast(ColourList(nullptr), DeviceList(&frames.device));
   EXPECT_EQ(Pictures(frames.device), deviceBefore);
 
-  undo.AddSnapshot(0, 3, &frames.device, nullptr);
+  undo.AddSnapshot(0, 3, ColourList(nullptr), DeviceList(&frames.device));
   frames.device.SetBitmapListIndex(2);
   frames.device.RemoveBitmap();
-  undo.UndoLast(nullptr, &frames.device);
+  undo.UndoLast(ColourList(nullptr), DeviceList(&frames.device));
   EXPECT_EQ(Pictures(frames.device), (std::vector<Raster>{deviceBefore[0], deviceBefore[1]}));
 }
 

@@ -410,14 +410,16 @@ TEST_F(FrameControlTest, FrameCountAndPngFlagComeFromTheExtension) {
   decoder.Add("x.JPG", {.counted = 0});
   decoder.Add("y.Bmp", {.counted = 0});
   decoder.Add("z.PNG", {.counted = 1});
-  decoder.Add("w.jpeg", {.counted = 1});
+  decoder.Add("w.jpeg", {.counted = 0});
+  decoder.Add("v.gif", {.counted = 1});
   struct Case {
     const char* file;
     bool counted;
     bool isPng;
   };
-  for (const Case& c : {Case{"x.JPG", false, false}, Case{"y.Bmp", false, false},
-                        Case{"z.PNG", true, true}, Case{"w.jpeg", true, false}}) {
+  for (const Case& c :
+       {Case{"x.JPG", false, false}, Case{"y.Bmp", false, false}, Case{"z.PNG", true, true},
+        Case{"w.jpeg", false, false}, Case{"v.gif", true, false}}) {
     SCOPED_TRACE(c.file);
     decoder.counts.clear();
     const TFrameData source(decoder, c.file);

@@ -53,10 +53,9 @@ TEST(LimitRefusal, AJpegOfTooManyScansIsRefusedByEveryDecoder) {
     int engineLoads;
   };
   const Case cases[] = {
-      {"allowed.jpg", allowed, kInputOk, 0},
-      {"allowed.jpeg", allowed, kInputOk, 2},
-      {"scans.jpg", tooMany, kEngineTooLarge, 0},
-      {"scans.jpeg", tooMany, kEngineTooLarge, 2},
+      {"allowed.jpg", allowed, kInputOk, 0},       {"allowed.jpeg", allowed, kInputOk, 0},
+      {"allowed", allowed, kInputOk, 2},           {"scans.jpg", tooMany, kEngineTooLarge, 0},
+      {"scans.jpeg", tooMany, kEngineTooLarge, 0}, {"scans", tooMany, kEngineTooLarge, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

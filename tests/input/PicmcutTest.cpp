@@ -87,26 +87,6 @@ const char* MethodName(MakeMethod method) {
   return "none";
 }
 
-TEST(MakeChoiceForItem, BitZeroIsTheReturnTripAndHalfTheItemTheMethod) {
-  struct Case {
-    int item;
-    MakeChoice expected;
-  };
-  const Case cases[] = {
-      {0, {MakeMethod::kMovement, false}},  {1, {MakeMethod::kMovement, true}},
-      {2, {MakeMethod::kDissolve, false}},  {3, {MakeMethod::kDissolve, true}},
-      {4, {MakeMethod::kWipeDown, false}},  {5, {MakeMethod::kWipeDown, true}},
-      {6, {MakeMethod::kWipeRight, false}}, {7, {MakeMethod::kWipeRight, true}},
-      {8, {MakeMethod::kNone, false}},      {9, {MakeMethod::kNone, true}},
-      {100, {MakeMethod::kNone, false}},    {-1, {MakeMethod::kNone, false}},
-  };
-  for (const Case& c : cases) {
-    const MakeChoice choice = MakeChoiceForItem(c.item);
-    EXPECT_EQ(choice.method, c.expected.method) << "item " << c.item;
-    EXPECT_EQ(choice.thereAndBack, c.expected.thereAndBack) << "item " << c.item;
-  }
-}
-
 // Every method's course on a 12 x 12 panel, the frames named by what they
 // show: S and E the start and end cuts, gi intermediate frame i as the
 // method makes it, a trailing ' for a copy of the frame named.

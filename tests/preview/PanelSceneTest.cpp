@@ -46,7 +46,15 @@ std::vector<int> Runs(const Raster& picture, bool columns, int at) {
   return runs;
 }
 
-TEST(PanelScene, ThePictureIsCentredAndTheRectanglesLieOverIt) {
+// The wide panel's rectangles on its picture of 640 x 360.
+PanelProfile WideProfile() {
+  PanelProfile profile;
+  profile.Info = {117, 88, 522, 161};
+  profile.SetView({117, 162, 522, 271});
+  return profile;
+}
+
+TEST(PanelScene, APictureThatFitsIsCentredAndTheRectanglesLieOverIt) {
   struct Case {
     int width, height;
     PixelRect picture;
@@ -54,10 +62,7 @@ TEST(PanelScene, ThePictureIsCentredAndTheRectanglesLieOverIt) {
   const Case cases[] = {
       {400, 220, {13, 9, 400, 220}},
       {293, 211, {66, 13, 293, 211}},
-      // Larger than the area: negative offsets, halved by a shift so that
-      // odd differences round down.
-      {640, 360, {-107, -61, 640, 360}},
-      {427, 239, {-1, -1, 427, 239}},
+      {426, 238, {0, 0, 426, 238}},
   };
   const PanelProfile profile;
   for (const Case& c : cases) {
@@ -67,6 +72,69 @@ TEST(PanelScene, ThePictureIsCentredAndTheRectanglesLieOverIt) {
     EXPECT_EQ(scene.info, (PixelRect{c.picture.left + 45, c.picture.top + 60, 203, 37}));
     EXPECT_EQ(scene.view, (PixelRect{c.picture.left + 45, c.picture.top + 97, 203, 55}));
   }
+}
+
+// A larger picture is scaled down to fit the area with its rectangles, but
+// never so far that the view has fewer pixels than the frame has dots: then
+// it stays larger than the area, centred at negative offsets. Every dot of
+// a frame shown in the view keeps a whole pixel or more.
+TEST(PanelScene, ALargerPictureIsScaledDownKeepingAPixelForEveryDot) {
+  struct Case {
+    const char* name;
+    PanelProfile profile;
+    int width, height;
+    PixelRect picture, info, view;
+  };
+  const Case cases[] = {
+      // 238 / 360 of the wide panel.
+      {"wide", WideProfile(), 640, 360, {1, 0, 423, 238}, {78, 58, 268, 49}, {78, 107, 268, 72}},
+      // 238 / 239.
+      {"a pixel too large",
+       PanelProfile{},
+       427,
+       239,
+       {0, 0, 425, 238},
+       {44, 59, 202, 37},
+       {44, 96, 202, 55}},
+      // Fitting would leave the view 36 pixels for 54 rows: 54 / 55 instead.
+      {"small view",
+       PanelProfile{},
+       640,
+       360,
+       {-101, -58, 628, 353},
+       {-57, 0, 199, 37},
+       {-57, 37, 199, 54}},
+  };
+  CompressionPreviewer previewer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PanelScene scene =
+        BuildPanelScene(c.profile, Raster(c.width, c.height, 24), kAreaWidth, kAreaHeight);
+    EXPECT_EQ(scene.picture, c.picture);
+    EXPECT_EQ(scene.info, c.info);
+    EXPECT_EQ(scene.view, c.view);
+    EXPECT_EQ(scene.infoLevels.Width(), c.info.width);
+    EXPECT_EQ(scene.infoLevels.Height(), c.info.height);
+    const Raster view = PanelViewPicture(StripedFrame(), ColorLevels{}, kFullBackgroundColorCode, 1,
+                                         previewer, scene.view.width, scene.view.height);
+    EXPECT_EQ(Runs(view, true, 0).size(), 160u);
+    EXPECT_EQ(Runs(view, false, 0).size(), 54u);
+  }
+}
+
+// The info area shown at the scaled size is the picture's own rectangle in
+// the device levels, enlarged or reduced without new shades.
+TEST(PanelScene, AScaledInfoAreaIsTheRectangleInTheDeviceLevelsAtItsShownSize) {
+  Raster picture = test::PlainPicture(640, 360, {0, 0, 0});
+  for (int y = 88; y <= 161; ++y) {
+    for (int x = 117; x <= 522; ++x)
+      picture.Set(x, y, x < 320 ? Rgb{255, 255, 255} : Rgb{90, 90, 90});
+  }
+  const PanelScene scene = BuildPanelScene(WideProfile(), picture, kAreaWidth, kAreaHeight);
+  ASSERT_EQ(scene.infoLevels.Width(), 268);
+  EXPECT_EQ(scene.infoLevels.Bits(), 2);
+  EXPECT_EQ(scene.infoLevels.IndexAt(0, 0), 3);
+  EXPECT_EQ(scene.infoLevels.IndexAt(267, 48), 1);
 }
 
 TEST(PanelScene, TheInfoAreaIsThePicturesRectangleInTheFourDeviceLevels) {

@@ -9,6 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "core/DitherMethods.h"
+#include "edit/ApplyEffect.h"
+#include "input/MakeMethods.h"
 #include "shell/CatalogKeys.h"
 #include "shell/CatalogTexts.h"
 #include "shell/Getmes.h"
@@ -118,12 +121,14 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
   EXPECT_EQ(catalog_.Items("Errors").size(), kErrorTextCount);
 }
 
+// The lists whose items the program gives a meaning by position hold one
+// item for each row of the program's table.
 TEST_P(ShippedCatalog, OffersEveryChoiceOfTheSevenLists) {
   const CatalogLists lists = ReadCatalogLists(catalog_);
-  EXPECT_EQ(lists.Effect.size(), 7U);
-  EXPECT_EQ(lists.Dithering.size(), 5U);
+  EXPECT_EQ(lists.Effect.size(), EffectItems().size());
+  EXPECT_EQ(lists.Dithering.size(), DitherMethods().size());
   EXPECT_EQ(lists.Dithering.front(), "Burkes");
-  EXPECT_EQ(lists.Animation.size(), 8U);
+  EXPECT_EQ(lists.Animation.size(), MakeChoices().size());
   EXPECT_EQ(lists.FontColor.size(), 4U);
   EXPECT_EQ(lists.FontBGColor.size(), 4U);
   EXPECT_EQ(lists.FontEffect.size(), 5U);

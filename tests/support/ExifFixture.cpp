@@ -52,7 +52,7 @@ class Writer {
 
 // The TIFF structure of the EXIF block; values that do not fit in an entry
 // follow the directories, at offsets filled in once they are known.
-std::vector<std::uint8_t> ExifTiff(int orientation, bool bigEndian) {
+std::vector<std::uint8_t> ExifTiff(int orientation, bool bigEndian, ExifNumber number) {
   Writer w(bigEndian);
   w.Put(bigEndian ? "MM" : "II");
   w.Put(42, 2);
@@ -64,7 +64,11 @@ std::vector<std::uint8_t> ExifTiff(int orientation, bool bigEndian) {
   w.Entry(0x010F, kAscii, static_cast<std::uint32_t>(make.size() + 1), 0, 4);
   const std::size_t modelAt = w.Size() + 8;
   w.Entry(0x0110, kAscii, static_cast<std::uint32_t>(model.size() + 1), 0, 4);
-  w.Entry(0x0112, kShort, 1, static_cast<std::uint32_t>(orientation), 2);
+  if (number == ExifNumber::kLong) {
+    w.Entry(0x0112, kLong, 1, static_cast<std::uint32_t>(orientation), 4);
+  } else {
+    w.Entry(0x0112, kShort, 1, static_cast<std::uint32_t>(orientation), 2);
+  }
   const std::size_t xAt = w.Size() + 8;
   w.Entry(0x011A, kRational, 1, 0, 4);
   w.Entry(0x0128, kShort, 1, 2, 2);
@@ -97,11 +101,11 @@ std::vector<std::uint8_t> ExifTiff(int orientation, bool bigEndian) {
 }  // namespace
 
 std::vector<std::uint8_t> WithExifOrientation(const std::vector<std::uint8_t>& jpeg,
-                                              int orientation, bool bigEndian) {
+                                              int orientation, bool bigEndian, ExifNumber number) {
   if (jpeg.size() < 2 || jpeg[0] != 0xFF || jpeg[1] != 0xD8) {
     throw std::invalid_argument("WithExifOrientation: not a JPEG");
   }
-  const std::vector<std::uint8_t> tiff = ExifTiff(orientation, bigEndian);
+  const std::vector<std::uint8_t> tiff = ExifTiff(orientation, bigEndian, number);
   const std::size_t length = 2 + 6 + tiff.size();
   std::vector<std::uint8_t> out{0xFF,
                                 0xD8,

@@ -233,4 +233,46 @@ std::vector<CodedFrame> VideoPackets(const std::filesystem::path& file) {
   return packets;
 }
 
+bool CopyVideoFrom(const std::filesystem::path& from, const std::filesystem::path& to,
+                   const char* muxer, int first) {
+  AVFormatContext* opened = nullptr;
+  if (avformat_open_input(&opened, from.c_str(), nullptr, nullptr) != 0) return false;
+  const FormatHandle input(opened);
+  if (avformat_find_stream_info(opened, nullptr) < 0) return false;
+  const int index = av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (index < 0) return false;
+  const AVStream* source = opened->streams[index];
+
+  AVFormatContext* made = nullptr;
+  if (avformat_alloc_output_context2(&made, nullptr, muxer, to.c_str()) < 0) return false;
+  const OutputHandle output(made);
+  AVStream* copy = avformat_new_stream(made, nullptr);
+  if (copy == nullptr || avcodec_parameters_copy(copy->codecpar, source->codecpar) < 0) {
+    return false;
+  }
+  copy->codecpar->codec_tag = 0;
+  copy->time_base = source->time_base;
+  if (avio_open(&made->pb, to.c_str(), AVIO_FLAG_WRITE) < 0) return false;
+  if (avformat_write_header(made, nullptr) < 0) return false;
+
+  const PacketHandle packet(av_packet_alloc());
+  if (!packet) return false;
+  int read = 0;
+  std::int64_t shift = AV_NOPTS_VALUE;
+  while (av_read_frame(opened, packet.get()) == 0) {
+    if (packet->stream_index != index || read++ < first) {
+      av_packet_unref(packet.get());
+      continue;
+    }
+    if (shift == AV_NOPTS_VALUE) shift = packet->dts;
+    packet->pts -= shift;
+    packet->dts -= shift;
+    packet->stream_index = 0;
+    packet->pos = -1;
+    av_packet_rescale_ts(packet.get(), source->time_base, copy->time_base);
+    if (av_interleaved_write_frame(made, packet.get()) < 0) return false;
+  }
+  return av_write_trailer(made) >= 0;
+}
+
 }  // namespace dw::test

@@ -56,4 +56,12 @@ struct CodedFrame {
 // order, as FFmpeg's demuxer reads them; empty when the file does not open.
 std::vector<CodedFrame> VideoPackets(const std::filesystem::path& file);
 
+// Copies the file's video stream (FFmpeg's best one) from its packet `first`
+// (0-based, in stored order) on into a new file of the muxer, without
+// decoding, as a cutter copies a stream (`ffmpeg -ss ... -c copy -copyinkf`):
+// the packets before the next key frame come along, and the timestamps start
+// at 0. False when that fails.
+bool CopyVideoFrom(const std::filesystem::path& from, const std::filesystem::path& to,
+                   const char* muxer, int first);
+
 }  // namespace dw::test

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/engine/ColorRes.h"
+#include "core/engine/Dither.h"
 #include "core/engine/Raster.h"
 #include "core/engine/TLead.h"
 #include "edit/OutputFrames.h"

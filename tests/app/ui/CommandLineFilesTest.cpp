@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QSlider>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
+#include "core/ui/NumberField.h"
+#include "edit/ui/FrameStrip.h"
+#include "input/ui/InputPage.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
@@ -43,7 +49,7 @@ class CommandLineFiles : public WindowTest {
     return names;
   }
 
-  int Shown() const { return window->Panel11->tbOutPre->value(); }
+  int Shown() const { return Child<QSlider>(*window, "tbOutPre")->value(); }
 
   void ExpectNoQuestion() const {
     EXPECT_TRUE(prompter.openFileQuestions.empty());
@@ -76,9 +82,9 @@ TEST_F(CommandLineFiles, DeviceFilesLoadAtTheEndAndTheOthersAreAddedSorted) {
     EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(i)), Dots(DeviceFrame(i))) << i;
   }
   EXPECT_EQ(Shown(), 4);
-  EXPECT_EQ(window->Panel11->OutPreFrm->text(), QStringLiteral("4"));
+  EXPECT_EQ(Child<NumberField>(*window, "OutPreFrm")->text(), QStringLiteral("4"));
   EXPECT_EQ(window->DirImg, files_.Path());
-  EXPECT_TRUE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
   // The load applied the effects page's choice, as the button's does.
   EXPECT_EQ(window->Output.History().Count(), 1);
 
@@ -89,18 +95,18 @@ TEST_F(CommandLineFiles, DeviceFilesLoadAtTheEndAndTheOthersAreAddedSorted) {
   } else {
     EXPECT_EQ(SourceNames(), std::vector<std::string>{"z.jpg"});
   }
-  EXPECT_EQ(window->TabSheet1->tbInFrame->maximum(), window->FrameControl.TotalFrames());
-  EXPECT_EQ(window->TabSheet1->tbInFrame->value(), window->FrameControl.TotalFrames());
+  EXPECT_EQ(Child<QSlider>(*window, "tbInFrame")->maximum(), window->FrameControl.TotalFrames());
+  EXPECT_EQ(Child<QSlider>(*window, "tbInFrame")->value(), window->FrameControl.TotalFrames());
   EXPECT_NEAR(ShownGrey(*window), 200, 2);
   EXPECT_EQ(window->DirPicIn, files_.Path());
-  EXPECT_TRUE(window->abbDelPic->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbDelPic")->isEnabled());
 }
 
 // Opened into a window that holds frames and inputs already: no question for
 // a device file, which goes to the end; the add asks where its files go.
 TEST_F(CommandLineFiles, IntoAFilledWindowOnlyTheAddAsksItsQuestion) {
   AddOutputFrames(*window, 4, 10);
-  window->Panel11->tbOutPre->setValue(2);
+  Child<QSlider>(*window, "tbOutPre")->setValue(2);
   AddInputs({WriteGreyBmp(programFolder_.Path(), "m.bmp", 8, 6, 50)});
   WriteDeviceFile(File("two.qma"), {1, 2});
   prompter.insertPositionAnswers.push_back(kInsertBefore);
@@ -153,7 +159,7 @@ TEST_F(CommandLineFiles, TheNinetyFrameLimitHolds) {
   EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(60)), Dots(DeviceFrame(0)));
   EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(89)), Dots(DeviceFrame(29)));
   EXPECT_EQ(Shown(), 90);
-  EXPECT_FALSE(window->abbFLoad->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFLoad")->isEnabled());
 }
 
 }  // namespace

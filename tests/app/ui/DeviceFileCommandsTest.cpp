@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QSlider>
+#include <QToolButton>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/ui/NumberField.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
 #include "shell/FileHint.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/UnprivilegedUser.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -25,13 +32,13 @@ class DeviceFiles : public WindowTest {
 
   void Load(const std::filesystem::path& file) {
     prompter.openFileAnswers.push_back(file);
-    window->abbFLoad->click();
+    Child<QToolButton>(*window, "abbFLoad")->click();
   }
   void Save(const std::filesystem::path& file) {
     prompter.saveFileAnswers.push_back(file);
-    window->abbFSave->click();
+    Child<QToolButton>(*window, "abbFSave")->click();
   }
-  int Shown() const { return window->Panel11->tbOutPre->value(); }
+  int Shown() const { return Child<QSlider>(*window, "tbOutPre")->value(); }
   int Frames() const { return window->Output.Device().BitmapListCount(); }
 
   test::TempDir files_;
@@ -45,7 +52,7 @@ TEST_F(DeviceFiles, LoadingIntoAnEmptyListAsksNothingAndShowsTheLastFrame) {
   ASSERT_EQ(Frames(), 3);
   EXPECT_EQ(window->Output.Colour().BitmapListCount(), 3);
   EXPECT_EQ(Shown(), 3);
-  EXPECT_EQ(window->Panel11->OutPreFrm->text(), QStringLiteral("3"));
+  EXPECT_EQ(Child<NumberField>(*window, "OutPreFrm")->text(), QStringLiteral("3"));
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(i)), Dots(DeviceFrame(i))) << i;
     EXPECT_EQ(window->Output.Colour().BitmapListItem(i).Bits(), 24);
@@ -58,7 +65,7 @@ TEST_F(DeviceFiles, LoadingIntoAnEmptyListAsksNothingAndShowsTheLastFrame) {
   EXPECT_EQ(asked.Filter, texts[0] + "(*.qml,*.qma)|*.qml;*.qma|" + texts[1] + "(*.qml)|*.qml|" +
                               texts[2] + "(*.qma)|*.qma");
   EXPECT_EQ(asked.DefaultExtension, "qml");
-  EXPECT_TRUE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
 }
 
 TEST_F(DeviceFiles, AThreeFrameFileLoadedInto88FramesTakesTwo) {
@@ -73,7 +80,7 @@ TEST_F(DeviceFiles, AThreeFrameFileLoadedInto88FramesTakesTwo) {
   EXPECT_EQ(window->Output.Colour().BitmapListCount(), 90);
   EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(89)), Dots(DeviceFrame(1)));
   // The list is full: no further load.
-  EXPECT_FALSE(window->abbFLoad->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFLoad")->isEnabled());
 }
 
 TEST_F(DeviceFiles, LoadedFramesGoBeforeOrAfterTheCurrentFrame) {
@@ -85,9 +92,9 @@ TEST_F(DeviceFiles, LoadedFramesGoBeforeOrAfterTheCurrentFrame) {
   // 0 is the dialog closed without OK: it inserts like "before".
   for (const Case c : {Case{2, 5, 7}, Case{1, 4, 6}, Case{0, 4, 6}}) {
     SCOPED_TRACE(c.answer);
-    window->Panel11->abbOutPreClr->click();
+    Child<QToolButton>(*window, "abbOutPreClr")->click();
     AddOutputFrames(*window, 10);
-    window->Panel11->tbOutPre->setValue(5);
+    Child<QSlider>(*window, "tbOutPre")->setValue(5);
     const std::vector<Raster> before = Pictures(window->Output.Colour());
     WriteDeviceFile(File("two.qma"), {1, 2});
     prompter.insertPositionAnswers.push_back(c.answer);
@@ -107,11 +114,11 @@ TEST_F(DeviceFiles, TheColourTrackBarsFollowTheFilesCode) {
   WriteDeviceFile(File("one.qml"), {0}, 0x27);
   Load(File("one.qml"));
   EXPECT_EQ(window->Output.ColorCode(), 0x27);
-  EXPECT_EQ(window->tbRed->value(), 2);
-  EXPECT_EQ(window->tbGreen->value(), 1);
-  EXPECT_EQ(window->tbBlue->value(), 3);
+  EXPECT_EQ(Child<QSlider>(*window, "tbRed")->value(), 2);
+  EXPECT_EQ(Child<QSlider>(*window, "tbGreen")->value(), 1);
+  EXPECT_EQ(Child<QSlider>(*window, "tbBlue")->value(), 3);
   // Moving a track bar now stores its own code.
-  window->tbGreen->setValue(3);
+  Child<QSlider>(*window, "tbGreen")->setValue(3);
   EXPECT_EQ(window->Output.ColorCode(), 0x2F);
 }
 
@@ -119,10 +126,10 @@ TEST_F(DeviceFiles, SavingProposesTheKindForTheFrameCount) {
   AddOutputFrames(*window, 1);
   window->DirImg = files_.Path();
   prompter.saveFileAnswers.push_back(std::nullopt);
-  window->abbFSave->click();
+  Child<QToolButton>(*window, "abbFSave")->click();
   AddOutputFrames(*window, 1, 1);
   prompter.saveFileAnswers.push_back(std::nullopt);
-  window->abbFSave->click();
+  Child<QToolButton>(*window, "abbFSave")->click();
   ASSERT_EQ(prompter.saveFileQuestions.size(), 2U);
   const auto& texts = window->Texts.FileTexts;
   const FileDialogRequest& one = prompter.saveFileQuestions[0].request;
@@ -137,7 +144,7 @@ TEST_F(DeviceFiles, SavingProposesTheKindForTheFrameCount) {
 TEST_F(DeviceFiles, LoadingAndSavingUnchangedKeepsEveryByte) {
   for (const char* name : {"one.qml", "four.qma"}) {
     SCOPED_TRACE(name);
-    window->Panel11->abbOutPreClr->click();
+    Child<QToolButton>(*window, "abbOutPreClr")->click();
     const std::filesystem::path original = File(name);
     if (std::string(name) == "one.qml") {
       WriteDeviceFile(original, {2});
@@ -155,14 +162,14 @@ TEST_F(DeviceFiles, LoadingAndSavingUnchangedKeepsEveryByte) {
 TEST_F(DeviceFiles, ACancelledLoadStillAppliesTheEffectOnce) {
   AddOutputFrames(*window, 3);
   const std::vector<Raster> before = Pictures(window->Output.Colour());
-  window->TabSheet2->cbEffect->setCurrentIndex(4);  // inversion
+  Child<QComboBox>(*window, "cbEffect")->setCurrentIndex(4);  // inversion
   prompter.openFileAnswers.push_back(std::nullopt);
-  window->abbFLoad->click();
+  Child<QToolButton>(*window, "abbFLoad")->click();
   EXPECT_EQ(window->Output.History().Count(), 1);
   ASSERT_EQ(Frames(), 3);
   const Raster& inverted = window->Output.Colour().BitmapListItem(0);
   EXPECT_EQ(inverted.At(10, 10).r, 255 - before[0].At(10, 10).r);
-  window->TabSheet2->abbUndo->click();
+  Child<QToolButton>(*window, "abbUndo")->click();
   EXPECT_EQ(Pictures(window->Output.Colour()), before);
   EXPECT_EQ(window->Output.History().Count(), 0);
 }
@@ -189,7 +196,7 @@ TEST_F(DeviceFiles, EveryFailedLoadShowsItsStatusAndTakesNoFrame) {
       {"baddepth.qma", badDepth, 6},
   };
   AddOutputFrames(*window, 4);
-  window->Panel11->tbOutPre->setValue(2);
+  Child<QSlider>(*window, "tbOutPre")->setValue(2);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.bytes.empty()) WriteBytes(File(c.name), c.bytes);
@@ -260,7 +267,7 @@ TEST_F(DeviceFiles, ANameTheDeviceFilesCutIsSavedOnlyUnderTheNameTheUserAgreedTo
   };
   for (const Case c : {Case{Answer::Cancel, false}, Case{Answer::Ok, true}}) {
     SCOPED_TRACE(c.replaced);
-    window->Panel11->abbOutPreClr->click();
+    Child<QToolButton>(*window, "abbOutPreClr")->click();
     AddOutputFrames(*window, 2);
     WriteDeviceFile(written, {3});
     const std::string old = ReadBytes(written);

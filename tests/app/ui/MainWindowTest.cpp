@@ -2,15 +2,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QSlider>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <string>
 #include <string_view>
 
 #include "app/ui/Picmunit1.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/UpDown.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/TextPage.h"
+#include "input/ui/InputPage.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/ScriptedPrompter.h"
 
 namespace dw {
@@ -444,8 +453,9 @@ TEST_F(BuiltWindow, CarriesTheBuiltInJapaneseTexts) {
     SCOPED_TRACE(hint.name);
     EXPECT_EQ(Widget(hint.name)->toolTip().toStdString(), hint.text);
   }
-  ASSERT_EQ(window_.pc->count(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(window_.pc->tabText(i).toStdString(), kTabCaptions[i]);
+  ASSERT_EQ(Child<QTabWidget>(window_, "pc")->count(), 4);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(Child<QTabWidget>(window_, "pc")->tabText(i).toStdString(), kTabCaptions[i]);
 }
 
 TEST_F(BuiltWindow, ShowsEveryBuiltInTextWithTheWindowFont) {
@@ -464,25 +474,27 @@ TEST_F(BuiltWindow, ShowsEveryBuiltInTextWithTheWindowFont) {
 }
 
 TEST_F(MainWindow, SetsUpTheRangesAndTimers) {
-  EXPECT_EQ(window_.TabSheet1->udGetFrm->minimum(), 1);
-  EXPECT_EQ(window_.TabSheet1->udGetFrm->maximum(), 90);
-  EXPECT_EQ(window_.TabSheet1->udGetFrm->value(), 30);
-  EXPECT_EQ(window_.TabSheet1->MkFrm->text(), "30");
-  EXPECT_EQ(window_.TabSheet3->udFont->minimum(), 10);
-  EXPECT_EQ(window_.TabSheet3->udFont->maximum(), 36);
-  EXPECT_EQ(window_.TabSheet3->FontSize->text(), "10");
-  EXPECT_EQ(window_.TabSheet3->FontSize->maxLength(), 3);
-  EXPECT_EQ(window_.TabSheet1->FrmNo->maxLength(), 8);
-  for (const QSlider* colour : {window_.tbRed, window_.tbGreen, window_.tbBlue}) {
+  EXPECT_EQ(Child<UpDown>(window_, "udGetFrm")->minimum(), 1);
+  EXPECT_EQ(Child<UpDown>(window_, "udGetFrm")->maximum(), 90);
+  EXPECT_EQ(Child<UpDown>(window_, "udGetFrm")->value(), 30);
+  EXPECT_EQ(Child<NumberField>(window_, "MkFrm")->text(), "30");
+  EXPECT_EQ(Child<UpDown>(window_, "udFont")->minimum(), 6);
+  EXPECT_EQ(Child<UpDown>(window_, "udFont")->maximum(), 36);
+  EXPECT_EQ(Child<NumberField>(window_, "FontSize")->text(), "10");
+  EXPECT_EQ(Child<NumberField>(window_, "FontSize")->maxLength(), 3);
+  EXPECT_EQ(Child<NumberField>(window_, "FrmNo")->maxLength(), 8);
+  for (const QSlider* colour :
+       {Child<QSlider>(window_, "tbRed"), Child<QSlider>(window_, "tbGreen"),
+        Child<QSlider>(window_, "tbBlue")}) {
     EXPECT_EQ(colour->minimum(), 0);
     EXPECT_EQ(colour->maximum(), 3);
     EXPECT_EQ(colour->value(), 3);
   }
-  EXPECT_EQ(window_.TabSheet2->tbEffect->minimum(), -1000);
-  EXPECT_EQ(window_.TabSheet2->tbEffect->maximum(), 1000);
-  EXPECT_EQ(window_.TabSheet3->tbFontAngle->maximum(), 360);
-  EXPECT_EQ(window_.TabSheet3->tbFontAngle->pageStep(), 15);
-  EXPECT_EQ(window_.TabSheet2->cbEffect->maxVisibleItems(), 12);
+  EXPECT_EQ(Child<QSlider>(window_, "tbEffect")->minimum(), -1000);
+  EXPECT_EQ(Child<QSlider>(window_, "tbEffect")->maximum(), 1000);
+  EXPECT_EQ(Child<QSlider>(window_, "tbFontAngle")->maximum(), 360);
+  EXPECT_EQ(Child<QSlider>(window_, "tbFontAngle")->pageStep(), 15);
+  EXPECT_EQ(Child<QComboBox>(window_, "cbEffect")->maxVisibleItems(), 12);
   for (const char* name : {"TimerIn", "TimerOutPre", "TimerP"}) {
     SCOPED_TRACE(name);
     const auto* timer = window_.findChild<QTimer*>(QString::fromLatin1(name));

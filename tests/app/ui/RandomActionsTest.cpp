@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <random>
 #include <vector>
 
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -20,15 +28,15 @@ class RandomActions : public WindowTest {
     WriteBytes(files_ / "broken.qma", "qa\0\3qm");
   }
   void TearDown() override {
-    window->Panel11->abbOutPreStop->click();
+    Child<QToolButton>(*window, "abbOutPreStop")->click();
     EXPECT_TRUE(Close(Answer::Ok));
   }
 
   void Load(std::mt19937& random, const char* name) {
-    if (!window->abbFLoad->isEnabled()) return;
+    if (!Child<QToolButton>(*window, "abbFLoad")->isEnabled()) return;
     prompter.openFileAnswers.push_back(files_ / name);
     prompter.insertPositionAnswers.push_back(static_cast<int>(random() % 3));
-    window->abbFLoad->click();
+    Child<QToolButton>(*window, "abbFLoad")->click();
     // The position is asked only when frames are there.
     prompter.insertPositionAnswers.clear();
   }
@@ -38,7 +46,7 @@ class RandomActions : public WindowTest {
     const int frames = w.Output.Device().BitmapListCount();
     ASSERT_EQ(w.Output.Colour().BitmapListCount(), frames) << "step " << step;
     ASSERT_LE(frames, OutputFrames::kMaxFrames) << "step " << step;
-    const int p = w.Panel11->tbOutPre->value();
+    const int p = Child<QSlider>(w, "tbOutPre")->value();
     ASSERT_GE(p, 1) << "step " << step;
     ASSERT_LE(p, std::max(1, frames)) << "step " << step;
     if (frames > 0) {
@@ -53,39 +61,39 @@ class RandomActions : public WindowTest {
 
 TEST_F(RandomActions, KeepTheListsParallelAndInRange) {
   std::mt19937 random(20240611);
-  FrameStrip& strip = *window->Panel11;
-  EffectsPage& page = *window->TabSheet2;
+  FrameStrip& strip = *Child<FrameStrip>(*window, "Panel11");
+  EffectsPage& page = *Child<EffectsPage>(*window, "TabSheet2");
   const std::vector<std::function<void()>> actions = {
-      [&] { strip.abbOutPreBack->click(); },
-      [&] { strip.abbOutPreNext->click(); },
-      [&] { strip.abbOutPreDel->click(); },
+      [&] { Child<QToolButton>(strip, "abbOutPreBack")->click(); },
+      [&] { Child<QToolButton>(strip, "abbOutPreNext")->click(); },
+      [&] { Child<QToolButton>(strip, "abbOutPreDel")->click(); },
       [&] {
-        if (random() % 8 == 0) strip.abbOutPreClr->click();
+        if (random() % 8 == 0) Child<QToolButton>(strip, "abbOutPreClr")->click();
       },
-      [&] { strip.abbOutPrePlay->click(); },
-      [&] { strip.abbOutPrePause->click(); },
-      [&] { strip.abbOutPreStop->click(); },
-      [&] { strip.abbOutPreRep->click(); },
+      [&] { Child<QToolButton>(strip, "abbOutPrePlay")->click(); },
+      [&] { Child<QToolButton>(strip, "abbOutPrePause")->click(); },
+      [&] { Child<QToolButton>(strip, "abbOutPreStop")->click(); },
+      [&] { Child<QToolButton>(strip, "abbOutPreRep")->click(); },
       [&] {
-        if (strip.TimerOutPre->isActive()) strip.OutPreOnTimer();
+        if (Child<QTimer>(strip, "TimerOutPre")->isActive()) strip.OutPreOnTimer();
       },
-      [&] { page.abbDesideEfA->click(); },
-      [&] { page.abbUndo->click(); },
-      [&] { window->TabSheet3->abbUndo2->click(); },
+      [&] { Child<QToolButton>(page, "abbDesideEfA")->click(); },
+      [&] { Child<QToolButton>(page, "abbUndo")->click(); },
+      [&] { Child<QToolButton>(*window, "abbUndo2")->click(); },
       [&] {
-        const int effect =
-            static_cast<int>(random() % static_cast<unsigned>(page.cbEffect->count()));
-        page.cbEffect->setCurrentIndex(effect);
-        emit page.cbEffect->activated(effect);
+        const int effect = static_cast<int>(
+            random() % static_cast<unsigned>(Child<QComboBox>(page, "cbEffect")->count()));
+        Child<QComboBox>(page, "cbEffect")->setCurrentIndex(effect);
+        emit Child<QComboBox>(page, "cbEffect")->activated(effect);
       },
-      [&] { page.tbEffect->setValue(static_cast<int>(random() % 2001) - 1000); },
-      [&] { window->tbRed->setValue(static_cast<int>(random() % 4)); },
+      [&] { Child<QSlider>(page, "tbEffect")->setValue(static_cast<int>(random() % 2001) - 1000); },
+      [&] { Child<QSlider>(*window, "tbRed")->setValue(static_cast<int>(random() % 4)); },
       [&] { Load(random, "one.qml"); },
       [&] { Load(random, "five.qma"); },
       [&] { Load(random, "broken.qma"); },
       [&] {
         prompter.openFileAnswers.push_back(std::nullopt);
-        window->abbFLoad->click();
+        Child<QToolButton>(*window, "abbFLoad")->click();
       },
   };
   for (int step = 0; step < 3000; ++step) {

@@ -2,14 +2,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/DataFolder.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/TextPage.h"
+#include "input/ui/InputPage.h"
 #include "shell/CatalogKeys.h"
 #include "shell/Getmes.h"
+#include "shell/ui/Picmunit5.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/WindowFixture.h"
 
 namespace dw {
@@ -53,9 +63,9 @@ TEST_F(StartUp, WithoutSettingsOpensAtTheDefaultsAndWritesEveryKeyAtClose) {
   EXPECT_EQ(form.Areas.text.kind, CropArea::kText);
   EXPECT_EQ(form.Areas.text.Right, 15);
   EXPECT_EQ(form.Areas.text.Bottom, 15);
-  EXPECT_EQ(form.StatusPanels[0]->text().toStdString(), "Start 1:(0,0)-(202,54)");
-  EXPECT_EQ(form.StatusPanels[1]->text().toStdString(), "End 1:(0,0)-(202,54)");
-  EXPECT_EQ(form.StatusPanels[2]->text().toStdString(), "Font :(0,0)-(5,7)");
+  EXPECT_EQ(Child<QLabel>(form, "StatusPanel0")->text().toStdString(), "Start 1:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(form, "StatusPanel1")->text().toStdString(), "End 1:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(form, "StatusPanel2")->text().toStdString(), "Font :(0,0)-(5,7)");
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 
   ASSERT_TRUE(Close(Answer::Ok));
@@ -151,7 +161,9 @@ TEST_F(StartUp, UnusableSettingsOrCatalogAreNotReported) {
          WriteBytes(CatalogFile(), std::string(kGarbage, sizeof kGarbage - 1));
          return Program();
        },
-       [&] { EXPECT_EQ(window->TabSheet2->cbEffect->count(), MessageCatalog::kMaxItems); }},
+       [&] {
+         EXPECT_EQ(Child<QComboBox>(*window, "cbEffect")->count(), MessageCatalog::kMaxItems);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,7 +172,7 @@ TEST_F(StartUp, UnusableSettingsOrCatalogAreNotReported) {
     TForm1& form = Open(c.prepare());
     EXPECT_TRUE(form.isVisible());
     // Without a usable catalog the captions are empty.
-    EXPECT_TRUE(form.TabSheet1->Label2->text().isEmpty());
+    EXPECT_TRUE(Child<QLabel>(form, "Label2")->text().isEmpty());
     EXPECT_TRUE(Close(Answer::Ok));
     EXPECT_FALSE(form.isVisible());
     c.check();
@@ -183,30 +195,33 @@ TEST_F(StartUp, AppliesTheShippedCatalogAndMakesTheStartSelections) {
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->property("text").toString().toStdString(), catalog.Caption(key));
   }
-  EXPECT_EQ(form.pc->tabText(0).toStdString(), catalog.Caption("TabSheet1"));
-  EXPECT_FALSE(form.pc->tabText(0).isEmpty());
-  EXPECT_EQ(form.abbInPic->toolTip().toStdString(), catalog.Hint("abbInPic"));
-  EXPECT_FALSE(form.abbInPic->toolTip().isEmpty());
-  EXPECT_EQ(form.PopupMenu1->Help1->text().toStdString(), catalog.Caption("HelpBtn1"));
+  EXPECT_EQ(Child<QTabWidget>(form, "pc")->tabText(0).toStdString(), catalog.Caption("TabSheet1"));
+  EXPECT_FALSE(Child<QTabWidget>(form, "pc")->tabText(0).isEmpty());
+  EXPECT_EQ(Child<QToolButton>(form, "abbInPic")->toolTip().toStdString(),
+            catalog.Hint("abbInPic"));
+  EXPECT_FALSE(Child<QToolButton>(form, "abbInPic")->toolTip().isEmpty());
+  EXPECT_EQ(Child<HelpMenu>(form, "PopupMenu1")->Help1->text().toStdString(),
+            catalog.Caption("HelpBtn1"));
   EXPECT_EQ(form.Texts.ErrorTexts[10], catalog.Text("Errors", "10"));
   EXPECT_FALSE(form.Texts.ErrorTexts[10].empty());
   EXPECT_EQ(form.ConfirmCaptions.Caption, catalog.Caption("ConfirmCaption"));
 
-  EXPECT_EQ(form.TabSheet1->cbScale->currentIndex(), 2);
-  EXPECT_EQ(form.TabSheet1->cbScale->currentText(), QStringLiteral("100"));
-  EXPECT_EQ(form.TabSheet3->cbFontB->count(), 4);
-  EXPECT_EQ(form.TabSheet3->cbFontB->currentIndex(), 3);
+  EXPECT_EQ(Child<QComboBox>(form, "cbScale")->currentIndex(), 2);
+  EXPECT_EQ(Child<QComboBox>(form, "cbScale")->currentText(), QStringLiteral("100"));
+  EXPECT_EQ(Child<QComboBox>(form, "cbFontB")->count(), 4);
+  EXPECT_EQ(Child<QComboBox>(form, "cbFontB")->currentIndex(), 3);
   for (const QComboBox* list :
-       {form.TabSheet3->cbFColor, form.TabSheet3->cbFEffect, form.TabSheet1->cbCutK,
-        form.TabSheet2->cbEffect, form.TabSheet2->cbDither, form.TabSheet3->cbFontColor}) {
+       {Child<QComboBox>(form, "cbFColor"), Child<QComboBox>(form, "cbFEffect"),
+        Child<QComboBox>(form, "cbCutK"), Child<QComboBox>(form, "cbEffect"),
+        Child<QComboBox>(form, "cbDither"), Child<QComboBox>(form, "cbFontColor")}) {
     SCOPED_TRACE(list->objectName().toStdString());
     EXPECT_GT(list->count(), 0);
     EXPECT_EQ(list->currentIndex(), 0);
   }
   // The text colours are chosen by name.
-  EXPECT_FALSE(form.TabSheet3->cbFColor->isHidden());
-  EXPECT_TRUE(form.TabSheet3->cbFontColor->isHidden());
-  EXPECT_TRUE(form.TabSheet3->cbFontB->isHidden());
+  EXPECT_FALSE(Child<QComboBox>(form, "cbFColor")->isHidden());
+  EXPECT_TRUE(Child<QComboBox>(form, "cbFontColor")->isHidden());
+  EXPECT_TRUE(Child<QComboBox>(form, "cbFontB")->isHidden());
   EXPECT_TRUE(Close(Answer::Ok));
   EXPECT_EQ(prompter.endQuestions.back().caption, catalog.Caption("EndConfirm"));
   EXPECT_EQ(prompter.endQuestions.back().text, catalog.Text("DialogMessage", "EndConfirm"));
@@ -230,13 +245,13 @@ TEST_F(StartUp, ShortListsKeepNoSelectionAndTheFontListFindsTheDefaultFont) {
     WriteCatalog("[Application]\nDefaultFont=" + c.font +
                  "\n[FontBGColor]\nItems=2\n0=a\n1=b\n[Scale]\nItems=2\n0=50\n1=75\n");
     TForm1& form = Open();
-    EXPECT_EQ(form.TabSheet3->cbFontB->count(), 2);
-    EXPECT_EQ(form.TabSheet3->cbFontB->currentIndex(), -1);
-    EXPECT_EQ(form.TabSheet1->cbScale->currentIndex(), -1);
-    EXPECT_EQ(form.TabSheet2->cbEffect->currentIndex(), -1);
-    EXPECT_EQ(form.TabSheet3->FontList->count(), families.size());
-    EXPECT_EQ(form.TabSheet3->FontList->currentRow(), c.fontRow);
-    EXPECT_EQ(form.TabSheet3->FontList->font().pointSize(), 12);
+    EXPECT_EQ(Child<QComboBox>(form, "cbFontB")->count(), 2);
+    EXPECT_EQ(Child<QComboBox>(form, "cbFontB")->currentIndex(), -1);
+    EXPECT_EQ(Child<QComboBox>(form, "cbScale")->currentIndex(), -1);
+    EXPECT_EQ(Child<QComboBox>(form, "cbEffect")->currentIndex(), -1);
+    EXPECT_EQ(Child<QListWidget>(form, "FontList")->count(), families.size());
+    EXPECT_EQ(Child<QListWidget>(form, "FontList")->currentRow(), c.fontRow);
+    EXPECT_EQ(Child<QListWidget>(form, "FontList")->font().pointSize(), 12);
     EXPECT_TRUE(Close(Answer::Ok));
     window.reset();
   }

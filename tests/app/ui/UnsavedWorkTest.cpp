@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "core/ui/LeadView.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
+#include "preview/ui/PanelPage.h"
 #include "shell/Getmes.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -29,20 +38,22 @@ class UnsavedWork : public WindowTest {
   std::filesystem::path File(const char* name) const { return files_.Path() / name; }
   void Load(const std::filesystem::path& file) {
     prompter.openFileAnswers.push_back(file);
-    window->abbFLoad->click();
+    Child<QToolButton>(*window, "abbFLoad")->click();
   }
   void Save(const std::filesystem::path& file) {
     prompter.saveFileAnswers.push_back(file);
-    window->abbFSave->click();
+    Child<QToolButton>(*window, "abbFSave")->click();
   }
-  FrameStrip& Strip() const { return *window->Panel11; }
-  int Shown() const { return Strip().tbOutPre->value(); }
+  FrameStrip& Strip() const { return *Child<FrameStrip>(*window, "Panel11"); }
+  int Shown() const { return Child<QSlider>(Strip(), "tbOutPre")->value(); }
   bool UndoEnabled() const {
-    const bool effects = window->TabSheet2->abbUndo->isEnabled();
-    EXPECT_EQ(window->TabSheet3->abbUndo2->isEnabled(), effects);
+    const bool effects = Child<QToolButton>(*window, "abbUndo")->isEnabled();
+    EXPECT_EQ(Child<QToolButton>(*window, "abbUndo2")->isEnabled(), effects);
     return effects;
   }
-  std::string StatusFile() const { return window->StatusFile->text().toStdString(); }
+  std::string StatusFile() const {
+    return Child<QLabel>(*window, "StatusFile")->text().toStdString();
+  }
   std::string UnsavedMark() const { return MessageCatalog::Load(CatalogFile()).Caption("Unsaved"); }
 
   test::TempDir files_;
@@ -57,7 +68,7 @@ TEST_F(UnsavedWork, DeleteAndClearAreUndoneAndSaveTheSameBytes) {
     int steps;
     std::function<void(FrameStrip&)> step;
   };
-  const auto del = [](FrameStrip& s) { s.abbOutPreDel->click(); };
+  const auto del = [](FrameStrip& s) { Child<QToolButton>(s, "abbOutPreDel")->click(); };
   const Case cases[] = {
       {"delete the first", 1, 1, del},
       {"delete the third", 3, 1, del},
@@ -66,7 +77,7 @@ TEST_F(UnsavedWork, DeleteAndClearAreUndoneAndSaveTheSameBytes) {
        [&](FrameStrip& s) {
          for (int i = 0; i < 3; ++i) del(s);
        }},
-      {"clear", 4, 1, [](FrameStrip& s) { s.abbOutPreClr->click(); }},
+      {"clear", 4, 1, [](FrameStrip& s) { Child<QToolButton>(s, "abbOutPreClr")->click(); }},
   };
   WriteDeviceFile(File("five.qma"), {0, 1, 2, 3, 4}, 45);
   Load(File("five.qma"));
@@ -77,19 +88,19 @@ TEST_F(UnsavedWork, DeleteAndClearAreUndoneAndSaveTheSameBytes) {
   const int loadSnapshots = window->Output.History().Count();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Strip().tbOutPre->setValue(c.shown);
+    Child<QSlider>(Strip(), "tbOutPre")->setValue(c.shown);
     c.step(Strip());
     EXPECT_TRUE(UndoEnabled());
-    for (int i = 0; i < c.steps; ++i) window->TabSheet2->abbUndo->click();
+    for (int i = 0; i < c.steps; ++i) Child<QToolButton>(*window, "abbUndo")->click();
     EXPECT_EQ(window->Output.History().Count(), loadSnapshots);
     EXPECT_EQ(window->Output.Count(), 5);
     EXPECT_EQ(Shown(), c.shown);
-    EXPECT_EQ(Strip().tbOutPre->maximum(), 5);
-    EXPECT_EQ(window->TabSheet4->tbPanel->maximum(), 5);
+    EXPECT_EQ(Child<QSlider>(Strip(), "tbOutPre")->maximum(), 5);
+    EXPECT_EQ(Child<QSlider>(*window, "tbPanel")->maximum(), 5);
     EXPECT_EQ(window->Output.Device().BitmapListIndex(), c.shown - 1);
-    EXPECT_TRUE(window->abbFSave->isEnabled());
-    EXPECT_TRUE(Strip().abbOutPreClr->isEnabled());
-    ASSERT_TRUE(window->LeadColor->Lead().HasBitmap());
+    EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
+    EXPECT_TRUE(Child<QToolButton>(Strip(), "abbOutPreClr")->isEnabled());
+    ASSERT_TRUE(Child<LeadView>(*window, "LeadColor")->Lead().HasBitmap());
     Save(File("after.qma"));
     EXPECT_EQ(ReadBytes(File("after.qma")), before);
   }
@@ -100,21 +111,21 @@ TEST_F(UnsavedWork, UndoIsEnabledOnlyWhileThereIsSomethingToUndo) {
   EXPECT_FALSE(UndoEnabled());
   AddOutputFrames(*window, 3);
   EXPECT_FALSE(UndoEnabled());
-  Strip().abbOutPreDel->click();
+  Child<QToolButton>(Strip(), "abbOutPreDel")->click();
   EXPECT_TRUE(UndoEnabled());
-  window->TabSheet3->abbUndo2->click();
+  Child<QToolButton>(*window, "abbUndo2")->click();
   EXPECT_EQ(window->Output.Count(), 3);
   EXPECT_FALSE(UndoEnabled());
 
-  window->TabSheet2->abbDesideEfA->click();
+  Child<QToolButton>(*window, "abbDesideEfA")->click();
   EXPECT_TRUE(UndoEnabled());
   // A load empties the history, and even a cancelled one ends by applying
   // the effect, which it records.
   prompter.openFileAnswers.push_back(std::nullopt);
-  window->abbFLoad->click();
+  Child<QToolButton>(*window, "abbFLoad")->click();
   EXPECT_EQ(window->Output.History().Count(), 1);
   EXPECT_TRUE(UndoEnabled());
-  window->TabSheet2->abbUndo->click();
+  Child<QToolButton>(*window, "abbUndo")->click();
   EXPECT_FALSE(UndoEnabled());
 }
 
@@ -126,12 +137,13 @@ TEST_F(UnsavedWork, TheStatusBarNamesTheFileAndMarksUnsavedFrames) {
   WriteDeviceFile(File("three.qma"), {0, 1, 2});
   Load(File("three.qma"));
   EXPECT_EQ(StatusFile(), "three.qma");
-  EXPECT_EQ(window->StatusFile->toolTip().toStdString(), File("three.qma").string());
-  Strip().abbOutPreDel->click();
+  EXPECT_EQ(Child<QLabel>(*window, "StatusFile")->toolTip().toStdString(),
+            File("three.qma").string());
+  Child<QToolButton>(Strip(), "abbOutPreDel")->click();
   EXPECT_EQ(StatusFile(), mark + " three.qma");
   Save(File("two.qma"));
   EXPECT_EQ(StatusFile(), "two.qma");
-  window->TabSheet2->abbUndo->click();
+  Child<QToolButton>(*window, "abbUndo")->click();
   EXPECT_EQ(StatusFile(), mark + " two.qma");
   // A save that fails leaves the frames unsaved and the name as it was.
   Save(File("no folder") / "x.qma");
@@ -149,7 +161,7 @@ TEST_F(UnsavedWork, FramesLoadedBesideUnsavedOnesStayUnsaved) {
   Load(File("two.qma"));
   // Both parts are in files.
   EXPECT_EQ(StatusFile(), "two.qma");
-  window->tbRed->setValue(1);
+  Child<QSlider>(*window, "tbRed")->setValue(1);
   EXPECT_EQ(StatusFile(), mark + " two.qma");
   prompter.insertPositionAnswers.push_back(2);
   Load(File("one.qml"));
@@ -195,7 +207,7 @@ TEST_F(UnsavedWork, LeavingWithUnsavedFramesAsksToSaveThem) {
                                                     : std::nullopt);
       }
       if (exitButton) {
-        window->abbEnd->click();
+        Child<QToolButton>(*window, "abbEnd")->click();
       } else {
         window->close();
       }
@@ -237,7 +249,7 @@ TEST_F(UnsavedWork, LeavingWithoutChangesAsksTheExitQuestion) {
   Load(File("three.qma"));
   for (const Answer answer : {Answer::Cancel, Answer::Ok}) {
     prompter.endAnswers.push_back(answer);
-    window->abbEnd->click();
+    Child<QToolButton>(*window, "abbEnd")->click();
     EXPECT_EQ(window->isVisible(), answer == Answer::Cancel);
   }
   EXPECT_EQ(prompter.endQuestions.size(), 2U);
@@ -246,10 +258,10 @@ TEST_F(UnsavedWork, LeavingWithoutChangesAsksTheExitQuestion) {
 
 TEST_F(UnsavedWork, ClearedFramesLeaveNothingToSave) {
   AddOutputFrames(*window, 2);
-  Strip().abbOutPreClr->click();
+  Child<QToolButton>(Strip(), "abbOutPreClr")->click();
   EXPECT_EQ(StatusFile(), "");
   prompter.endAnswers.push_back(Answer::Ok);
-  window->abbEnd->click();
+  Child<QToolButton>(*window, "abbEnd")->click();
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(prompter.saveBeforeEndQuestions.empty());
 }

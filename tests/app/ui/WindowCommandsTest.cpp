@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QToolButton>
 #include <new>
 #include <stdexcept>
 
 #include "app/DataFolder.h"
 #include "app/ui/Application.h"
 #include "input/InputStatus.h"
+#include "preview/ui/PanelPage.h"
+#include "shell/ui/Picmunit5.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/WindowFixture.h"
 
 namespace dw {
@@ -22,7 +26,7 @@ TEST_F(WindowCommands, ExitAsksAndCancelKeepsTheWindowWithoutWriting) {
   WriteCatalog("[Caption]\nEndConfirm=End\n[DialogMessage]\nEndConfirm=Quit now?\n");
   TForm1& form = Open();
   prompter.endAnswers.push_back(Answer::Cancel);
-  form.abbEnd->click();
+  Child<QToolButton>(form, "abbEnd")->click();
   EXPECT_TRUE(form.isVisible());
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
   ASSERT_EQ(prompter.endQuestions.size(), 1U);
@@ -30,7 +34,7 @@ TEST_F(WindowCommands, ExitAsksAndCancelKeepsTheWindowWithoutWriting) {
   EXPECT_EQ(prompter.endQuestions[0].text, "Quit now?");
 
   prompter.endAnswers.push_back(Answer::Ok);
-  form.abbEnd->click();
+  Child<QToolButton>(form, "abbEnd")->click();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(prompter.endQuestions.size(), 2U);
   EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
@@ -39,8 +43,9 @@ TEST_F(WindowCommands, ExitAsksAndCancelKeepsTheWindowWithoutWriting) {
 // A handler of the window that fails: the add button's own handler makes
 // way for one that throws.
 void ThrowFromHandler(TForm1& form) {
-  QObject::disconnect(form.abbInPic, &QToolButton::clicked, nullptr, nullptr);
-  QObject::connect(form.abbInPic, &QToolButton::clicked,
+  QObject::disconnect(Child<QToolButton>(form, "abbInPic"), &QToolButton::clicked, nullptr,
+                      nullptr);
+  QObject::connect(Child<QToolButton>(form, "abbInPic"), &QToolButton::clicked,
                    [] { throw std::runtime_error("not shown"); });
 }
 
@@ -50,7 +55,7 @@ TEST_F(WindowCommands, AnErrorInAHandlerAnsweredCancelKeepsTheWindowUsable) {
   TForm1& form = Open();
   ThrowFromHandler(form);
   prompter.unexpectedErrorAnswers.push_back(Answer::Cancel);
-  QTest::mouseClick(form.abbInPic, Qt::LeftButton);
+  QTest::mouseClick(Child<QToolButton>(form, "abbInPic"), Qt::LeftButton);
   ASSERT_EQ(prompter.unexpectedErrors.size(), 1U);
   EXPECT_EQ(prompter.unexpectedErrors[0].window, &form);
   EXPECT_EQ(prompter.unexpectedErrors[0].text,
@@ -63,9 +68,11 @@ TEST_F(WindowCommands, AnErrorInAHandlerAnsweredCancelKeepsTheWindowUsable) {
 
 TEST_F(WindowCommands, AnAllocationFailureInAHandlerIsAStatusAndTheWindowGoesOn) {
   TForm1& form = Open();
-  QObject::disconnect(form.abbInPic, &QToolButton::clicked, nullptr, nullptr);
-  QObject::connect(form.abbInPic, &QToolButton::clicked, [] { throw std::bad_alloc(); });
-  QTest::mouseClick(form.abbInPic, Qt::LeftButton);
+  QObject::disconnect(Child<QToolButton>(form, "abbInPic"), &QToolButton::clicked, nullptr,
+                      nullptr);
+  QObject::connect(Child<QToolButton>(form, "abbInPic"), &QToolButton::clicked,
+                   [] { throw std::bad_alloc(); });
+  QTest::mouseClick(Child<QToolButton>(form, "abbInPic"), Qt::LeftButton);
   ASSERT_EQ(prompter.statusErrors.size(), 1U);
   EXPECT_EQ(prompter.statusErrors[0].window, &form);
   EXPECT_EQ(prompter.statusErrors[0].status, kInputOutOfMemory);
@@ -80,7 +87,7 @@ TEST_F(WindowCommands, AnErrorInAHandlerAnsweredOkEndsWithoutWritingTheSettings)
   TForm1& form = Open();
   ThrowFromHandler(form);
   prompter.unexpectedErrorAnswers.push_back(Answer::Ok);
-  QTest::mouseClick(form.abbInPic, Qt::LeftButton);
+  QTest::mouseClick(Child<QToolButton>(form, "abbInPic"), Qt::LeftButton);
   EXPECT_EQ(prompter.unexpectedErrors.size(), 1U);
   EXPECT_TRUE(Application::Instance()->EndedByError());
   // The program ends without the exit question.
@@ -107,19 +114,20 @@ TEST_F(WindowCommands, StatusErrorsShowTheCatalogTexts) {
 
 TEST_F(WindowCommands, HelpMenuOpensBelowTheHelpButton) {
   TForm1& form = Open();
-  form.abbHelp->click();
-  EXPECT_TRUE(form.PopupMenu1->isVisible());
-  const QPoint button = form.abbHelp->mapTo(&form, QPoint(0, 0));
-  EXPECT_EQ(form.PopupMenu1->pos(), HelpMenuPosition(form.frameGeometry(), form.height(),
-                                                     button.x(), form.abbHelp->height()));
-  form.PopupMenu1->hide();
+  Child<QToolButton>(form, "abbHelp")->click();
+  EXPECT_TRUE(Child<HelpMenu>(form, "PopupMenu1")->isVisible());
+  const QPoint button = Child<QToolButton>(form, "abbHelp")->mapTo(&form, QPoint(0, 0));
+  EXPECT_EQ(Child<HelpMenu>(form, "PopupMenu1")->pos(),
+            HelpMenuPosition(form.frameGeometry(), form.height(), button.x(),
+                             Child<QToolButton>(form, "abbHelp")->height()));
+  Child<HelpMenu>(form, "PopupMenu1")->hide();
   EXPECT_TRUE(Close(Answer::Ok));
 }
 
 TEST_F(WindowCommands, HelpWithoutTheHelpFileSaysSoInWords) {
   WriteCatalog("[ShellErrors]\nHelpMissing=No help at %f\n");
   TForm1& form = Open();
-  form.PopupMenu1->Help1->trigger();
+  Child<HelpMenu>(form, "PopupMenu1")->Help1->trigger();
   ASSERT_EQ(prompter.shellErrors.size(), 1U);
   EXPECT_EQ(prompter.shellErrors[0].text,
             "No help at " + HelpFilePath(DataFolder(Program())).string());
@@ -134,7 +142,7 @@ TEST_F(WindowCommands, HelpOpensTheShippedPage) {
   WriteBytes(data / "help" / "index.html", "<html></html>");
   WriteCatalog("[ShellErrors]\nNoBrowser=No browser for %f\n");
   TForm1& form = Open();
-  form.PopupMenu1->Help1->trigger();
+  Child<HelpMenu>(form, "PopupMenu1")->Help1->trigger();
   ASSERT_EQ(prompter.helps.size(), 1U);
   EXPECT_EQ(prompter.helps[0].file, data / "help" / "index.html");
   EXPECT_EQ(prompter.helps[0].window, &form);
@@ -146,7 +154,7 @@ TEST_F(WindowCommands, HelpOpensTheShippedPage) {
 TEST_F(WindowCommands, AboutIsTitledFromTheCatalogReadNow) {
   TForm1& form = Open();
   WriteCatalog("[Caption]\nAboutTitle=Version\n");
-  form.PopupMenu1->About1->trigger();
+  Child<HelpMenu>(form, "PopupMenu1")->About1->trigger();
   ASSERT_EQ(prompter.abouts.size(), 1U);
   EXPECT_EQ(prompter.abouts[0].title, "Version");
   EXPECT_EQ(prompter.abouts[0].window, &form);
@@ -158,12 +166,12 @@ TEST_F(WindowCommands, WebButtonsOpenThePagesOfTheSettingsAndSayWhenNoBrowserSta
   WriteCatalog("[ShellErrors]\nNoBrowser=No browser for %f\n");
   TForm1& form = Open();
   prompter.webPageAnswers = {true, true, false, false};
-  form.abbHPAccess->click();
-  form.TabSheet4->abbGetPImage->setEnabled(true);
-  form.TabSheet4->abbGetPImage->click();
+  Child<QToolButton>(form, "abbHPAccess")->click();
+  Child<QToolButton>(form, "abbGetPImage")->setEnabled(true);
+  Child<QToolButton>(form, "abbGetPImage")->click();
   EXPECT_TRUE(prompter.shellErrors.empty());
-  form.abbHPAccess->click();
-  form.TabSheet4->abbGetPImage->click();
+  Child<QToolButton>(form, "abbHPAccess")->click();
+  Child<QToolButton>(form, "abbGetPImage")->click();
   EXPECT_EQ(prompter.webPages,
             (std::vector<std::string>{"https://anime.example/", "https://panels.example/",
                                       "https://anime.example/", "https://panels.example/"}));

@@ -1,11 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QSignalSpy>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
 #include "core/ReduceToDeviceLevels.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/UpDown.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
+#include "input/ui/InputPage.h"
+#include "preview/ui/PanelPage.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
@@ -55,8 +68,8 @@ class WindowState : public WindowTest {
 TEST_F(WindowState, StartsWithOnlyLoadingEnabled) {
   EXPECT_EQ(EnabledOf(GroupedControls()), (std::vector<std::string>{"abbInPic", "abbFLoad"}));
   // The first effect has no strength.
-  EXPECT_EQ(window->TabSheet2->cbEffect->currentIndex(), 0);
-  EXPECT_TRUE(window->TabSheet2->tbEffect->isHidden());
+  EXPECT_EQ(Child<QComboBox>(*window, "cbEffect")->currentIndex(), 0);
+  EXPECT_TRUE(Child<QSlider>(*window, "tbEffect")->isHidden());
 }
 
 TEST_F(WindowState, ReadsTheSituationFromTheWindow) {
@@ -80,7 +93,7 @@ TEST_F(WindowState, ReadsTheSituationFromTheWindow) {
   EXPECT_FALSE(Enabled("abbFLoad"));
 
   // Output playback stops loading, saving, the areas and generating.
-  form.Panel11->abbOutPrePlay->setChecked(true);
+  Child<QToolButton>(form, "abbOutPrePlay")->setChecked(true);
   form.SetControlState(kStateOutputPlayback);
   for (const char* name : {"abbFSave", "abbCutS", "abbCutE", "abbExecute", "abbOutPreDel"}) {
     EXPECT_FALSE(Enabled(name)) << name;
@@ -88,26 +101,26 @@ TEST_F(WindowState, ReadsTheSituationFromTheWindow) {
   EXPECT_TRUE(Enabled("abbOutPrePause"));
 
   // An effect with a strength shows its slider.
-  form.TabSheet2->cbEffect->setCurrentIndex(1);
+  Child<QComboBox>(form, "cbEffect")->setCurrentIndex(1);
   form.SetControlState(kStateEffectSlider);
-  EXPECT_FALSE(form.TabSheet2->tbEffect->isHidden());
+  EXPECT_FALSE(Child<QSlider>(form, "tbEffect")->isHidden());
 }
 
 TEST_F(WindowState, OneFrameToMakeReleasesTheEndAreaButtonAndCommitsTheArea) {
   TForm1& form = *window;
   AddTwoCoordinatePictures();
-  QToolButton& end = *form.TabSheet1->abbCutE;
+  QToolButton& end = *Child<QToolButton>(form, "abbCutE");
   ASSERT_TRUE(end.isEnabled());
   end.click();
   ASSERT_TRUE(form.Areas.end.editing);
-  form.TabSheet1->udGetFrm->setValue(1);
+  Child<UpDown>(form, "udGetFrm")->setValue(1);
   form.SetControlState(kStateFramesToMake);
   EXPECT_FALSE(end.isChecked());
   EXPECT_FALSE(end.isEnabled());
   // The release action ran: the area is committed with the picture it is on.
   EXPECT_FALSE(form.Areas.end.editing);
   EXPECT_EQ(form.Areas.end.pictureWidth, 600);
-  EXPECT_TRUE(form.TabSheet1->abbCutS->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(form, "abbCutS")->isEnabled());
 }
 
 // Typing in 取込みフレーム数 (MkFrm), with two input frames so that both area
@@ -115,23 +128,23 @@ TEST_F(WindowState, OneFrameToMakeReleasesTheEndAreaButtonAndCommitsTheArea) {
 TEST_F(WindowState, TypingTheFrameCountAppliesItsControlState) {
   TForm1& form = *window;
   AddTwoCoordinatePictures();
-  NumberField& field = *form.TabSheet1->MkFrm;
-  QToolButton& end = *form.TabSheet1->abbCutE;
+  NumberField& field = *Child<NumberField>(form, "MkFrm");
+  QToolButton& end = *Child<QToolButton>(form, "abbCutE");
   ASSERT_TRUE(end.isEnabled());
   field.setFocus();
   field.selectAll();
   QTest::keyClicks(&field, "1");
   ASSERT_EQ(field.text(), "1");
-  EXPECT_EQ(form.TabSheet1->udGetFrm->value(), 1);
+  EXPECT_EQ(Child<UpDown>(form, "udGetFrm")->value(), 1);
   EXPECT_FALSE(end.isEnabled());
-  EXPECT_TRUE(form.TabSheet1->abbCutS->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(form, "abbCutS")->isEnabled());
   QTest::keyClicks(&field, "2");
   EXPECT_TRUE(end.isEnabled());
 
   // The up-down's arrows change the count as typing does.
-  form.TabSheet1->udGetFrm->setValue(1);
+  Child<UpDown>(form, "udGetFrm")->setValue(1);
   EXPECT_FALSE(end.isEnabled());
-  form.TabSheet1->udGetFrm->setValue(2);
+  Child<UpDown>(form, "udGetFrm")->setValue(2);
   EXPECT_TRUE(end.isEnabled());
 }
 
@@ -143,20 +156,20 @@ TEST_F(WindowState, AnAreaButtonDisabledByPlaybackIsStillReleased) {
   AddTwoCoordinatePictures();
   AddOutputFrames(form, 3);
   // Playing from the first frame shows no frame before the first tick.
-  form.Panel11->tbOutPre->setValue(1);
-  QToolButton& start = *form.TabSheet1->abbCutS;
+  Child<QSlider>(form, "tbOutPre")->setValue(1);
+  QToolButton& start = *Child<QToolButton>(form, "abbCutS");
   start.click();
   ASSERT_TRUE(form.Areas.start.editing);
-  form.Panel11->abbOutPrePlay->click();
+  Child<QToolButton>(form, "abbOutPrePlay")->click();
   ASSERT_FALSE(start.isEnabled());
   ASSERT_TRUE(start.isChecked());
   // The playback's next frame.
-  form.Panel11->OutPreOnTimer();
+  Child<FrameStrip>(form, "Panel11")->OutPreOnTimer();
   EXPECT_FALSE(start.isChecked());
   EXPECT_FALSE(form.Areas.start.editing);
   EXPECT_EQ(form.Areas.start.pictureWidth, 600);
-  EXPECT_TRUE(form.TabSheet1->LeadIn->Outlines().empty());
-  form.Panel11->abbOutPreStop->click();
+  EXPECT_TRUE(Child<LeadView>(form, "LeadIn")->Outlines().empty());
+  Child<QToolButton>(form, "abbOutPreStop")->click();
   EXPECT_TRUE(start.isEnabled());
 }
 
@@ -165,11 +178,11 @@ TEST_F(WindowState, LeavingTheInputPageDisablesTheInputCommands) {
   AddInputPictures(3);
   form.SetControlState(kStateInputFrames);
   for (const int page : {1, 2, 3}) {
-    form.pc->setCurrentIndex(page);
+    Child<QTabWidget>(form, "pc")->setCurrentIndex(page);
     EXPECT_EQ(EnabledOf({"abbInPic", "abbDelPic", "abbInClr"}), std::vector<std::string>{})
         << "page " << page;
   }
-  form.pc->setCurrentIndex(0);
+  Child<QTabWidget>(form, "pc")->setCurrentIndex(0);
   EXPECT_EQ(EnabledOf({"abbInPic", "abbDelPic", "abbInClr"}),
             (std::vector<std::string>{"abbInPic", "abbDelPic", "abbInClr"}));
 }
@@ -177,10 +190,10 @@ TEST_F(WindowState, LeavingTheInputPageDisablesTheInputCommands) {
 TEST_F(WindowState, TheTextPageTakesTheStripsFrameInBothLists) {
   TForm1& form = *window;
   AddOutputFrames(form, 3);
-  form.Panel11->tbOutPre->setValue(2);
+  Child<QSlider>(form, "tbOutPre")->setValue(2);
   // Something else made another frame current meanwhile.
   form.Output.Select(0);
-  form.pc->setCurrentIndex(2);
+  Child<QTabWidget>(form, "pc")->setCurrentIndex(2);
   EXPECT_EQ(form.Output.Colour().BitmapListIndex(), 1);
   EXPECT_EQ(form.Output.Device().BitmapListIndex(), 1);
   EXPECT_EQ(Dots(form.Output.Device().Bitmap()),
@@ -189,16 +202,16 @@ TEST_F(WindowState, TheTextPageTakesTheStripsFrameInBothLists) {
 
 TEST_F(WindowState, LeavingAPageStopsPanelPlayback) {
   TForm1& form = *window;
-  PanelPage& panel = *form.TabSheet4;
-  form.pc->setCurrentWidget(&panel);
-  panel.abbPPlay->setChecked(true);
-  panel.abbPPause->setChecked(true);
-  panel.TimerP->start();
+  PanelPage& panel = *Child<PanelPage>(form, "TabSheet4");
+  Child<QTabWidget>(form, "pc")->setCurrentWidget(&panel);
+  Child<QToolButton>(panel, "abbPPlay")->setChecked(true);
+  Child<QToolButton>(panel, "abbPPause")->setChecked(true);
+  Child<QTimer>(panel, "TimerP")->start();
   form.SetControlState(kStatePanelPlayback);
-  form.pc->setCurrentIndex(2);
-  EXPECT_FALSE(panel.abbPPlay->isChecked());
-  EXPECT_FALSE(panel.abbPPause->isChecked());
-  EXPECT_FALSE(panel.TimerP->isActive());
+  Child<QTabWidget>(form, "pc")->setCurrentIndex(2);
+  EXPECT_FALSE(Child<QToolButton>(panel, "abbPPlay")->isChecked());
+  EXPECT_FALSE(Child<QToolButton>(panel, "abbPPause")->isChecked());
+  EXPECT_FALSE(Child<QTimer>(panel, "TimerP")->isActive());
   EXPECT_EQ(form.Groups.Reasons()[2] & kStatePanelPlayback, 0);
 }
 

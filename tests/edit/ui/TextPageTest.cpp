@@ -1,15 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <vector>
 
 #include "core/ApplyBackgroundColor.h"
 #include "core/engine/Resize.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/UpDown.h"
 #include "edit/BurnText.h"
+#include "edit/ui/EffectsPage.h"
 #include "edit/ui/FontListItem.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -21,25 +35,27 @@ class TextPageTest : public WindowTest {
   void SetUp() override {
     PlaceShippedCatalog();
     Open();
-    page = window->TabSheet3;
+    page = Child<TextPage>(*window, "TabSheet3");
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  void ShowTextPage() { window->pc->setCurrentWidget(page); }
+  void ShowTextPage() { Child<QTabWidget>(*window, "pc")->setCurrentWidget(page); }
   CropArea& Area() { return window->Areas.text; }
   TextViewScale Scale() const {
-    return MakeTextViewScale(160, 54, page->LeadFont->width(), page->LeadFont->height());
+    return MakeTextViewScale(160, 54, Child<LeadView>(*page, "LeadFont")->width(),
+                             Child<LeadView>(*page, "LeadFont")->height());
   }
-  const Raster& Pane() const { return page->LeadFont->Lead().Bitmap(); }
+  const Raster& Pane() const { return Child<LeadView>(*page, "LeadFont")->Lead().Bitmap(); }
   // What the text pane shows of device frame `frame` of a one-frame
   // animation.
   Raster PaneOf(const Raster& frame) const {
     return Resize(ApplyBackgroundColor(frame, window->Levels, window->Output.ColorCode()),
-                  page->LeadFont->width(), page->LeadFont->height());
+                  Child<LeadView>(*page, "LeadFont")->width(),
+                  Child<LeadView>(*page, "LeadFont")->height());
   }
   void PickDecoration(int index) {
-    page->cbFEffect->setCurrentIndex(index);
-    emit page->cbFEffect->activated(index);
+    Child<QComboBox>(*page, "cbFEffect")->setCurrentIndex(index);
+    emit Child<QComboBox>(*page, "cbFEffect")->activated(index);
   }
 
   // The mouse on the text pane, as the window system delivers it.
@@ -47,9 +63,10 @@ class TextPageTest : public WindowTest {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
                                   : button != Qt::NoButton           ? Qt::MouseButtons(button)
                                                                      : held_;
-    QMouseEvent event(type, QPointF(at), page->LeadFont->mapToGlobal(QPointF(at)), button, held,
+    QMouseEvent event(type, QPointF(at),
+                      Child<LeadView>(*page, "LeadFont")->mapToGlobal(QPointF(at)), button, held,
                       Qt::NoModifier);
-    QCoreApplication::sendEvent(page->LeadFont, &event);
+    QCoreApplication::sendEvent(Child<LeadView>(*page, "LeadFont"), &event);
     held_ = held;
   }
 
@@ -61,11 +78,12 @@ class TextPageTest : public WindowTest {
 
 TEST_F(TextPageTest, WithoutFramesThePaneStaysEmptyAndNothingCanBeInserted) {
   ShowTextPage();
-  page->Memo1->setPlainText(QStringLiteral("文字"));
-  EXPECT_FALSE(page->LeadFont->Lead().HasBitmap());
-  EXPECT_FALSE(page->abbInsFont->isEnabled());
-  EXPECT_FALSE(page->abbInsFontA->isEnabled());
-  EXPECT_EQ(page->FontList->currentItem()->text(), QStringLiteral("DotGothic16"));
+  Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("文字"));
+  EXPECT_FALSE(Child<LeadView>(*page, "LeadFont")->Lead().HasBitmap());
+  EXPECT_FALSE(Child<QToolButton>(*page, "abbInsFont")->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*page, "abbInsFontA")->isEnabled());
+  EXPECT_EQ(Child<QListWidget>(*page, "FontList")->currentItem()->text(),
+            QStringLiteral("DotGothic16"));
 }
 
 // The start rectangle of 16 x 16 pixels takes the text's size at the first
@@ -73,14 +91,14 @@ TEST_F(TextPageTest, WithoutFramesThePaneStaysEmptyAndNothingCanBeInserted) {
 TEST_F(TextPageTest, TheStartRectangleGrowsToTheTextAndTheStatusBarShowsItInDots) {
   AddOutputFrames(*window, 1);
   EXPECT_EQ(Area().Right, 15);
-  page->Memo1->setPlainText(QStringLiteral("Dotwright"));
+  Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("Dotwright"));
   ShowTextPage();
   const Raster& text = page->RenderedText().text;
   ASSERT_GT(text.Width(), 40);
   EXPECT_EQ(Area().Left, 0);
   EXPECT_EQ(Area().Right, ToPixels(static_cast<float>(text.Width()) / Scale().x));
   EXPECT_EQ(Area().Bottom, ToPixels(static_cast<float>(text.Height()) / Scale().y));
-  const QString status = window->StatusPanels[2]->text();
+  const QString status = Child<QLabel>(*window, "StatusPanel2")->text();
   EXPECT_TRUE(status.startsWith(QStringLiteral("Font :(0,0)-("))) << status.toStdString();
   const int right = ToPixels(static_cast<float>(Area().Right) * Scale().x);
   EXPECT_GE(right, text.Width() - 1);
@@ -94,31 +112,34 @@ TEST_F(TextPageTest, OnlyTheOutlineAndTheShadowShowTheDecorationColour) {
     SCOPED_TRACE(decoration);
     PickDecoration(decoration);
     const bool shown = decoration == 1 || decoration == 2;
-    EXPECT_EQ(!page->cbFontB->isHidden(), shown);
-    EXPECT_EQ(!page->Label18->isHidden(), shown);
+    EXPECT_EQ(!Child<QComboBox>(*page, "cbFontB")->isHidden(), shown);
+    EXPECT_EQ(!Child<QLabel>(*page, "Label18")->isHidden(), shown);
   }
 }
 
-// The size entry renders at once what lies within 10 to 36; anything else
+// The size entry renders at once what lies within 6 to 36; anything else
 // waits and is set back to the up-down's size on leaving.
 TEST_F(TextPageTest, TheSizeEntryRendersValidSizesOnly) {
   AddOutputFrames(*window, 1);
   ShowTextPage();
-  page->Memo1->setPlainText(QStringLiteral("Ab"));
+  Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("Ab"));
   const int height10 = page->RenderedText().text.Height();
-  page->FontSize->setText(QStringLiteral("20"));
+  Child<NumberField>(*page, "FontSize")->setText(QStringLiteral("20"));
   const int height20 = page->RenderedText().text.Height();
   EXPECT_GT(height20, height10);
-  EXPECT_EQ(page->udFont->value(), 20);
-  for (const char* entry : {"40", "9", "", "2a"}) {
+  EXPECT_EQ(Child<UpDown>(*page, "udFont")->value(), 20);
+  for (const char* entry : {"40", "37", "5", "", "2a"}) {
     SCOPED_TRACE(entry);
-    page->FontSize->setText(QString::fromLatin1(entry));
+    Child<NumberField>(*page, "FontSize")->setText(QString::fromLatin1(entry));
     EXPECT_EQ(page->RenderedText().text.Height(), height20);
-    EXPECT_EQ(page->udFont->value(), 20);
+    EXPECT_EQ(Child<UpDown>(*page, "udFont")->value(), 20);
   }
   QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
-  QCoreApplication::sendEvent(page->FontSize, &leave);
-  EXPECT_EQ(page->FontSize->text(), QStringLiteral("20"));
+  QCoreApplication::sendEvent(Child<NumberField>(*page, "FontSize"), &leave);
+  EXPECT_EQ(Child<NumberField>(*page, "FontSize")->text(), QStringLiteral("20"));
+  Child<NumberField>(*page, "FontSize")->setText(QStringLiteral("6"));
+  EXPECT_EQ(Child<UpDown>(*page, "udFont")->value(), 6);
+  EXPECT_LT(page->RenderedText().text.Height(), height10);
 }
 
 // While the text page shows, moving along the frame strip shows the text
@@ -126,14 +147,15 @@ TEST_F(TextPageTest, TheSizeEntryRendersValidSizesOnly) {
 TEST_F(TextPageTest, TheFrameStripRedrawsThePaneOverTheFrameItReaches) {
   AddOutputFrames(*window, 3);
   ShowTextPage();
-  page->Memo1->setPlainText(QStringLiteral("A"));
+  Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("A"));
   const Raster atThree = Pane();
-  window->Panel11->abbOutPreBack->click();
+  Child<QToolButton>(*window, "abbOutPreBack")->click();
   EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
   EXPECT_NE(Pane(), atThree);
-  window->Panel11->abbOutPreNext->click();
+  Child<QToolButton>(*window, "abbOutPreNext")->click();
   EXPECT_EQ(Pane(), atThree);
-  EXPECT_NE(qobject_cast<FontListItem*>(page->FontList->itemDelegate()), nullptr);
+  EXPECT_NE(qobject_cast<FontListItem*>(Child<QListWidget>(*page, "FontList")->itemDelegate()),
+            nullptr);
 }
 
 // Placed by mouse and burnt into the current frame, the text lands on the
@@ -141,31 +163,32 @@ TEST_F(TextPageTest, TheFrameStripRedrawsThePaneOverTheFrameItReaches) {
 TEST_F(TextPageTest, TheInsertedTextLandsWhereThePreviewShowedIt) {
   AddOutputFrames(*window, 1);
   ShowTextPage();
-  page->Memo1->setPlainText(QStringLiteral("日本 Go"));
+  Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("日本 Go"));
   PickDecoration(1);
   ASSERT_GT(Area().Right, 30);
   // Grab the text inside and drag it right and down by an odd amount.
   Mouse(QEvent::MouseMove, {5, 5});
-  EXPECT_EQ(page->LeadFont->cursor().shape(), Qt::SizeAllCursor);
+  EXPECT_EQ(Child<LeadView>(*page, "LeadFont")->cursor().shape(), Qt::SizeAllCursor);
   Mouse(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
   Mouse(QEvent::MouseMove, {38, 18});
   Mouse(QEvent::MouseButtonRelease, {38, 18}, Qt::LeftButton);
   EXPECT_EQ(Area().Left, 33);
   EXPECT_EQ(Area().Top, 13);
   Mouse(QEvent::MouseMove, {Area().Right + 10, Area().Bottom + 10});
-  EXPECT_EQ(page->LeadFont->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(Child<LeadView>(*page, "LeadFont")->cursor().shape(), Qt::ArrowCursor);
 
   const Raster before = window->Output.Device().Bitmap();
   const Raster previewed = Pane();
-  page->abbInsFont->click();
+  Child<QToolButton>(*page, "abbInsFont")->click();
   const Raster& burnt = window->Output.Device().Bitmap();
   EXPECT_EQ(burnt, BurnText(before, page->RenderedText(), TextDot(Area(), Scale())));
   EXPECT_NE(burnt, before);
   EXPECT_EQ(PaneOf(burnt), previewed);
-  EXPECT_EQ(window->LeadMono->Lead().Bitmap(),
+  EXPECT_EQ(Child<LeadView>(*window, "LeadMono")->Lead().Bitmap(),
             Resize(ApplyBackgroundColor(burnt, window->Levels, window->Output.ColorCode()),
-                   window->LeadMono->width(), window->LeadMono->height()));
-  page->abbUndo2->click();
+                   Child<LeadView>(*window, "LeadMono")->width(),
+                   Child<LeadView>(*window, "LeadMono")->height()));
+  Child<QToolButton>(*page, "abbUndo2")->click();
   EXPECT_EQ(window->Output.Device().Bitmap(), before);
 }
 
@@ -174,7 +197,7 @@ TEST_F(TextPageTest, TheInsertedTextLandsWhereThePreviewShowedIt) {
 TEST_F(TextPageTest, ARefusedDragStepIsNotMadeUpLater) {
   AddOutputFrames(*window, 1);
   ShowTextPage();
-  page->Memo1->setPlainText(QStringLiteral("A"));
+  Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("A"));
   Area().Left = 3;
   page->DrawFont();
   Mouse(QEvent::MouseMove, {5, 3});
@@ -191,10 +214,10 @@ TEST_F(TextPageTest, ARefusedDragStepIsNotMadeUpLater) {
 // burns the text into all 12, and one undo restores every frame.
 TEST_F(TextPageTest, TheRangeDialogProposesTheShownFrameToTheLastAndUndoRestoresAll) {
   AddOutputFrames(*window, 12);
-  window->Panel11->tbOutPre->setValue(7);
+  Child<QSlider>(*window, "tbOutPre")->setValue(7);
   ShowTextPage();
-  page->Memo1->setPlainText(QStringLiteral("AB"));
-  page->cbFColor->setCurrentIndex(3);
+  Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("AB"));
+  Child<QComboBox>(*page, "cbFColor")->setCurrentIndex(3);
   const std::vector<Raster> before = Pictures(window->Output.Device());
   const std::vector<Raster> colour = Pictures(window->Output.Colour());
   const DotPosition at = TextDot(Area(), Scale());
@@ -213,7 +236,7 @@ TEST_F(TextPageTest, TheRangeDialogProposesTheShownFrameToTheLastAndUndoRestores
     SCOPED_TRACE(c.name);
     prompter.frameRangeAnswers.push_back(c.answer);
     const int recorded = window->Output.History().Count();
-    page->abbInsFontA->click();
+    Child<QToolButton>(*page, "abbInsFontA")->click();
     ASSERT_FALSE(prompter.frameRangeQuestions.empty());
     EXPECT_EQ(prompter.frameRangeQuestions.back().first, 7);
     EXPECT_EQ(prompter.frameRangeQuestions.back().last, 12);
@@ -227,9 +250,9 @@ TEST_F(TextPageTest, TheRangeDialogProposesTheShownFrameToTheLastAndUndoRestores
           << "frame " << i;
     }
     EXPECT_EQ(Pictures(window->Output.Colour()), colour);
-    EXPECT_EQ(window->Panel11->tbOutPre->value(), 7);
+    EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 7);
     EXPECT_EQ(window->Output.Device().BitmapListIndex(), 6);
-    if (window->Output.History().Count() > recorded) page->abbUndo2->click();
+    if (window->Output.History().Count() > recorded) Child<QToolButton>(*page, "abbUndo2")->click();
     EXPECT_EQ(Pictures(window->Output.Device()), before);
   }
 }
@@ -239,20 +262,20 @@ TEST_F(TextPageTest, TheRangeDialogProposesTheShownFrameToTheLastAndUndoRestores
 // then brings back the text.
 TEST_F(TextPageTest, ApplyingAnEffectAfterwardsRemovesTheTextAndUndoIsShared) {
   AddOutputFrames(*window, 2);
-  window->Panel11->tbOutPre->setValue(1);
+  Child<QSlider>(*window, "tbOutPre")->setValue(1);
   ShowTextPage();
-  page->Memo1->setPlainText(QStringLiteral("W"));
-  page->cbFColor->setCurrentIndex(3);
+  Child<QPlainTextEdit>(*page, "Memo1")->setPlainText(QStringLiteral("W"));
+  Child<QComboBox>(*page, "cbFColor")->setCurrentIndex(3);
   const Raster before = window->Output.Device().Bitmap();
-  page->abbInsFont->click();
+  Child<QToolButton>(*page, "abbInsFont")->click();
   const Raster texted = window->Output.Device().Bitmap();
   ASSERT_NE(texted, before);
-  window->pc->setCurrentWidget(window->TabSheet2);
-  window->TabSheet2->abbDesideEfA->click();
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<EffectsPage>(*window, "TabSheet2"));
+  Child<QToolButton>(*window, "abbDesideEfA")->click();
   EXPECT_NE(window->Output.Device().BitmapListItem(0), texted);
-  window->TabSheet2->abbUndo->click();
+  Child<QToolButton>(*window, "abbUndo")->click();
   EXPECT_EQ(window->Output.Device().BitmapListItem(0), texted);
-  window->TabSheet2->abbUndo->click();
+  Child<QToolButton>(*window, "abbUndo")->click();
   EXPECT_EQ(window->Output.Device().BitmapListItem(0), before);
 }
 

@@ -9,6 +9,7 @@
 
 #include "edit/TextPictures.h"
 #include "edit/ui/TextRender.h"
+#include "tests/support/FontDots.h"
 
 namespace dw {
 namespace {
@@ -53,7 +54,8 @@ TEST(PixelSizeOfPoints, SizesPointsAt96DotsPerInch) {
     int points;
     int pixels;
   };
-  for (const Case c : {Case{10, 13}, Case{11, 15}, Case{12, 16}, Case{24, 32}, Case{36, 48}}) {
+  for (const Case c : {Case{6, 8}, Case{7, 9}, Case{10, 13}, Case{11, 15}, Case{12, 16},
+                       Case{24, 32}, Case{36, 48}}) {
     EXPECT_EQ(PixelSizeOfPoints(c.points), c.pixels) << c.points;
   }
 }
@@ -106,6 +108,21 @@ TEST(FontGlyphs, AGridFontAtTwiceTheSizeDoublesEveryDot) {
       }
     }
     EXPECT_TRUE(same);
+  }
+}
+
+// At 6 points (8 pixels) the grid font is its own bitmap: every dot as
+// FreeType draws the font file in one colour, half-width and full-width.
+TEST(FontGlyphs, TheGridFontAt6PointsIsItsBitmap) {
+  FontGlyphs glyphs;
+  for (const char* text : {"Ag19", "日本語のドット", "A日g本"}) {
+    SCOPED_TRACE(text);
+    const test::DotRows reference = test::FreetypeLine(test::kMisakiGothicFile, 8, text);
+    ASSERT_FALSE(reference.empty());
+    const TextInk ink = glyphs.Draw({text}, DotFont(6, kGridFont), 80, 12, 8);
+    const test::DotRows drawn =
+        test::CutToInk(ink.Width(), ink.Height(), [&](int x, int y) { return ink.At(x, y); });
+    EXPECT_EQ(drawn, reference);
   }
 }
 

@@ -25,10 +25,10 @@ TEST(CountInputFrames, CountsByKind) {
   test::TempDir dir;
   // Pictures count as one frame without being decoded: garbage still counts.
   const std::vector<std::uint8_t> garbage(64, 0x5A);
-  for (const char* name : {"a.bmp", "b.jpg", "c.png", "d.PNG", "e.Jpg"})
+  for (const char* name : {"a.bmp", "b.jpg", "c.png", "d.PNG", "e.Jpg", "g.jpeg"})
     WriteAll(dir / name, garbage);
   WriteAll(dir / "f.xyz", garbage);
-  WriteAll(dir / "g.jpeg", garbage);
+  WriteAll(dir / "h.gif", garbage);
 
   // The AVI reader's count is the stream's end position, start + length,
   // where the engine would find the 3 frames the file holds.
@@ -46,9 +46,9 @@ TEST(CountInputFrames, CountsByKind) {
     int count;
   };
   const Case cases[] = {
-      {"missing.mkv", 0}, {"missing.png", 0}, {"a.bmp", 1},    {"b.jpg", 1},  {"c.png", 1},
-      {"d.PNG", 1},       {"e.Jpg", 1},       {"f.xyz", 0},    {"g.jpeg", 0}, {"long.avi", 7},
-      {"clip.avi", 12},   {"clip.mkv", 12},   {"anim.gif", 5},
+      {"missing.mkv", 0}, {"missing.png", 0}, {"a.bmp", 1},     {"b.jpg", 1},    {"c.png", 1},
+      {"d.PNG", 1},       {"e.Jpg", 1},       {"f.xyz", 0},     {"g.jpeg", 1},   {"h.gif", 0},
+      {"long.avi", 7},    {"clip.avi", 12},   {"clip.mkv", 12}, {"anim.gif", 5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CountInputFrames(dir / c.name), c.count) << c.name;

@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         StillCase{"Jpg", "a.jpg", Jpeg(), kOnePicture, 8},
         StillCase{"UpperCaseJpg", "a.JPG", Jpeg(), kOnePicture, 8},
         StillCase{"MixedCaseBmp", "a.Bmp", Bmp(), kOnePicture, 2},
+        StillCase{"Jpeg", "a.jpeg", Jpeg(), kOnePicture, 8},
+        StillCase{"Jfif", "a.JFIF", Jpeg(), kOnePicture, 8},
         // Left to the engine's own loader.
-        StillCase{"Jpeg", "a.jpeg", Jpeg(), kEngineKind, 0},
         StillCase{"NoExtension", "jpg", Jpeg(), kEngineKind, 0},
         // A .png without the PNG signature is not decoded here,
         // rather than an empty picture reported as decoded.

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "input/decode/EngineLoader.h"
+#include "tests/support/FfmpegFixture.h"
 #include "tests/support/PhoneMedia.h"
 #include "tests/support/TempDir.h"
 
@@ -119,6 +122,83 @@ TEST(EngineClips, CountAndWindowsFollowTheEditList) {
     ASSERT_EQ(lead.BitmapListCount(), static_cast<int>(reference.size()) - 100);
     ExpectFramesAsFfmpeg(lead, reference, 100);
     // A block inside a group of pictures, and one past the end.
+    ASSERT_EQ(EngineLoad(lead, file, 57, 5), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), 5);
+    ExpectFramesAsFfmpeg(lead, reference, 56);
+    EXPECT_EQ(EngineLoad(lead, file, static_cast<int>(reference.size()) + 1, 100), kEngineNoFrame);
+  }
+}
+
+// A transport stream recorded from its `percent` on, cut at a packet of
+// the container as a receiver joins a broadcast.
+bool JoinedAt(const std::filesystem::path& from, const std::filesystem::path& to, int percent) {
+  std::ifstream in(from, std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+  constexpr std::size_t kTsPacket = 188;
+  const std::size_t start = bytes.size() / kTsPacket * percent / 100 * kTsPacket;
+  std::ofstream out(to, std::ios::binary);
+  out.write(bytes.data() + start, static_cast<std::streamsize>(bytes.size() - start));
+  return start > 0 && static_cast<bool>(out);
+}
+
+struct CutCase {
+  const char* name;
+  const char* muxer;
+  int frames;
+  int bFrames;
+  std::vector<std::pair<const char*, const char*>> options;
+  // Where the copy starts: a packet of the stream, copied with the packets
+  // before the next key frame, or a percentage of a recording's bytes.
+  int copyFrom;
+  int joinAt;
+};
+
+// Clips whose first packets do not decode: the count, every window of 100
+// frames and a block inside are the frames the ffmpeg command decodes, each
+// once.
+TEST(EngineClips, ClipsStartAtTheirFirstFrameThatDecodes) {
+  const CutCase cases[] = {
+      {"cut.mp4", "mp4", 220, 2, {{"x264-params", "scenecut=0"}}, 33, 0},
+      {"cut.mkv", "matroska", 220, 2, {{"x264-params", "scenecut=0"}}, 33, 0},
+      {"recording.ts", "mpegts", 240, 2, {{"x264-params", "scenecut=0"}}, 0, 15},
+      {"refresh.ts", "mpegts", 240, 0, {{"x264-params", "intra-refresh=1:keyint=60"}}, 0, 20},
+  };
+  if (!test::EncoderAvailable("libx264")) GTEST_SKIP() << "no libx264 encoder";
+  test::TempDir dir;
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::MediaRecipe recipe;
+    recipe.muxer = c.muxer;
+    recipe.encoder = "libx264";
+    recipe.frames = c.frames;
+    recipe.gop = 100;
+    recipe.bFrames = c.bFrames;
+    recipe.qscale = 0;
+    recipe.yuv420 = true;
+    recipe.options = c.options;
+    const auto whole = dir / (std::string("whole-") + c.name);
+    ASSERT_TRUE(test::WriteMedia(
+        whole, recipe, [&](int i) { return test::ClipFrame(recipe.width, recipe.height, i); }));
+    const auto file = dir / c.name;
+    if (c.joinAt != 0) {
+      ASSERT_TRUE(JoinedAt(whole, file, c.joinAt));
+    } else {
+      ASSERT_TRUE(test::CopyVideoFrom(whole, file, c.muxer, c.copyFrom));
+    }
+    const std::vector<Raster> reference =
+        test::FfmpegCommandFrames(file, recipe.width, recipe.height);
+    // Frames are lost at the start, and more than a window is left.
+    ASSERT_LT(reference.size(), test::VideoPackets(file).size());
+    ASSERT_GT(reference.size(), 100U);
+
+    EXPECT_EQ(EngineFrameCount(file), static_cast<int>(reference.size()));
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), 100);
+    ExpectFramesAsFfmpeg(lead, reference, 0);
+    ASSERT_EQ(EngineLoad(lead, file, 101, 100), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), static_cast<int>(reference.size()) - 100);
+    ExpectFramesAsFfmpeg(lead, reference, 100);
     ASSERT_EQ(EngineLoad(lead, file, 57, 5), kEngineOk);
     ASSERT_EQ(lead.BitmapListCount(), 5);
     ExpectFramesAsFfmpeg(lead, reference, 56);

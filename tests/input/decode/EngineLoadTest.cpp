@@ -11,6 +11,7 @@
 #include "input/decode/MemoryRandomAccess.h"
 #include "tests/support/FfmpegCommand.h"
 #include "tests/support/FfmpegFixture.h"
+#include "tests/support/PhoneMedia.h"
 #include "tests/support/TempDir.h"
 
 namespace dw {
@@ -74,6 +75,45 @@ TEST(EngineLoad, ReadsEveryKindFromTheStart) {
     EXPECT_EQ(first.Bits(), 24);
     EXPECT_EQ(first.Width(), c.written.width);
     EXPECT_EQ(first.Height(), c.written.height);
+  }
+}
+
+// Pictures whose bytes carry no signature FFmpeg knows them by: a TGA, an
+// SVG on one line or after a byte-order mark. Read as the ffmpeg command
+// reads them from their name.
+TEST(EngineLoad, FormatsKnownByTheirNameAreRead) {
+  test::TempDir dir;
+  const std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
+      "<rect width=\"40\" height=\"30\" fill=\"#c03020\"/>"
+      "<circle cx=\"20\" cy=\"15\" r=\"9\" fill=\"#20a040\"/></svg>\n";
+  const auto text = [&](const std::string& prefix) {
+    const std::string bytes = prefix + svg;
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  };
+  WriteAll(dir / "line.svg", text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+  WriteAll(dir / "marked.svg", text("\xEF\xBB\xBF"));
+  test::MediaRecipe targa;
+  targa.muxer = nullptr;
+  targa.encoder = "targa";
+  ASSERT_TRUE(test::WriteMedia(dir / "picture.tga", targa,
+                               [&](int) { return test::ClipFrame(targa.width, targa.height, 3); }));
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+  };
+  for (const Case& c : {Case{"picture.tga", targa.width, targa.height}, Case{"line.svg", 40, 30},
+                        Case{"marked.svg", 40, 30}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<Raster> reference =
+        test::FfmpegCommandFrames(dir / c.name, c.width, c.height);
+    ASSERT_EQ(reference.size(), 1U);
+    EXPECT_EQ(EngineFrameCount(dir / c.name), 1);
+    TLead lead;
+    ASSERT_EQ(EngineLoad(lead, dir / c.name, 1, 100), kEngineOk);
+    ASSERT_EQ(lead.BitmapListCount(), 1);
+    EXPECT_LT(test::MeanDifference(lead.Bitmap(), reference[0]), 1.0);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "input/decode/JpegReader.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/PlainJpeg.h"
 #include "tests/support/TempDir.h"
 
 namespace dw {
@@ -150,6 +151,29 @@ TEST(JpegDecode, ReadsFromFile) {
   const DecodedPicture missing = ReadJpeg(dir / "missing.jpg");
   EXPECT_TRUE(missing.picture.Empty());
   EXPECT_EQ(missing.status, kPictureUnreadable);
+}
+
+// A photograph whose file ends early shows as libjpeg-turbo decodes it: the
+// part before the cut, and its grey where the data is missing.
+TEST(JpegDecode, AFileCutShortShowsAsLibjpegDecodesIt) {
+  test::TempDir dir;
+  const Raster busy = test::BusyPicture(64, 48);
+  for (const JpegKind kind :
+       {JpegKind::Baseline, JpegKind::Progressive, JpegKind::Grey, JpegKind::Restarts}) {
+    const std::vector<std::uint8_t> whole = MakeJpeg(busy, kind);
+    const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + whole.size() * 3 / 5);
+    SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind));
+    std::ofstream(dir / "cut.jpg", std::ios::binary)
+        .write(reinterpret_cast<const char*>(cut.data()), static_cast<std::streamsize>(cut.size()));
+    const DecodedPicture read = ReadJpeg(dir / "cut.jpg");
+    ASSERT_EQ(read.status, kPictureOk);
+    EXPECT_EQ(read.picture, test::PlainDecode(cut));
+    if (kind != JpegKind::Progressive) {
+      EXPECT_EQ(read.picture.At(63, 47), (Rgb{128, 128, 128}));
+    }
+    // Bytes without a file, as a video's frames come, stay damaged.
+    EXPECT_EQ(DecodeJpeg(cut).status, kPictureDamaged);
+  }
 }
 
 // Damaged copies of a JPEG, each with what was done to it: every prefix,

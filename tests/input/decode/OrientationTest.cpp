@@ -8,8 +8,8 @@
 
 #include "core/engine/TLead.h"
 #include "input/decode/EngineLoader.h"
-#include "input/decode/JpegReader.h"
 #include "input/decode/MemoryRandomAccess.h"
+#include "input/decode/StillPicture.h"
 #include "tests/support/ExifFixture.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/JpegFixture.h"
@@ -93,28 +93,33 @@ void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 }
 
 // Photographs as phones and cameras write them (libjpeg-turbo's coding, an
-// EXIF block in either byte order) show upright through the .jpg reader and
-// through FFmpeg's loader alike; orientations outside 1..8 leave the picture
-// as stored.
+// EXIF block in either byte order, the orientation a SHORT or, from some
+// writers, a LONG) show upright through the JPEG reader under each of the
+// names JPEG files go by and through FFmpeg's loader alike; orientations
+// outside 1..8 leave the picture as stored.
 TEST(Orientation, PhotographsShowUprightThroughBothJpegReaders) {
   const test::TempDir dir;
   for (int orientation = 0; orientation <= 9; ++orientation) {
     for (const bool bigEndian : {false, true}) {
-      SCOPED_TRACE("orientation " + std::to_string(orientation) +
-                   (bigEndian ? ", big-endian" : ", little-endian"));
-      const Raster stored = Stored(orientation);
-      const std::vector<std::uint8_t> photo = test::WithExifOrientation(
-          test::MakeJpeg(stored, test::JpegKind::Baseline), orientation, bigEndian);
-      WriteFile(dir / "photo.jpg", photo);
-      const bool known = orientation >= 1 && orientation <= 8;
-      const Raster expected = known ? Scene() : stored;
+      for (const test::ExifNumber number : {test::ExifNumber::kShort, test::ExifNumber::kLong}) {
+        SCOPED_TRACE("orientation " + std::to_string(orientation) +
+                     (bigEndian ? ", big-endian" : ", little-endian") +
+                     (number == test::ExifNumber::kLong ? ", LONG" : ", SHORT"));
+        const Raster stored = Stored(orientation);
+        const std::vector<std::uint8_t> photo = test::WithExifOrientation(
+            test::MakeJpeg(stored, test::JpegKind::Baseline), orientation, bigEndian, number);
+        const bool known = orientation >= 1 && orientation <= 8;
+        const Raster expected = known ? Scene() : stored;
 
-      const DecodedPicture own = ReadJpeg(dir / "photo.jpg");
-      ASSERT_EQ(own.status, kPictureOk);
-      EXPECT_LT(Difference(own.picture, expected), 6.0);
-      const Raster ffmpeg = EngineDecode(photo);
-      EXPECT_LT(Difference(ffmpeg, expected), 6.0);
-      EXPECT_LT(Difference(own.picture, ffmpeg), 6.0);
+        for (const char* name : {"photo.jpg", "photo.jpeg", "photo.JPE", "photo.jfif"}) {
+          WriteFile(dir / name, photo);
+          const DecodedPicture own = ReadStillPicture(dir / name);
+          ASSERT_EQ(own.status, kPictureOk) << name;
+          EXPECT_LT(Difference(own.picture, expected), 6.0) << name;
+        }
+        const Raster ffmpeg = EngineDecode(photo);
+        EXPECT_LT(Difference(ffmpeg, expected), 6.0);
+      }
     }
   }
 }

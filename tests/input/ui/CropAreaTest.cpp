@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +15,10 @@
 #include "core/ApplyBackgroundColor.h"
 #include "core/CutArea.h"
 #include "core/engine/Resize.h"
+#include "core/ui/LeadView.h"
+#include "edit/ui/FrameStrip.h"
+#include "input/ui/InputPage.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
@@ -53,8 +62,8 @@ class CropAreas : public WindowTest {
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  InputPage& Page() const { return *window->TabSheet1; }
-  LeadView& View() const { return *Page().LeadIn; }
+  InputPage& Page() const { return *Child<InputPage>(*window, "TabSheet1"); }
+  LeadView& View() const { return *Child<LeadView>(Page(), "LeadIn"); }
   CropArea& Start() const { return window->Areas.start; }
   CropArea& End() const { return window->Areas.end; }
 
@@ -69,11 +78,13 @@ class CropAreas : public WindowTest {
   // What the source pane shows for an area cut at `zoom` from the view's
   // picture.
   Raster PreviewOf(const CropArea& area, int zoom) const {
-    const LeadView& pane = *window->LeadColor;
+    const LeadView& pane = *Child<LeadView>(*window, "LeadColor");
     return Resize(CutArea(area, zoom, View().Lead().Bitmap(), 160, 54), pane.width(),
                   pane.height());
   }
-  const Raster& SourcePane() const { return window->LeadColor->Lead().Bitmap(); }
+  const Raster& SourcePane() const {
+    return Child<LeadView>(*window, "LeadColor")->Lead().Bitmap();
+  }
 
   // The mouse on the input view, as the window system delivers it.
   void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
@@ -98,7 +109,7 @@ class CropAreas : public WindowTest {
   }
   // The user chooses a zoom in the zoom list.
   void ChooseZoom(const char* zoom) {
-    QComboBox& scale = *Page().cbScale;
+    QComboBox& scale = *Child<QComboBox>(Page(), "cbScale");
     scale.setCurrentIndex(scale.findText(zoom));
     ASSERT_EQ(scale.currentText(), zoom);
     Page().cbScaleOnChange(&scale);
@@ -109,11 +120,11 @@ class CropAreas : public WindowTest {
     AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
                WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 300, 100)});
     End() = Corners(10, 10, 110, 60);
-    Page().abbCutE->click();
-    Page().abbCutE->click();
+    Child<QToolButton>(Page(), "abbCutE")->click();
+    Child<QToolButton>(Page(), "abbCutE")->click();
     ASSERT_EQ(End().frameNumber, 2);
     ASSERT_EQ(End().pictureWidth, 300);
-    Page().abbInFrameTop->click();
+    Child<QToolButton>(Page(), "abbInFrameTop")->click();
   }
 
  private:
@@ -124,10 +135,10 @@ class CropAreas : public WindowTest {
 // centres the view on it and shows it in the panes and the status bar.
 TEST_F(CropAreas, TheFirstPressPlacesTheAreaOnTheShownFrame) {
   AddTwoCoordinatePictures();
-  Page().abbInFrameNext->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
   Start() = Corners(300, 200, 400, 260);
 
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
 
   EXPECT_TRUE(prompter.confirmQuestions.empty());
   EXPECT_TRUE(Start().editing);
@@ -139,16 +150,17 @@ TEST_F(CropAreas, TheFirstPressPlacesTheAreaOnTheShownFrame) {
   EXPECT_EQ(View().Lead().DstLeft, static_cast<float>(expectedLeft));
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
-  const Raster& device = window->LeadMono->Lead().Bitmap();
+  const Raster& device = Child<LeadView>(*window, "LeadMono")->Lead().Bitmap();
   EXPECT_EQ(device.Bits(), 2);
   EXPECT_EQ(device.Palette(), ApplyBackgroundColor(Raster(1, 1, 2), ColorLevels(), 63).Palette());
-  EXPECT_EQ(window->StatusPanels[0]->text().toStdString(), "Start 2:(300,200)-(400,260)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(),
+            "Start 2:(300,200)-(400,260)");
 }
 
 // An area too large for the picture is fitted to it when placed.
 TEST_F(CropAreas, APlacedAreaIsFittedToThePicture) {
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "small.bmp", 150, 40)});
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   EXPECT_EQ(CornersText(Start()), "(0,0)-(150,40)");
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
 }
@@ -157,25 +169,25 @@ TEST_F(CropAreas, APlacedAreaIsFittedToThePicture) {
 // back to the area's frame, OK moves the area to the frame shown.
 TEST_F(CropAreas, PressingOnAnotherFrameAsksWhetherTheAreaMoves) {
   AddTwoCoordinatePictures();
-  Page().abbCutS->click();
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   ASSERT_FALSE(Start().editing);
-  Page().abbInFrameNext->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
 
   prompter.confirmAnswers.push_back(Answer::Cancel);
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   ASSERT_EQ(prompter.confirmQuestions.size(), 1U);
   EXPECT_EQ(prompter.confirmQuestions[0].question, window->Texts.StartMoveQuestion);
-  EXPECT_EQ(Page().tbInFrame->value(), 1);
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->value(), 1);
   EXPECT_EQ(Start().frameNumber, 1);
   EXPECT_TRUE(Start().editing);
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
 
-  Page().abbCutS->click();
-  Page().abbInFrameNext->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
   prompter.confirmAnswers.push_back(Answer::Ok);
-  Page().abbCutS->click();
-  EXPECT_EQ(Page().tbInFrame->value(), 2);
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->value(), 2);
   EXPECT_EQ(Start().frameNumber, 2);
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
 }
@@ -184,18 +196,18 @@ TEST_F(CropAreas, PressingOnAnotherFrameAsksWhetherTheAreaMoves) {
 // its frame and the picture's size, and takes its outline off.
 TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
   AddTwoCoordinatePictures();
-  Page().abbCutS->click();
-  Page().abbCutE->click();
-  EXPECT_FALSE(Page().abbCutS->isChecked());
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbCutE")->click();
+  EXPECT_FALSE(Child<QToolButton>(Page(), "abbCutS")->isChecked());
   EXPECT_FALSE(Start().editing);
   EXPECT_EQ(Start().zoom, 100);
   EXPECT_EQ(Start().pictureWidth, 600);
   EXPECT_EQ(Start().pictureHeight, 400);
   EXPECT_TRUE(End().editing);
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
-  Page().abbCutE->click();
+  Child<QToolButton>(Page(), "abbCutE")->click();
   EXPECT_TRUE(Outlines().empty());
-  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 1:(0,0)-(202,54)");
 }
 
 // Answering no takes the view back to the area's frame at the area's zoom,
@@ -205,23 +217,23 @@ TEST_F(CropAreas, AnsweringNoTakesTheViewBackToTheAreasZoom) {
   AddTwoCoordinatePictures();
   ChooseZoom("200");
   Start() = Corners(900, 600, 1100, 654);
-  Page().abbCutS->click();
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   ASSERT_EQ(Start().zoom, 200);
   ASSERT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
   ChooseZoom("100");
-  Page().abbInFrameNext->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
 
   prompter.confirmAnswers.push_back(Answer::Cancel);
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   ASSERT_EQ(prompter.confirmQuestions.size(), 1U);
-  EXPECT_EQ(Page().tbInFrame->value(), 1);
-  EXPECT_EQ(Page().cbScale->currentText(), "200");
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->value(), 1);
+  EXPECT_EQ(Child<QComboBox>(Page(), "cbScale")->currentText(), "200");
   EXPECT_EQ(View().Lead().DstWidth, 1200.0F);
   EXPECT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 200));
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   EXPECT_EQ(Start().zoom, 200);
   EXPECT_EQ(CornersText(Start()), "(900,600)-(1100,654)");
 }
@@ -231,12 +243,12 @@ TEST_F(CropAreas, AnsweringNoTakesTheViewBackToTheAreasZoom) {
 // which the next press then places afresh.
 TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
   AddTwoCoordinatePictures();
-  Page().abbInFrameNext->click();
-  Page().abbCutS->click();
-  Page().abbCutS->click();
-  Page().abbInFrameTop->click();
-  Page().abbCutE->click();
-  Page().abbCutE->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbInFrameTop")->click();
+  Child<QToolButton>(Page(), "abbCutE")->click();
+  Child<QToolButton>(Page(), "abbCutE")->click();
   ASSERT_EQ(Start().frameNumber, 2);
   ASSERT_EQ(End().frameNumber, 1);
 
@@ -244,30 +256,30 @@ TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
   AddInputs({WriteGreyAvi(programFolder_.Path(), "clip.avi", 3)}, kInsertBefore);
   EXPECT_EQ(Start().frameNumber, 5);
   EXPECT_EQ(End().frameNumber, 4);
-  EXPECT_EQ(window->StatusPanels[0]->text().toStdString(), "Start 5:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(), "Start 5:(0,0)-(202,54)");
   // After frame 4 (a.bmp, shown), before b.bmp: only the start area moves.
-  Page().tbInFrame->setValue(4);
+  Child<QSlider>(Page(), "tbInFrame")->setValue(4);
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400)}, kInsertAfter);
   EXPECT_EQ(Start().frameNumber, 6);
   EXPECT_EQ(End().frameNumber, 4);
 
   // Deleting the video (frames 1..3) takes both back.
-  Page().tbInFrame->setValue(2);
-  window->abbDelPic->click();
+  Child<QSlider>(Page(), "tbInFrame")->setValue(2);
+  Child<QToolButton>(*window, "abbDelPic")->click();
   EXPECT_EQ(Start().frameNumber, 3);
   EXPECT_EQ(End().frameNumber, 1);
   EXPECT_FALSE(window->Areas.firstPlacementPending[0]);
 
   // Deleting b.bmp, the start area's picture, clears the start area.
-  Page().tbInFrame->setValue(3);
-  window->abbDelPic->click();
+  Child<QSlider>(Page(), "tbInFrame")->setValue(3);
+  Child<QToolButton>(*window, "abbDelPic")->click();
   EXPECT_EQ(Start().frameNumber, 1);
   EXPECT_EQ(Start().pictureWidth, 0);
   EXPECT_TRUE(window->Areas.firstPlacementPending[0]);
   EXPECT_FALSE(window->Areas.firstPlacementPending[1]);
   EXPECT_EQ(End().frameNumber, 1);
-  ASSERT_EQ(Page().tbInFrame->value(), 2);
-  Page().abbCutS->click();
+  ASSERT_EQ(Child<QSlider>(Page(), "tbInFrame")->value(), 2);
+  Child<QToolButton>(Page(), "abbCutS")->click();
   EXPECT_TRUE(prompter.confirmQuestions.empty());
   EXPECT_EQ(Start().frameNumber, 2);
 }
@@ -277,7 +289,7 @@ TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
 TEST_F(CropAreas, TheMouseMovesAndResizesTheEditedArea) {
   AddTwoCoordinatePictures();
   Start() = Corners(20, 30, 120, 90);
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   const QPoint origin(static_cast<int>(View().Lead().DstLeft),
                       static_cast<int>(View().Lead().DstTop));
 
@@ -300,7 +312,8 @@ TEST_F(CropAreas, TheMouseMovesAndResizesTheEditedArea) {
   EXPECT_EQ(CornersText(Start()), "(30,35)-(130,95)");
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
-  EXPECT_EQ(window->StatusPanels[0]->text().toStdString(), "Start 1:(30,35)-(130,95)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(),
+            "Start 1:(30,35)-(130,95)");
 
   // The top edge dragged past the bottom edge is refused; to within 10 of
   // it stops at a height of 10.
@@ -320,8 +333,8 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
   End().frameNumber = 2;
   End().zoom = 200;
   Start() = Corners(20, 30, 120, 90);
-  Page().abbCutS->click();
-  Page().ckLink->setChecked(true);
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QCheckBox>(Page(), "ckLink")->setChecked(true);
   EXPECT_TRUE(SameCorners(End(), Start()));
 
   const QPoint origin(static_cast<int>(View().Lead().DstLeft),
@@ -331,7 +344,8 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
   EXPECT_TRUE(SameCorners(End(), Start())) << CornersText(End());
   EXPECT_EQ(End().frameNumber, 2);
   EXPECT_EQ(End().zoom, 200);
-  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 2:(25,40)-(125,100)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
+            "End 2:(25,40)-(125,100)");
 }
 
 // With link ticked, every step of the arrow keys gives the other area the
@@ -339,15 +353,15 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
 TEST_F(CropAreas, LinkCopiesTheCornersOnEveryArrowKey) {
   AddTwoCoordinatePictures();
   Start() = Corners(20, 30, 120, 90);
-  Page().abbCutS->click();
-  Page().ckLink->setChecked(true);
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QCheckBox>(Page(), "ckLink")->setChecked(true);
   for (const int key : {Qt::Key_Right, Qt::Key_Down}) {
     Key(key);
     EXPECT_TRUE(SameCorners(End(), Start())) << CornersText(End());
   }
   Key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(CornersText(End()), "(21,31)-(122,91)");
-  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 1:(21,31)-(122,91)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 1:(21,31)-(122,91)");
 }
 
 // The link copy keeps the other area within the picture it was committed on,
@@ -356,9 +370,9 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnEveryArrowKey) {
 TEST_F(CropAreas, TheLinkCopyIsFittedToTheOtherAreasPicture) {
   AddLargeAndSmallPictureWithTheEndAreaOnTheSmall();
   Start() = Corners(350, 200, 552, 254);
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   ASSERT_EQ(CornersText(Start()), "(350,200)-(552,254)");
-  Page().ckLink->setChecked(true);
+  Child<QCheckBox>(Page(), "ckLink")->setChecked(true);
   EXPECT_EQ(CornersText(End()), "(98,46)-(300,100)");
 
   // The same for the copy after a key and after the mouse.
@@ -377,16 +391,16 @@ TEST_F(CropAreas, RestoringTheSizeKeepsBothAreasWithinTheirPictures) {
   AddLargeAndSmallPictureWithTheEndAreaOnTheSmall();
   SetCorners(End(), 250, 80, 290, 95);
   Start() = Corners(500, 380, 560, 395);
-  Page().abbCutS->click();
-  Page().abbAreaResize->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbAreaResize")->click();
   EXPECT_EQ(CornersText(Start()), "(398,346)-(600,400)");
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
   EXPECT_EQ(CornersText(End()), "(250,80)-(290,95)");
 
-  Page().ckLink->setChecked(true);
+  Child<QCheckBox>(Page(), "ckLink")->setChecked(true);
   SetCorners(End(), 250, 80, 290, 95);
-  Page().abbAreaResize->click();
+  Child<QToolButton>(Page(), "abbAreaResize")->click();
   EXPECT_EQ(CornersText(End()), "(98,46)-(300,100)");
 }
 
@@ -395,7 +409,7 @@ TEST_F(CropAreas, RestoringTheSizeKeepsBothAreasWithinTheirPictures) {
 TEST_F(CropAreas, TheArrowKeysMoveTheAreaOrItsRightAndBottomEdges) {
   AddTwoCoordinatePictures();
   Start() = Corners(20, 30, 120, 90);
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   struct Case {
     const char* name;
     int key;
@@ -420,7 +434,7 @@ TEST_F(CropAreas, TheArrowKeysMoveTheAreaOrItsRightAndBottomEdges) {
   for (int i = 0; i < 5; ++i) Key(Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_EQ(Start().Left, 0);
   // Without an edited area the keys do nothing to the areas.
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   const CropArea committed = Start();
   Key(Qt::Key_Right);
   EXPECT_EQ(Start(), committed);
@@ -430,10 +444,10 @@ TEST_F(CropAreas, TheArrowKeysMoveTheAreaOrItsRightAndBottomEdges) {
 // an area of the view's proportions that fits the picture.
 TEST_F(CropAreas, RestoringTheSizeOnASmallPictureKeepsTheViewsProportions) {
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "small.bmp", 150, 40)});
-  Page().ckFix->setChecked(true);
-  Page().abbCutS->click();
-  Page().abbAreaResize->click();
-  EXPECT_FALSE(Page().ckFix->isChecked());
+  Child<QCheckBox>(Page(), "ckFix")->setChecked(true);
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbAreaResize")->click();
+  EXPECT_FALSE(Child<QCheckBox>(Page(), "ckFix")->isChecked());
   const int width = Start().Right - Start().Left;
   const int height = Start().Bottom - Start().Top;
   EXPECT_LE(Start().Right, 150);
@@ -443,11 +457,11 @@ TEST_F(CropAreas, RestoringTheSizeOnASmallPictureKeepsTheViewsProportions) {
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
 
   // On a large picture the area takes the view's own size again.
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "large.bmp", 600, 400)});
   prompter.confirmAnswers.push_back(Answer::Ok);
-  Page().abbCutS->click();
-  Page().abbAreaResize->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbAreaResize")->click();
   EXPECT_EQ(Start().Right - Start().Left, 202);
   EXPECT_EQ(Start().Bottom - Start().Top, 54);
 }
@@ -458,8 +472,8 @@ TEST_F(CropAreas, RestoringTheSizeOnASmallPictureKeepsTheViewsProportions) {
 TEST_F(CropAreas, ChoosingAZoomWhileEditingKeepsTheCoordinatesAndRecordsIt) {
   AddTwoCoordinatePictures();
   Start() = Corners(20, 30, 120, 90);
-  Page().abbCutS->click();
-  QComboBox& scale = *Page().cbScale;
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  QComboBox& scale = *Child<QComboBox>(Page(), "cbScale");
   ASSERT_EQ(scale.currentText(), "100");
   const int doubled = scale.findText("200");
   ASSERT_GE(doubled, 0);
@@ -474,10 +488,10 @@ TEST_F(CropAreas, ChoosingAZoomWhileEditingKeepsTheCoordinatesAndRecordsIt) {
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
 
   // Pressed again on its frame, the view goes back to the area's zoom.
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   scale.setCurrentIndex(scale.findText("100"));
   Page().cbScaleOnChange();
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   EXPECT_TRUE(prompter.confirmQuestions.empty());
   EXPECT_EQ(scale.currentText(), "200");
   EXPECT_EQ(View().Lead().DstWidth, 1200.0F);
@@ -489,11 +503,11 @@ TEST_F(CropAreas, ChoosingAZoomWhileEditingKeepsTheCoordinatesAndRecordsIt) {
 TEST_F(CropAreas, ClearingTheOutputFramesShowsTheEditedAreaAgain) {
   AddOutputFrames(*window, 1);
   AddTwoCoordinatePictures();
-  Page().abbCutS->click();
-  window->Panel11->abbOutPreClr->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(*window, "abbOutPreClr")->click();
   EXPECT_TRUE(Start().editing);
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
-  EXPECT_TRUE(window->LeadMono->Lead().HasBitmap());
+  EXPECT_TRUE(Child<LeadView>(*window, "LeadMono")->Lead().HasBitmap());
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
 }
 
@@ -501,13 +515,13 @@ TEST_F(CropAreas, ClearingTheOutputFramesShowsTheEditedAreaAgain) {
 // without a question.
 TEST_F(CropAreas, AfterDeletingEveryInputThePressPlacesAfresh) {
   AddTwoCoordinatePictures();
-  Page().abbCutS->click();
-  Page().abbCutS->click();
-  window->abbInClr->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(*window, "abbInClr")->click();
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400),
              WriteCoordinateBmp(programFolder_.Path(), "d.bmp", 600, 400)});
-  ASSERT_EQ(Page().tbInFrame->value(), 2);
-  Page().abbCutS->click();
+  ASSERT_EQ(Child<QSlider>(Page(), "tbInFrame")->value(), 2);
+  Child<QToolButton>(Page(), "abbCutS")->click();
   EXPECT_TRUE(prompter.confirmQuestions.empty());
   EXPECT_EQ(Start().frameNumber, 2);
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
@@ -516,19 +530,19 @@ TEST_F(CropAreas, AfterDeletingEveryInputThePressPlacesAfresh) {
 // An edited area follows the frame shown; playing commits it.
 TEST_F(CropAreas, AnEditedAreaFollowsTheFrameAndPlayingCommitsIt) {
   AddTwoCoordinatePictures();
-  Page().abbCutE->click();
-  Page().abbInFrameNext->click();
+  Child<QToolButton>(Page(), "abbCutE")->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(End().frameNumber, 2);
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
-  EXPECT_EQ(window->StatusPanels[1]->text().toStdString(), "End 2:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 2:(0,0)-(202,54)");
   // Staying on the frame keeps the outline.
-  Page().abbInFrameNext->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
 
-  Page().abbInFramePlay->click();
-  EXPECT_FALSE(Page().abbCutE->isChecked());
+  Child<QToolButton>(Page(), "abbInFramePlay")->click();
+  EXPECT_FALSE(Child<QToolButton>(Page(), "abbCutE")->isChecked());
   EXPECT_FALSE(End().editing);
-  Page().abbInFrameStop->click();
+  Child<QToolButton>(Page(), "abbInFrameStop")->click();
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QComboBox>
+#include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/Cfilectl.h"
+#include "core/ui/NumberField.h"
+#include "core/ui/UpDown.h"
+#include "edit/ui/FrameStrip.h"
+#include "input/ui/InputPage.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
@@ -24,15 +32,15 @@ class Generation : public WindowTest {
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  InputPage& Page() const { return *window->TabSheet1; }
+  InputPage& Page() const { return *Child<InputPage>(*window, "TabSheet1"); }
   OutputFrames& Output() const { return window->Output; }
 
   void SetFramesToMake(int frames) {
-    Page().MkFrm->clear();
-    QTest::keyClicks(Page().MkFrm, QString::number(frames));
-    ASSERT_EQ(Page().udGetFrm->value(), frames);
+    Child<NumberField>(Page(), "MkFrm")->clear();
+    QTest::keyClicks(Child<NumberField>(Page(), "MkFrm"), QString::number(frames));
+    ASSERT_EQ(Child<UpDown>(Page(), "udGetFrm")->value(), frames);
   }
-  void Execute() { Page().abbExecute->click(); }
+  void Execute() { Child<QToolButton>(Page(), "abbExecute")->click(); }
 };
 
 // The limit is checked before anything changes: 60 + 31 frames are refused
@@ -42,7 +50,7 @@ TEST_F(Generation, AGenerationPastNinetyFramesIsRefusedBeforeAnythingChanges) {
   AddOutputFrames(*window, 60);
   Output().ApplyToAll(Effect::kNone, 0, Dither::Burkes);
   const std::vector<Raster> before = Pictures(Output().Device());
-  Page().abbCutS->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
   SetFramesToMake(31);
 
   Execute();
@@ -51,16 +59,16 @@ TEST_F(Generation, AGenerationPastNinetyFramesIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(prompter.statusErrors[0].text, window->Texts.ErrorTexts[9]);
   EXPECT_EQ(Pictures(Output().Device()), before);
   EXPECT_EQ(Output().History().Count(), 0);
-  EXPECT_TRUE(Page().abbCutS->isChecked());
+  EXPECT_TRUE(Child<QToolButton>(Page(), "abbCutS")->isChecked());
   EXPECT_TRUE(prompter.insertQuestions.empty());
 
   SetFramesToMake(30);
   prompter.insertPositionAnswers.push_back(2);
   Execute();
   EXPECT_EQ(Output().Count(), 90);
-  EXPECT_FALSE(Page().abbCutS->isChecked());
+  EXPECT_FALSE(Child<QToolButton>(Page(), "abbCutS")->isChecked());
   EXPECT_FALSE(window->Areas.start.editing);
-  EXPECT_FALSE(window->abbFLoad->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFLoad")->isEnabled());
 }
 
 // Into an empty list no position is asked; the strip shows the last frame
@@ -71,10 +79,10 @@ TEST_F(Generation, AnEmptyListTakesTheFramesWithoutAQuestion) {
   Execute();
   EXPECT_TRUE(prompter.insertQuestions.empty());
   EXPECT_EQ(Output().Count(), 5);
-  EXPECT_EQ(window->Panel11->tbOutPre->value(), 5);
+  EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 5);
   EXPECT_EQ(Output().Device().BitmapListIndex(), 4);
   EXPECT_EQ(Output().History().Count(), 0);
-  EXPECT_TRUE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
   EXPECT_EQ(Output().Colour().BitmapListItem(0).Bits(), 24);
   EXPECT_EQ(Output().Device().BitmapListItem(0).Bits(), 2);
 }
@@ -89,11 +97,11 @@ TEST_F(Generation, TheFramesGoBeforeOrAfterTheCurrentFrame) {
   };
   for (const Case c : {Case{"after", 2, 3}, Case{"before", 1, 2}, Case{"closed", 0, 2}}) {
     SCOPED_TRACE(c.name);
-    window->Panel11->abbOutPreClr->click();
-    window->abbInClr->click();
+    Child<QToolButton>(*window, "abbOutPreClr")->click();
+    Child<QToolButton>(*window, "abbInClr")->click();
     AddTwoCoordinatePictures();
     AddOutputFrames(*window, 4);
-    window->Panel11->tbOutPre->setValue(3);
+    Child<QSlider>(*window, "tbOutPre")->setValue(3);
     const std::vector<Raster> before = Pictures(Output().Colour());
     SetFramesToMake(2);
     prompter.insertPositionAnswers.push_back(c.answer);
@@ -102,7 +110,7 @@ TEST_F(Generation, TheFramesGoBeforeOrAfterTheCurrentFrame) {
     EXPECT_EQ(prompter.insertQuestions.back().count, 2);
     prompter.insertQuestions.clear();
     ASSERT_EQ(Output().Count(), 6);
-    EXPECT_EQ(window->Panel11->tbOutPre->value(), c.first + 2);
+    EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), c.first + 2);
     EXPECT_EQ(Output().Colour().BitmapListItem(c.first - 1), before[c.first - 1]);
     EXPECT_EQ(Output().Colour().BitmapListItem(c.first + 2), before[c.first]);
   }
@@ -112,15 +120,15 @@ TEST_F(Generation, TheFramesGoBeforeOrAfterTheCurrentFrame) {
 // is the current one again, so deleting deletes what the user sees.
 TEST_F(Generation, TheSourceShownStaysTheOneDeleted) {
   AddTwoCoordinatePictures();
-  Page().abbCutS->click();
-  Page().abbCutS->click();
-  Page().abbInFrameNext->click();
-  Page().abbCutE->click();
-  Page().abbCutE->click();
-  Page().abbInFrameTop->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbCutS")->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
+  Child<QToolButton>(Page(), "abbCutE")->click();
+  Child<QToolButton>(Page(), "abbCutE")->click();
+  Child<QToolButton>(Page(), "abbInFrameTop")->click();
   SetFramesToMake(2);
   Execute();
-  window->abbDelPic->click();
+  Child<QToolButton>(*window, "abbDelPic")->click();
   ASSERT_EQ(window->FrameControl.Sources().size(), 1U);
   EXPECT_EQ(window->FrameControl.Sources().front().fileName.filename(), "b.bmp");
 }
@@ -129,11 +137,11 @@ TEST_F(Generation, TheSourceShownStaysTheOneDeleted) {
 // area to mark.
 TEST_F(Generation, TheNumberOfFramesAppliesAsTyped) {
   AddTwoCoordinatePictures();
-  EXPECT_TRUE(Page().abbCutE->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(Page(), "abbCutE")->isEnabled());
   SetFramesToMake(1);
-  EXPECT_FALSE(Page().abbCutE->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(Page(), "abbCutE")->isEnabled());
   SetFramesToMake(12);
-  EXPECT_TRUE(Page().abbCutE->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(Page(), "abbCutE")->isEnabled());
   Execute();
   EXPECT_EQ(Output().Count(), 12);
 }
@@ -153,17 +161,17 @@ TEST_F(Generation, TheWindowAndTheCommandLineMakeTheSameFrames) {
                        Case{"dissolve", 2, "dissolve", 6}, Case{"wipe down", 4, "wipe-down", 5},
                        Case{"wipe right there and back", 7, "wipe-right --back", 8}}) {
     SCOPED_TRACE(c.name);
-    window->Panel11->abbOutPreClr->click();
-    window->abbInClr->click();
+    Child<QToolButton>(*window, "abbOutPreClr")->click();
+    Child<QToolButton>(*window, "abbInClr")->click();
     AddInputs({a, b});
-    Page().abbInFrameTop->click();
+    Child<QToolButton>(Page(), "abbInFrameTop")->click();
     CropArea& start = window->Areas.start;
     CropArea& end = window->Areas.end;
     start.Left = 10, start.Top = 20, start.Right = 213, start.Bottom = 75;
     end.Left = 300, end.Top = 150, end.Right = 401, end.Bottom = 177;
     start.frameNumber = 1;
     end.frameNumber = 2;
-    Page().cbCutK->setCurrentIndex(c.item);
+    Child<QComboBox>(Page(), "cbCutK")->setCurrentIndex(c.item);
     SetFramesToMake(c.frames);
     Execute();
     ASSERT_EQ(Output().Count(), c.frames);

@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
 #include <string>
 #include <vector>
 
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
+#include "input/ui/InputPage.h"
 #include "tests/support/AviFixture.h"
 #include "tests/support/BmpFixture.h"
 #include "tests/support/PhoneMedia.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -24,7 +33,7 @@ class InputPageTest : public WindowTest {
   }
   void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
 
-  InputPage& Page() const { return *window->TabSheet1; }
+  InputPage& Page() const { return *Child<InputPage>(*window, "TabSheet1"); }
   fs::path Folder() const { return programFolder_.Path(); }
 
   // Adds the files through the add button; `position` answers the position
@@ -39,11 +48,11 @@ class InputPageTest : public WindowTest {
     return names;
   }
 
-  int Position() const { return Page().tbInFrame->value(); }
+  int Position() const { return Child<QSlider>(Page(), "tbInFrame")->value(); }
   // Types `text` into the emptied frame-number field, then pauses.
   void TypeFrameNumber(const char* text) {
-    Page().FrmNo->clear();
-    QTest::keyClicks(Page().FrmNo, text);
+    Child<NumberField>(Page(), "FrmNo")->clear();
+    QTest::keyClicks(Child<NumberField>(Page(), "FrmNo"), text);
     QCoreApplication::processEvents();
   }
 };
@@ -56,18 +65,18 @@ TEST_F(InputPageTest, TheFirstFilesNeedNoPositionAndShowTheirFirstFrame) {
   ASSERT_EQ(prompter.pictureQuestions.size(), 1U);
   const PictureDialogRequest& asked = prompter.pictureQuestions[0].request;
   EXPECT_EQ(asked.Filter.substr(asked.Filter.rfind('|') + 1), "*.*");
-  EXPECT_NE(asked.Filter.find("*.jpg;*.png;*.bmp;*.avi"), std::string::npos);
+  EXPECT_NE(asked.Filter.find("*.jpg;*.jpeg;*.jpe;*.jfif;*.png;*.bmp;*.avi"), std::string::npos);
 
   EXPECT_EQ(SourceNames(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
-  EXPECT_EQ(Page().tbInFrame->maximum(), 2);
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 2);
   EXPECT_EQ(Position(), 2);
-  EXPECT_EQ(Page().FrmNo->text(), "2");
+  EXPECT_EQ(Child<NumberField>(Page(), "FrmNo")->text(), "2");
   EXPECT_EQ(ShownGrey(*window), 20);
   EXPECT_EQ(window->DirPicIn, Folder());
   // Inputs enable deleting them and the areas.
-  for (QWidget* control :
-       {static_cast<QWidget*>(window->abbDelPic), static_cast<QWidget*>(window->abbInClr),
-        static_cast<QWidget*>(Page().abbCutS)}) {
+  for (QWidget* control : {static_cast<QWidget*>(Child<QToolButton>(*window, "abbDelPic")),
+                           static_cast<QWidget*>(Child<QToolButton>(*window, "abbInClr")),
+                           static_cast<QWidget*>(Child<QToolButton>(Page(), "abbCutS"))}) {
     EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
   }
 }
@@ -89,7 +98,7 @@ TEST_F(InputPageTest, FilesGoSortedBeforeOrAfterTheCurrentSource) {
                                        WriteGreyBmp(Folder(), "a.bmp", 8, 6, 10),
                                        WriteGreyBmp(Folder(), "b.bmp", 8, 6, 20)};
   for (const Case& c : cases) {
-    window->abbInClr->click();
+    Child<QToolButton>(*window, "abbInClr")->click();
     Add({x});
     prompter.insertQuestions.clear();
     Add(files, c.position);
@@ -143,7 +152,7 @@ TEST_F(InputPageTest, AFileThatGivesNoPictureIsReportedAndTheStoreKept) {
     EXPECT_EQ(error.window, window.get());
   }
   EXPECT_EQ(SourceNames(), std::vector<std::string>{"good.bmp"});
-  EXPECT_EQ(Page().tbInFrame->maximum(), 1);
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 1);
   EXPECT_EQ(ShownGrey(*window), 10);
   EXPECT_EQ(window->DirPicIn, Folder());
 }
@@ -158,16 +167,16 @@ TEST_F(InputPageTest, AnAviOurReaderRefusesIsAddedThroughTheEngineLoader) {
   Add({Folder() / "endless.avi"});
   EXPECT_TRUE(prompter.statusErrors.empty());
   ASSERT_EQ(SourceNames(), std::vector<std::string>{"endless.avi"});
-  EXPECT_EQ(Page().tbInFrame->maximum(), 3);
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 3);
   EXPECT_EQ(ShownGrey(*window), 1);
-  Page().abbInFrameEnd->click();
+  Child<QToolButton>(Page(), "abbInFrameEnd")->click();
   EXPECT_EQ(ShownGrey(*window), 3);
 }
 
 TEST_F(InputPageTest, AVideoIsBrowsedInWindowsOfAHundredFrames) {
   Add({WriteGreyAvi(Folder(), "long.avi", 250)});
-  ASSERT_EQ(Page().tbInFrame->maximum(), 250);
-  EXPECT_EQ(Page().TimerIn->interval(), 40);
+  ASSERT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 250);
+  EXPECT_EQ(Child<QTimer>(Page(), "TimerIn")->interval(), 40);
   const TFrameData& source = *window->FrameControl.Current();
   struct Step {
     const char* typed;
@@ -194,9 +203,9 @@ TEST_F(InputPageTest, AVideoIsBrowsedInWindowsOfAHundredFrames) {
 TEST_F(InputPageTest, TypedFrameNumbersAreShownOnceTypingPauses) {
   Add({WriteGreyAvi(Folder(), "long.avi", 250)});
   const TFrameData& source = *window->FrameControl.Current();
-  NumberField& field = *Page().FrmNo;
+  NumberField& field = *Child<NumberField>(Page(), "FrmNo");
   field.setFocus();
-  QSignalSpy shown(Page().tbInFrame, &QSlider::valueChanged);
+  QSignalSpy shown(Child<QSlider>(Page(), "tbInFrame"), &QSlider::valueChanged);
   field.clear();
   QTest::keyClicks(&field, QStringLiteral("120"));
   EXPECT_EQ(ShownGrey(*window), 1);
@@ -224,7 +233,7 @@ TEST_F(InputPageTest, CtrlASelectsTheFrameNumber) {
   Add({WriteGreyAvi(Folder(), "five.avi", 5)});
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  NumberField& field = *Page().FrmNo;
+  NumberField& field = *Child<NumberField>(Page(), "FrmNo");
   field.setFocus();
   field.setText(QStringLiteral("3"));
   QCoreApplication::processEvents();
@@ -244,60 +253,64 @@ TEST_F(InputPageTest, TheButtonsStepWithinTheFrames) {
   };
   InputPage& page = Page();
   const Step steps[] = {
-      {page.abbInFrameTop, 1}, {page.abbInFrameBack, 1}, {page.abbInFrameNext, 2},
-      {page.abbInFrameEnd, 5}, {page.abbInFrameNext, 5}, {page.abbInFrameBack, 4},
-      {page.abbInFrameTop, 1},
+      {Child<QToolButton>(page, "abbInFrameTop"), 1},
+      {Child<QToolButton>(page, "abbInFrameBack"), 1},
+      {Child<QToolButton>(page, "abbInFrameNext"), 2},
+      {Child<QToolButton>(page, "abbInFrameEnd"), 5},
+      {Child<QToolButton>(page, "abbInFrameNext"), 5},
+      {Child<QToolButton>(page, "abbInFrameBack"), 4},
+      {Child<QToolButton>(page, "abbInFrameTop"), 1},
   };
   for (const Step& step : steps) {
     step.button->click();
     EXPECT_EQ(Position(), step.expected) << step.button->objectName().toStdString();
     EXPECT_EQ(ShownGrey(*window), step.expected);
-    EXPECT_EQ(page.FrmNo->text().toInt(), step.expected);
+    EXPECT_EQ(Child<NumberField>(page, "FrmNo")->text().toInt(), step.expected);
   }
 }
 
 TEST_F(InputPageTest, PlayingRunsToTheLastFrameAndRestartsFromIt) {
   Add({WriteGreyAvi(Folder(), "five.avi", 5, 10)});
   InputPage& page = Page();
-  EXPECT_EQ(page.TimerIn->interval(), 100);
-  page.abbInFrameEnd->click();
-  page.abbInFramePlay->click();
+  EXPECT_EQ(Child<QTimer>(page, "TimerIn")->interval(), 100);
+  Child<QToolButton>(page, "abbInFrameEnd")->click();
+  Child<QToolButton>(page, "abbInFramePlay")->click();
   EXPECT_EQ(Position(), 1);
-  EXPECT_TRUE(page.TimerIn->isActive());
-  EXPECT_TRUE(page.abbInFramePlay->isChecked());
+  EXPECT_TRUE(Child<QTimer>(page, "TimerIn")->isActive());
+  EXPECT_TRUE(Child<QToolButton>(page, "abbInFramePlay")->isChecked());
   // Playing disables adding inputs.
-  EXPECT_FALSE(window->abbInPic->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbInPic")->isEnabled());
 
   // Pause stops the ticks and a second click goes on.
-  page.abbInFramePause->click();
-  EXPECT_FALSE(page.TimerIn->isActive());
-  page.abbInFramePause->click();
-  EXPECT_TRUE(page.TimerIn->isActive());
+  Child<QToolButton>(page, "abbInFramePause")->click();
+  EXPECT_FALSE(Child<QTimer>(page, "TimerIn")->isActive());
+  Child<QToolButton>(page, "abbInFramePause")->click();
+  EXPECT_TRUE(Child<QTimer>(page, "TimerIn")->isActive());
 
   for (int frame = 2; frame <= 5; ++frame) {
-    window->TabSheet1->timerInOnTimer();
+    Child<InputPage>(*window, "TabSheet1")->timerInOnTimer();
     EXPECT_EQ(ShownGrey(*window), frame);
   }
-  window->TabSheet1->timerInOnTimer();
+  Child<InputPage>(*window, "TabSheet1")->timerInOnTimer();
   EXPECT_EQ(Position(), 5);
-  EXPECT_FALSE(page.TimerIn->isActive());
-  EXPECT_FALSE(page.abbInFramePlay->isChecked());
-  EXPECT_TRUE(window->abbInPic->isEnabled());
+  EXPECT_FALSE(Child<QTimer>(page, "TimerIn")->isActive());
+  EXPECT_FALSE(Child<QToolButton>(page, "abbInFramePlay")->isChecked());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbInPic")->isEnabled());
 }
 
 TEST_F(InputPageTest, PauseAloneStaysUpAndStopEndsPlayback) {
   Add({WriteGreyAvi(Folder(), "five.avi", 5)});
   InputPage& page = Page();
-  page.abbInFramePause->click();
-  EXPECT_FALSE(page.abbInFramePause->isChecked());
-  EXPECT_FALSE(page.TimerIn->isActive());
-  page.abbInFramePlay->click();
-  page.abbInFramePause->click();
-  page.abbInFrameStop->click();
-  EXPECT_FALSE(page.TimerIn->isActive());
-  EXPECT_FALSE(page.abbInFramePlay->isChecked());
-  EXPECT_FALSE(page.abbInFramePause->isChecked());
-  EXPECT_TRUE(window->abbInPic->isEnabled());
+  Child<QToolButton>(page, "abbInFramePause")->click();
+  EXPECT_FALSE(Child<QToolButton>(page, "abbInFramePause")->isChecked());
+  EXPECT_FALSE(Child<QTimer>(page, "TimerIn")->isActive());
+  Child<QToolButton>(page, "abbInFramePlay")->click();
+  Child<QToolButton>(page, "abbInFramePause")->click();
+  Child<QToolButton>(page, "abbInFrameStop")->click();
+  EXPECT_FALSE(Child<QTimer>(page, "TimerIn")->isActive());
+  EXPECT_FALSE(Child<QToolButton>(page, "abbInFramePlay")->isChecked());
+  EXPECT_FALSE(Child<QToolButton>(page, "abbInFramePause")->isChecked());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbInPic")->isEnabled());
 }
 
 // Playing an MP4 reads its next window ahead; stopping ends that reading,
@@ -311,12 +324,12 @@ TEST_F(InputPageTest, StopEndsTheReadingAhead) {
   InputPage& page = Page();
   const TFrameData& source = *window->FrameControl.Current();
   ASSERT_EQ(source.DecodedWindowFrames(), 100);
-  page.abbInFramePlay->click();
+  Child<QToolButton>(page, "abbInFramePlay")->click();
   page.timerInOnTimer();
   EXPECT_TRUE(source.ReadsAhead());
-  page.abbInFrameStop->click();
+  Child<QToolButton>(page, "abbInFrameStop")->click();
   EXPECT_FALSE(source.ReadsAhead());
-  page.abbInFramePlay->click();
+  Child<QToolButton>(page, "abbInFramePlay")->click();
   for (int frame = Position() + 1; frame <= 102; ++frame) {
     page.timerInOnTimer();
     ASSERT_EQ(Position(), frame);
@@ -326,8 +339,8 @@ TEST_F(InputPageTest, StopEndsTheReadingAhead) {
 
 TEST_F(InputPageTest, AVideoOfUnknownRateKeepsThePlaybackInterval) {
   Add({WriteGreyAvi(Folder(), "norate.avi", 3, 0)});
-  EXPECT_EQ(Page().tbInFrame->maximum(), 3);
-  EXPECT_EQ(Page().TimerIn->interval(), 100);
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 3);
+  EXPECT_EQ(Child<QTimer>(Page(), "TimerIn")->interval(), 100);
 }
 
 // An animated GIF plays each frame for its own delay; the frames of a
@@ -343,17 +356,17 @@ TEST_F(InputPageTest, AnAnimatedGifPlaysEachFrameForItsOwnDelay) {
   Add({Folder() / "a.gif", WriteGreyAvi(Folder(), "b.avi", 2)});
   ASSERT_EQ(SourceNames(), (std::vector<std::string>{"a.gif", "b.avi"}));
   InputPage& page = Page();
-  page.abbInFrameTop->click();
-  page.abbInFramePlay->click();
-  ASSERT_TRUE(page.TimerIn->isActive());
+  Child<QToolButton>(page, "abbInFrameTop")->click();
+  Child<QToolButton>(page, "abbInFramePlay")->click();
+  ASSERT_TRUE(Child<QTimer>(page, "TimerIn")->isActive());
   // The GIF's delays, the last as long as the one before it, then the
   // AVI's 25 frames a second.
   for (const int interval : {100, 500, 200, 200, 40, 40}) {
-    EXPECT_EQ(page.TimerIn->interval(), interval) << "frame " << Position();
-    EXPECT_TRUE(page.TimerIn->isActive());
+    EXPECT_EQ(Child<QTimer>(page, "TimerIn")->interval(), interval) << "frame " << Position();
+    EXPECT_TRUE(Child<QTimer>(page, "TimerIn")->isActive());
     page.timerInOnTimer();
   }
-  EXPECT_FALSE(page.TimerIn->isActive());
+  EXPECT_FALSE(Child<QTimer>(page, "TimerIn")->isActive());
 }
 
 TEST_F(InputPageTest, DeletingTheTailMakesTheSourceBeforeItCurrent) {
@@ -361,31 +374,31 @@ TEST_F(InputPageTest, DeletingTheTailMakesTheSourceBeforeItCurrent) {
   ASSERT_EQ(SourceNames(), (std::vector<std::string>{"a.bmp", "b.avi"}));
   window->Areas.start.frameNumber = 6;
   window->Areas.end.frameNumber = 1;
-  window->abbDelPic->click();
+  Child<QToolButton>(*window, "abbDelPic")->click();
   EXPECT_EQ(SourceNames(), std::vector<std::string>{"a.bmp"});
-  EXPECT_EQ(Page().tbInFrame->maximum(), 1);
-  EXPECT_EQ(Page().FrmNo->text(), "1");
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 1);
+  EXPECT_EQ(Child<NumberField>(Page(), "FrmNo")->text(), "1");
   EXPECT_EQ(ShownGrey(*window), 77);
   EXPECT_EQ(window->Areas.start.frameNumber, 1);
   EXPECT_EQ(window->Areas.end.frameNumber, 1);
 
-  window->abbDelPic->click();
+  Child<QToolButton>(*window, "abbDelPic")->click();
   EXPECT_TRUE(SourceNames().empty());
   EXPECT_EQ(ShownGrey(*window), -1);
-  EXPECT_FALSE(window->abbDelPic->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbDelPic")->isEnabled());
 }
 
 TEST_F(InputPageTest, DeletingAllEmptiesTheViewAndPlacesTheAreasAnew) {
   Add({WriteGreyAvi(Folder(), "b.avi", 5)});
   window->Areas.firstPlacementPending = {false, false};
   window->Areas.end.frameNumber = 4;
-  window->abbInClr->click();
+  Child<QToolButton>(*window, "abbInClr")->click();
   EXPECT_TRUE(SourceNames().empty());
-  EXPECT_EQ(Page().tbInFrame->maximum(), 1);
+  EXPECT_EQ(Child<QSlider>(Page(), "tbInFrame")->maximum(), 1);
   EXPECT_EQ(ShownGrey(*window), -1);
   EXPECT_EQ(window->Areas.end.frameNumber, 1);
   EXPECT_EQ(window->Areas.firstPlacementPending, (std::array<bool, 2>{true, true}));
-  EXPECT_FALSE(window->abbInClr->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbInClr")->isEnabled());
 }
 
 TEST_F(InputPageTest, TheDeleteHintNamesTheCurrentFileOnce) {
@@ -395,9 +408,11 @@ TEST_F(InputPageTest, TheDeleteHintNamesTheCurrentFileOnce) {
   const fs::path a = WriteGreyBmp(Folder(), "a.bmp", 8, 6, 10);
   const fs::path b = WriteGreyBmp(Folder(), "b.bmp", 8, 6, 20);
   Add({a, b});
-  EXPECT_EQ(window->abbDelPic->toolTip().toStdString(), b.string() + " / %f");
-  Page().abbInFrameTop->click();
-  EXPECT_EQ(window->abbDelPic->toolTip().toStdString(), a.string() + " / %f");
+  EXPECT_EQ(Child<QToolButton>(*window, "abbDelPic")->toolTip().toStdString(),
+            b.string() + " / %f");
+  Child<QToolButton>(Page(), "abbInFrameTop")->click();
+  EXPECT_EQ(Child<QToolButton>(*window, "abbDelPic")->toolTip().toStdString(),
+            a.string() + " / %f");
 }
 
 TEST_F(InputPageTest, TheViewCentresSmallPicturesAndGivesLargeOnesScrollBars) {
@@ -414,10 +429,10 @@ TEST_F(InputPageTest, TheViewCentresSmallPicturesAndGivesLargeOnesScrollBars) {
       {600, 500, {1, 1, 414, 292}, true, true},
   };
   for (const Case& c : cases) {
-    window->abbInClr->click();
+    Child<QToolButton>(*window, "abbInClr")->click();
     Add({WriteGreyBmp(Folder(), "in.bmp", c.width, c.height, 50)});
-    const LeadView& view = *Page().LeadIn;
-    EXPECT_EQ(Page().Panel10->geometry(), c.view) << c.width;
+    const LeadView& view = *Child<LeadView>(Page(), "LeadIn");
+    EXPECT_EQ(Child<QWidget>(Page(), "Panel10")->geometry(), c.view) << c.width;
     EXPECT_EQ(view.geometry(), QRect(QPoint(0, 0), c.view.size())) << c.width;
     EXPECT_EQ(view.HorizontalBar().isVisibleTo(&view), c.across) << c.width;
     EXPECT_EQ(view.VerticalBar().isVisibleTo(&view), c.down) << c.width;
@@ -427,21 +442,21 @@ TEST_F(InputPageTest, TheViewCentresSmallPicturesAndGivesLargeOnesScrollBars) {
 
 TEST_F(InputPageTest, EachSourceKeepsItsZoom) {
   Add({WriteGreyBmp(Folder(), "a.bmp", 100, 50, 10), WriteGreyBmp(Folder(), "b.bmp", 100, 50, 20)});
-  QComboBox& scale = *Page().cbScale;
+  QComboBox& scale = *Child<QComboBox>(Page(), "cbScale");
   ASSERT_EQ(scale.currentText(), "100");
   const int doubled = scale.findText("200");
   ASSERT_GE(doubled, 0);
   scale.setCurrentIndex(doubled);
-  window->TabSheet1->cbScaleOnChange();
-  const LeadView& view = *Page().LeadIn;
+  Child<InputPage>(*window, "TabSheet1")->cbScaleOnChange();
+  const LeadView& view = *Child<LeadView>(Page(), "LeadIn");
   EXPECT_EQ(view.Lead().DstWidth, 200.0F);
-  EXPECT_EQ(Page().Panel10->geometry(), QRect(107, 96, 200, 100));
+  EXPECT_EQ(Child<QWidget>(Page(), "Panel10")->geometry(), QRect(107, 96, 200, 100));
 
   // The other source still shows at 100 %, and the list follows it.
-  Page().abbInFrameTop->click();
+  Child<QToolButton>(Page(), "abbInFrameTop")->click();
   EXPECT_EQ(view.Lead().DstWidth, 100.0F);
   EXPECT_EQ(scale.currentText(), "100");
-  Page().abbInFrameNext->click();
+  Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(view.Lead().DstWidth, 200.0F);
   EXPECT_EQ(scale.currentText(), "200");
 }

@@ -1,25 +1,38 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <string>
 
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/engine/ColorRes.h"
 #include "core/engine/Resize.h"
+#include "core/ui/CaptionPanel.h"
+#include "core/ui/LeadView.h"
 #include "core/ui/RasterImage.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
 #include "input/decode/BmpReader.h"
 #include "input/decode/PictureStatus.h"
+#include "input/ui/InputPage.h"
 #include "preview/PanelDefinition.h"
 #include "preview/PanelScene.h"
+#include "preview/ui/PanelPage.h"
 #include "shell/Getmes.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/FifoWatch.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/PngFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -52,12 +65,12 @@ class PanelPageWindow : public WindowTest {
     Open();
   }
 
-  PanelPage& P() { return *window->TabSheet4; }
-  const Raster& View() { return P().LeadImage->Lead().Bitmap(); }
+  PanelPage& P() { return *Child<PanelPage>(*window, "TabSheet4"); }
+  const Raster& View() { return Child<LeadView>(P(), "LeadImage")->Lead().Bitmap(); }
   std::string ErrorText(int n) {
     return MessageCatalog::Load(CatalogFile()).Text("Errors", std::to_string(n), "");
   }
-  void ShowPanelPage() { window->pc->setCurrentWidget(&P()); }
+  void ShowPanelPage() { Child<QTabWidget>(*window, "pc")->setCurrentWidget(&P()); }
   bool PanelReasonHeld() { return (window->Groups.Reasons()[3] & kStatePanelPlayback) != 0; }
 
   test::TempDir panels_;
@@ -81,14 +94,14 @@ TEST_F(PanelPageWindow, APictureThatIsMissingOrNoBitmapShowsErrorText8) {
     std::filesystem::remove(panels_ / "Panel.bmp");
     if (!c.bytes.empty()) WriteBytes(panels_ / "Panel.bmp", c.bytes);
     OpenWithPanelFolder(panels_.Path());
-    EXPECT_EQ(P().Panel9->text().toStdString(), ErrorText(8)) << c.name;
+    EXPECT_EQ(Child<CaptionPanel>(P(), "Panel9")->text().toStdString(), ErrorText(8)) << c.name;
     EXPECT_FALSE(ErrorText(8).empty());
-    EXPECT_TRUE(P().imgPanel->isHidden()) << c.name;
-    EXPECT_TRUE(P().LeadInfo->isHidden()) << c.name;
-    EXPECT_TRUE(P().LeadImage->isHidden()) << c.name;
+    EXPECT_TRUE(Child<QLabel>(P(), "imgPanel")->isHidden()) << c.name;
+    EXPECT_TRUE(Child<LeadView>(P(), "LeadInfo")->isHidden()) << c.name;
+    EXPECT_TRUE(Child<LeadView>(P(), "LeadImage")->isHidden()) << c.name;
     // The rest of the program works: a frame can still be drawn.
     AddOutputFrames(*window, 2);
-    P().tbPanel->setValue(2);
+    Child<QSlider>(P(), "tbPanel")->setValue(2);
     EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
     EXPECT_TRUE(Close(Answer::Ok));
     window.reset();
@@ -100,8 +113,8 @@ TEST_F(PanelPageWindow, APictureThatIsMissingOrNoBitmapShowsErrorText8) {
   const test::FifoWatch pipe(panels_ / "Panel.bmp");
   ASSERT_TRUE(pipe.Made());
   OpenWithPanelFolder(panels_.Path());
-  EXPECT_EQ(P().Panel9->text().toStdString(), ErrorText(8));
-  EXPECT_TRUE(P().imgPanel->isHidden());
+  EXPECT_EQ(Child<CaptionPanel>(P(), "Panel9")->text().toStdString(), ErrorText(8));
+  EXPECT_TRUE(Child<QLabel>(P(), "imgPanel")->isHidden());
   EXPECT_FALSE(pipe.Opened());
 }
 
@@ -111,17 +124,18 @@ TEST_F(PanelPageWindow, TheSceneLaysTheInfoAreaAndTheViewOverACentredPicture) {
                                {.muxer = nullptr, .encoder = "bmp", .width = 300, .height = 200},
                                [&](int) { return picture; }));
   OpenWithPanelFolder(panels_.Path());
-  EXPECT_TRUE(P().Panel9->text().isEmpty());
-  EXPECT_EQ(P().imgPanel->geometry(), QRect(63, 19, 300, 200));
-  EXPECT_EQ(P().LeadInfo->geometry(), QRect(63 + 45, 19 + 60, 203, 37));
-  EXPECT_EQ(P().LeadImage->geometry(), QRect(63 + 45, 19 + 97, 203, 55));
-  EXPECT_FALSE(P().imgPanel->isHidden());
-  EXPECT_FALSE(P().LeadImage->isHidden());
+  EXPECT_TRUE(Child<CaptionPanel>(P(), "Panel9")->text().isEmpty());
+  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->geometry(), QRect(63, 19, 300, 200));
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->geometry(), QRect(63 + 45, 19 + 60, 203, 37));
+  EXPECT_EQ(Child<LeadView>(P(), "LeadImage")->geometry(), QRect(63 + 45, 19 + 97, 203, 55));
+  EXPECT_FALSE(Child<QLabel>(P(), "imgPanel")->isHidden());
+  EXPECT_FALSE(Child<LeadView>(P(), "LeadImage")->isHidden());
   Raster cut(203, 37, 24);
   for (int y = 0; y < 37; ++y) {
     for (int x = 0; x < 203; ++x) cut.Set(x, y, picture.At(45 + x, 60 + y));
   }
-  EXPECT_EQ(P().LeadInfo->Lead().Bitmap(), ReduceToDeviceLevels(cut, Dither::None));
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap(),
+            ReduceToDeviceLevels(cut, Dither::None));
   // The view is blank in the button face until a frame is drawn.
   const QColor face = P().palette().color(QPalette::Button);
   EXPECT_EQ(View().At(100, 30),
@@ -131,7 +145,7 @@ TEST_F(PanelPageWindow, TheSceneLaysTheInfoAreaAndTheViewOverACentredPicture) {
 
 TEST_F(PanelPageWindow, FramesAreDrawnTintedAndCompressedOnlyInAnAnimation) {
   OpenWithPanelFolder(kShippedData);
-  EXPECT_EQ(P().imgPanel->geometry(), QRect(13, 9, 400, 220));
+  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->geometry(), QRect(13, 9, 400, 220));
   AddOutputFrames(*window, 1);
   window->Output.SetColorCode(MakeBackgroundColorCode(3, 0, 0));
   P().tbPanelChange();
@@ -139,10 +153,10 @@ TEST_F(PanelPageWindow, FramesAreDrawnTintedAndCompressedOnlyInAnAnimation) {
   EXPECT_EQ(
       View(),
       Resize(ApplyBackgroundColor(window->Output.Device().BitmapListItem(0), levels, 48), 203, 55));
-  EXPECT_EQ(P().LeadInfo->Lead().Bitmap().Palette()[3], (Rgb{255, 0, 0}));
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap().Palette()[3], (Rgb{255, 0, 0}));
 
   AddOutputFrames(*window, 1, 1);
-  P().tbPanel->setValue(2);
+  Child<QSlider>(P(), "tbPanel")->setValue(2);
   EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
   EXPECT_EQ(View().Bits(), 24);
   EXPECT_EQ(View().Width(), 203);
@@ -151,15 +165,15 @@ TEST_F(PanelPageWindow, FramesAreDrawnTintedAndCompressedOnlyInAnAnimation) {
                         203, 55)));
 
   window->Output.SetColorCode(0);
-  P().tbPanel->setValue(1);
+  Child<QSlider>(P(), "tbPanel")->setValue(1);
   EXPECT_EQ(test::Mean(View()), 0.0);
-  EXPECT_EQ(test::Mean(ToRgb24(P().LeadInfo->Lead().Bitmap())), 0.0);
+  EXPECT_EQ(test::Mean(ToRgb24(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap())), 0.0);
 }
 
 TEST_F(PanelPageWindow, RegistrationReplacesThePanelAndTheSettingsKeepIt) {
   OpenWithPanelFolder(panels_.Path());
   prompter.openFileAnswers.push_back(std::nullopt);
-  P().abbSelPanel->click();
+  Child<QToolButton>(P(), "abbSelPanel")->click();
   ASSERT_EQ(prompter.openFileQuestions.size(), 1u);
   const FileDialogRequest& asked = prompter.openFileQuestions[0].request;
   EXPECT_EQ(asked.Filter, window->Texts.FileTexts[3] + "(*.pnl)|*.pnl");
@@ -168,25 +182,66 @@ TEST_F(PanelPageWindow, RegistrationReplacesThePanelAndTheSettingsKeepIt) {
   EXPECT_EQ(window->DirPanelIn, panels_.Path());
 
   prompter.openFileAnswers.push_back(kShippedData / "PanelWide.pnl");
-  P().abbSelPanel->click();
+  Child<QToolButton>(P(), "abbSelPanel")->click();
   EXPECT_TRUE(prompter.statusErrors.empty());
   EXPECT_EQ(window->DirPanelIn, kShippedData);
   EXPECT_EQ(window->Profile.PanelFile, "PanelWide.bmp");
   EXPECT_EQ(window->Levels.red.levels[1], 120);
-  // Larger than the display area: centred at negative offsets.
-  EXPECT_EQ(P().imgPanel->geometry(), QRect(-107, -61, 640, 360));
-  EXPECT_EQ(P().LeadImage->geometry(), QRect(-107 + 117, -61 + 162, 406, 110));
-  EXPECT_EQ(P().LeadInfo->geometry(), QRect(-107 + 117, -61 + 88, 406, 74));
+  // Larger than the display area: scaled down by 238 / 360 to fit it.
+  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->geometry(), QRect(1, 0, 423, 238));
+  EXPECT_EQ(Child<LeadView>(P(), "LeadImage")->geometry(), QRect(78, 107, 268, 72));
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->geometry(), QRect(78, 58, 268, 49));
 
   AddOutputFrames(*window, 1);
   P().tbPanelChange();
-  EXPECT_EQ(View().Width(), 406);
+  EXPECT_EQ(View().Width(), 268);
   EXPECT_TRUE(Close(Answer::Ok));
   const std::string settings = ReadBytes(SettingsFile());
   EXPECT_NE(settings.find("DirPanelIn=" + kShippedData.string()), std::string::npos);
   EXPECT_NE(settings.find("PanelFile=PanelWide.bmp"), std::string::npos);
   EXPECT_NE(settings.find("ViewBottom=271"), std::string::npos);
   window.reset();
+}
+
+// The wide panel's picture of 640 x 360 is shown whole in the display area,
+// scaled down, and every dot of a frame stays a whole block of pixels in
+// the view: one run of colour a dot along a row and down a column.
+TEST_F(PanelPageWindow, TheWidePanelFitsTheDisplayAreaWithEveryDotWhole) {
+  OpenWithPanelFolder(panels_.Path());
+  prompter.openFileAnswers.push_back(kShippedData / "PanelWide.pnl");
+  Child<QToolButton>(P(), "abbSelPanel")->click();
+  ASSERT_TRUE(prompter.statusErrors.empty());
+  const QRect area = Child<CaptionPanel>(P(), "Panel9")->rect();
+  for (const QWidget* part :
+       {static_cast<QWidget*>(Child<QLabel>(P(), "imgPanel")), static_cast<QWidget*>(Child<LeadView>(P(), "LeadInfo")),
+        static_cast<QWidget*>(Child<LeadView>(P(), "LeadImage"))}) {
+    EXPECT_TRUE(area.contains(part->geometry())) << part->objectName().toStdString();
+  }
+  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->pixmap().size(), Child<QLabel>(P(), "imgPanel")->size());
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap().Width(), Child<LeadView>(P(), "LeadInfo")->width());
+
+  Raster striped(160, 54, 2);
+  striped.Palette() = GreyPalette(2);
+  for (int y = 0; y < 54; ++y) {
+    for (int x = 0; x < 160; ++x) striped.SetIndex(x, y, static_cast<std::uint8_t>((x + y) % 4));
+  }
+  window->Output.Insert(-1, ToRgb24(striped), striped);
+  P().tbPanelChange();
+  const Raster& view = View();
+  ASSERT_EQ(view.Width(), Child<LeadView>(P(), "LeadImage")->width());
+  ASSERT_EQ(view.Height(), Child<LeadView>(P(), "LeadImage")->height());
+  const auto runs = [&](bool along, int at) {
+    int count = 1;
+    const int length = along ? view.Width() : view.Height();
+    for (int i = 1; i < length; ++i) {
+      const Rgb a = along ? view.At(i - 1, at) : view.At(at, i - 1);
+      const Rgb b = along ? view.At(i, at) : view.At(at, i);
+      count += a != b ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(runs(true, 0), 160);
+  EXPECT_EQ(runs(false, 0), 54);
 }
 
 TEST_F(PanelPageWindow, ARefusedDefinitionShowsItsStatusButMovesTheFolder) {
@@ -207,24 +262,24 @@ TEST_F(PanelPageWindow, ARefusedDefinitionShowsItsStatusButMovesTheFolder) {
     WriteBytes(other / "refused.pnl", c.text);
     window->DirPanelIn = kShippedData;
     prompter.openFileAnswers.push_back(other / "refused.pnl");
-    P().abbSelPanel->click();
+    Child<QToolButton>(P(), "abbSelPanel")->click();
     ASSERT_FALSE(prompter.statusErrors.empty());
     EXPECT_EQ(prompter.statusErrors.back().status, c.status) << c.text;
     EXPECT_EQ(prompter.statusErrors.back().text, ErrorText(c.status));
     EXPECT_EQ(window->DirPanelIn, other.Path());
     EXPECT_EQ(window->Profile.PanelFile, "Panel.bmp");
     // The scene stays as it was.
-    EXPECT_FALSE(P().imgPanel->isHidden());
+    EXPECT_FALSE(Child<QLabel>(P(), "imgPanel")->isHidden());
   }
   prompter.openFileAnswers.push_back(other / "missing.pnl");
-  P().abbSelPanel->click();
+  Child<QToolButton>(P(), "abbSelPanel")->click();
   EXPECT_EQ(prompter.statusErrors.back().status, 1);
   {
     // A pipe has no size to read, and is not opened.
     const test::FifoWatch pipe(other / "pipe.pnl");
     ASSERT_TRUE(pipe.Made());
     prompter.openFileAnswers.push_back(other / "pipe.pnl");
-    P().abbSelPanel->click();
+    Child<QToolButton>(P(), "abbSelPanel")->click();
     EXPECT_EQ(prompter.statusErrors.back().status, 2);
     EXPECT_FALSE(pipe.Opened());
   }
@@ -234,11 +289,11 @@ TEST_F(PanelPageWindow, ARefusedDefinitionShowsItsStatusButMovesTheFolder) {
   WriteBytes(other / "plain.pnl", "[Panel]\nPanelFile=Gone.bmp\n");
   prompter.openFileAnswers.push_back(other / "plain.pnl");
   const std::size_t shown = prompter.statusErrors.size();
-  P().abbSelPanel->click();
+  Child<QToolButton>(P(), "abbSelPanel")->click();
   EXPECT_EQ(prompter.statusErrors.size(), shown);
   EXPECT_EQ(window->Profile.PanelFile, "Gone.bmp");
-  EXPECT_EQ(P().Panel9->text().toStdString(), ErrorText(8));
-  EXPECT_TRUE(P().LeadImage->isHidden());
+  EXPECT_EQ(Child<CaptionPanel>(P(), "Panel9")->text().toStdString(), ErrorText(8));
+  EXPECT_TRUE(Child<LeadView>(P(), "LeadImage")->isHidden());
 }
 
 TEST_F(PanelPageWindow, RectanglesOfNoUsableSizeAreTakenAsTheyAre) {
@@ -249,13 +304,13 @@ TEST_F(PanelPageWindow, RectanglesOfNoUsableSizeAreTakenAsTheyAre) {
     WriteBytes(panels_ / "odd.pnl", std::string("[Panel]\nPanelFile=") +
                                         (kShippedData / "Panel.bmp").string() + "\n" + rects);
     prompter.openFileAnswers.push_back(panels_ / "odd.pnl");
-    P().abbSelPanel->click();
+    Child<QToolButton>(P(), "abbSelPanel")->click();
     EXPECT_TRUE(prompter.statusErrors.empty()) << rects;
-    EXPECT_FALSE(P().imgPanel->isHidden());
+    EXPECT_FALSE(Child<QLabel>(P(), "imgPanel")->isHidden());
     // Nothing to draw into, and nothing breaks.
-    P().tbPanel->setValue(P().tbPanel->value() == 1 ? 2 : 1);
+    Child<QSlider>(P(), "tbPanel")->setValue(Child<QSlider>(P(), "tbPanel")->value() == 1 ? 2 : 1);
     EXPECT_TRUE(View().Empty()) << rects;
-    EXPECT_TRUE(P().LeadInfo->Lead().Bitmap().Empty()) << rects;
+    EXPECT_TRUE(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap().Empty()) << rects;
   }
 }
 
@@ -266,50 +321,50 @@ TEST_F(PanelPageWindow, OneFramePlaysAtTheFirstTickAndStopsAtTheSecond) {
       ApplyBackgroundColor(window->Output.Device().BitmapListItem(0), ColorLevels{}, 63), 203, 55);
   ShowPanelPage();
   EXPECT_EQ(View(), frame);
-  P().abbPPlay->click();
-  EXPECT_TRUE(P().abbPPlay->isChecked());
-  EXPECT_TRUE(P().TimerP->isActive());
-  EXPECT_EQ(P().TimerP->interval(), 100);
+  Child<QToolButton>(P(), "abbPPlay")->click();
+  EXPECT_TRUE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
+  EXPECT_TRUE(Child<QTimer>(P(), "TimerP")->isActive());
+  EXPECT_EQ(Child<QTimer>(P(), "TimerP")->interval(), 100);
   EXPECT_TRUE(PanelReasonHeld());
-  EXPECT_FALSE(window->abbFSave->isEnabled());
-  EXPECT_TRUE(P().abbPStop->isEnabled());
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(P(), "abbPStop")->isEnabled());
 
   P().PanelOnTimer();
   EXPECT_EQ(View(), frame);
   P().PanelOnTimer();
-  EXPECT_FALSE(P().abbPPlay->isChecked());
-  EXPECT_FALSE(P().TimerP->isActive());
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
+  EXPECT_FALSE(Child<QTimer>(P(), "TimerP")->isActive());
   EXPECT_FALSE(PanelReasonHeld());
-  EXPECT_TRUE(window->abbFSave->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
 
-  P().abbPRep->click();
-  P().abbPPlay->click();
+  Child<QToolButton>(P(), "abbPRep")->click();
+  Child<QToolButton>(P(), "abbPPlay")->click();
   for (int tick = 0; tick < 5; ++tick) P().PanelOnTimer();
-  EXPECT_TRUE(P().abbPPlay->isChecked());
-  EXPECT_EQ(P().tbPanel->value(), 1);
+  EXPECT_TRUE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 1);
 }
 
 TEST_F(PanelPageWindow, TwentyFramesRepeatWithoutAPauseAndStopAtTheEndOtherwise) {
   OpenWithPanelFolder(kShippedData);
   AddOutputFrames(*window, 20);
   ShowPanelPage();
-  P().tbPanel->setValue(7);
-  P().abbPPlay->click();
+  Child<QSlider>(P(), "tbPanel")->setValue(7);
+  Child<QToolButton>(P(), "abbPPlay")->click();
   P().PanelOnTimer();
-  EXPECT_EQ(P().tbPanel->value(), 1);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 1);
   for (int tick = 0; tick < 19; ++tick) P().PanelOnTimer();
-  EXPECT_EQ(P().tbPanel->value(), 20);
-  P().abbPRep->click();
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 20);
+  Child<QToolButton>(P(), "abbPRep")->click();
   P().PanelOnTimer();
-  EXPECT_EQ(P().tbPanel->value(), 1);
-  EXPECT_TRUE(P().TimerP->isActive());
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 1);
+  EXPECT_TRUE(Child<QTimer>(P(), "TimerP")->isActive());
 
-  P().abbPRep->click();
-  P().tbPanel->setValue(19);
+  Child<QToolButton>(P(), "abbPRep")->click();
+  Child<QSlider>(P(), "tbPanel")->setValue(19);
   P().PanelOnTimer();
   P().PanelOnTimer();
-  EXPECT_EQ(P().tbPanel->value(), 20);
-  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 20);
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
   EXPECT_EQ(window->Output.Device().BitmapListIndex(), 19);
 }
 
@@ -317,30 +372,30 @@ TEST_F(PanelPageWindow, PauseResumesWhereItStoppedAndSpringsBackWhileStopped) {
   OpenWithPanelFolder(kShippedData);
   AddOutputFrames(*window, 5);
   ShowPanelPage();
-  P().abbPPause->click();
-  EXPECT_FALSE(P().abbPPause->isChecked());
+  Child<QToolButton>(P(), "abbPPause")->click();
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPause")->isChecked());
 
-  P().abbPPlay->click();
+  Child<QToolButton>(P(), "abbPPlay")->click();
   P().PanelOnTimer();
   P().PanelOnTimer();
-  EXPECT_EQ(P().tbPanel->value(), 2);
-  P().abbPPause->click();
-  EXPECT_TRUE(P().abbPPause->isChecked());
-  EXPECT_FALSE(P().TimerP->isActive());
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 2);
+  Child<QToolButton>(P(), "abbPPause")->click();
+  EXPECT_TRUE(Child<QToolButton>(P(), "abbPPause")->isChecked());
+  EXPECT_FALSE(Child<QTimer>(P(), "TimerP")->isActive());
   // Play while paused resumes from the frame shown.
-  P().abbPPlay->click();
-  EXPECT_FALSE(P().abbPPause->isChecked());
+  Child<QToolButton>(P(), "abbPPlay")->click();
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPause")->isChecked());
   P().PanelOnTimer();
-  EXPECT_EQ(P().tbPanel->value(), 3);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 3);
   // Play while playing starts again from frame 1.
-  P().abbPPlay->click();
+  Child<QToolButton>(P(), "abbPPlay")->click();
   P().PanelOnTimer();
-  EXPECT_EQ(P().tbPanel->value(), 1);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 1);
 
-  P().abbPStop->click();
-  EXPECT_FALSE(P().abbPPlay->isChecked());
-  EXPECT_FALSE(P().TimerP->isActive());
-  EXPECT_EQ(P().tbPanel->value(), 1);
+  Child<QToolButton>(P(), "abbPStop")->click();
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
+  EXPECT_FALSE(Child<QTimer>(P(), "TimerP")->isActive());
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 1);
 }
 
 class PanelKeys : public PanelPageWindow {
@@ -361,56 +416,56 @@ class PanelKeys : public PanelPageWindow {
 
 TEST_F(PanelKeys, ActOnThePanelPage) {
   ShowPanelPage();
-  P().tbPanel->setValue(2);
+  Child<QSlider>(P(), "tbPanel")->setValue(2);
   Key(Qt::Key_S);
-  EXPECT_EQ(P().tbPanel->value(), 3);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 3);
   Key(Qt::Key_A);
   Key(Qt::Key_A);
   Key(Qt::Key_A);
-  EXPECT_EQ(P().tbPanel->value(), 1);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 1);
   Key(Qt::Key_R);
-  EXPECT_TRUE(P().abbPRep->isChecked());
+  EXPECT_TRUE(Child<QToolButton>(P(), "abbPRep")->isChecked());
 
   Key(Qt::Key_W);
-  EXPECT_TRUE(P().abbPPlay->isChecked());
+  EXPECT_TRUE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
   P().PanelOnTimer();
   P().PanelOnTimer();
   // Ctrl+S while playing moves one ahead; playback goes on from there.
   Key(Qt::Key_S);
-  EXPECT_EQ(P().tbPanel->value(), 3);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 3);
   P().PanelOnTimer();
-  EXPECT_EQ(P().tbPanel->value(), 4);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 4);
   Key(Qt::Key_E);
-  EXPECT_TRUE(P().abbPPause->isChecked());
-  EXPECT_FALSE(P().TimerP->isActive());
+  EXPECT_TRUE(Child<QToolButton>(P(), "abbPPause")->isChecked());
+  EXPECT_FALSE(Child<QTimer>(P(), "TimerP")->isActive());
   Key(Qt::Key_E);
-  EXPECT_TRUE(P().TimerP->isActive());
+  EXPECT_TRUE(Child<QTimer>(P(), "TimerP")->isActive());
   Key(Qt::Key_Q);
-  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
   EXPECT_FALSE(PanelReasonHeld());
 }
 
 TEST_F(PanelKeys, OnOtherPagesOnlyStopActsAndCtrlAReachesTheEditBox) {
-  window->pc->setCurrentWidget(window->TabSheet3);
-  P().tbPanel->setValue(3);
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<TextPage>(*window, "TabSheet3"));
+  Child<QSlider>(P(), "tbPanel")->setValue(3);
   for (const Qt::Key key : {Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_S}) Key(key);
-  EXPECT_FALSE(P().abbPPlay->isChecked());
-  EXPECT_FALSE(P().abbPRep->isChecked());
-  EXPECT_EQ(P().tbPanel->value(), 3);
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPRep")->isChecked());
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 3);
 
-  QPlainTextEdit* memo = window->TabSheet3->Memo1;
+  QPlainTextEdit* memo = Child<QPlainTextEdit>(*window, "Memo1");
   memo->setPlainText(QStringLiteral("ABC"));
   memo->setFocus();
   Key(Qt::Key_A);
   EXPECT_EQ(memo->textCursor().selectedText(), QStringLiteral("ABC"));
-  EXPECT_EQ(P().tbPanel->value(), 3);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 3);
 
   // Stop acts from any page; it applies control state 32 even with nothing playing.
-  P().abbPPlay->setChecked(true);
+  Child<QToolButton>(P(), "abbPPlay")->setChecked(true);
   window->SetControlState(kStatePanelPlayback);
   ASSERT_TRUE(PanelReasonHeld());
   Key(Qt::Key_Q);
-  EXPECT_FALSE(P().abbPPlay->isChecked());
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
   EXPECT_FALSE(PanelReasonHeld());
 }
 
@@ -418,14 +473,14 @@ TEST_F(PanelPageWindow, LeavingThePageDuringPlaybackStopsItAndEnablesTheButtonsA
   OpenWithPanelFolder(kShippedData);
   AddOutputFrames(*window, 3);
   ShowPanelPage();
-  P().abbPPlay->click();
-  EXPECT_FALSE(window->TabSheet3->abbInsFont->isEnabled());
-  window->pc->setCurrentWidget(window->TabSheet3);
-  EXPECT_FALSE(P().abbPPlay->isChecked());
-  EXPECT_FALSE(P().TimerP->isActive());
-  EXPECT_TRUE(window->TabSheet3->abbInsFont->isEnabled());
-  EXPECT_TRUE(window->abbFSave->isEnabled());
-  EXPECT_TRUE(window->Panel11->abbOutPreDel->isEnabled());
+  Child<QToolButton>(P(), "abbPPlay")->click();
+  EXPECT_FALSE(Child<QToolButton>(*window, "abbInsFont")->isEnabled());
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<TextPage>(*window, "TabSheet3"));
+  EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
+  EXPECT_FALSE(Child<QTimer>(P(), "TimerP")->isActive());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbInsFont")->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbFSave")->isEnabled());
+  EXPECT_TRUE(Child<QToolButton>(*window, "abbOutPreDel")->isEnabled());
 }
 
 // What the view shows of output frame `index` with the window's colours.
@@ -452,10 +507,10 @@ TEST_F(PanelPageWindow, EnteringThePageShowsItsCurrentFrame) {
   EXPECT_EQ(View(), Drawn(*window, 0));
 
   // Frames made again on another page replace what the page showed before.
-  window->pc->setCurrentWidget(window->TabSheet1);
-  window->Panel11->abbOutPreClr->click();
+  Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<InputPage>(*window, "TabSheet1"));
+  Child<QToolButton>(*window, "abbOutPreClr")->click();
   AddOutputFrames(*window, 4, 10);
-  P().tbPanel->setValue(1);
+  Child<QSlider>(P(), "tbPanel")->setValue(1);
   ShowPanelPage();
   EXPECT_EQ(View(), Drawn(*window, 0));
 }
@@ -464,18 +519,18 @@ TEST_F(PanelPageWindow, ChangingTheFramesOnThePageRedrawsIt) {
   OpenWithPanelFolder(kShippedData);
   AddOutputFrames(*window, 4);
   ShowPanelPage();
-  P().tbPanel->setValue(2);
-  window->tbRed->setValue(1);
+  Child<QSlider>(P(), "tbPanel")->setValue(2);
+  Child<QSlider>(*window, "tbRed")->setValue(1);
   EXPECT_EQ(window->Output.ColorCode(), MakeBackgroundColorCode(1, 3, 3));
   EXPECT_EQ(View(), Drawn(*window, 1));
 
   // Deleting the strip's frame 4 leaves the page's frame 2 where it is.
-  window->Panel11->abbOutPreDel->click();
+  Child<QToolButton>(*window, "abbOutPreDel")->click();
   ASSERT_EQ(window->Output.Count(), 3);
-  EXPECT_EQ(P().tbPanel->value(), 2);
+  EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 2);
   EXPECT_EQ(View(), Drawn(*window, 1));
 
-  window->Panel11->abbOutPreClr->click();
+  Child<QToolButton>(*window, "abbOutPreClr")->click();
   EXPECT_EQ(View(), BlankView(P()));
 }
 
@@ -484,18 +539,20 @@ TEST_F(PanelPageWindow, ChangingTheFramesOnThePageRedrawsIt) {
 TEST_F(PanelPageWindow, ThePanelsTrackBarLeavesTheEffectsPreviewOnTheStripsFrame) {
   OpenWithPanelFolder(kShippedData);
   AddOutputFrames(*window, 3);
-  EffectsPage& effects = *window->TabSheet2;
-  window->pc->setCurrentWidget(&effects);
-  const Raster stripFrame = effects.LeadEfColor->Lead().Bitmap();
+  QWidget* effects = Child<QWidget>(*window, "TabSheet2");
+  QTabWidget* pages = Child<QTabWidget>(*window, "pc");
+  LeadView* colour = Child<LeadView>(*effects, "LeadEfColor");
+  pages->setCurrentWidget(effects);
+  const Raster stripFrame = colour->Lead().Bitmap();
   ASSERT_FALSE(stripFrame.Empty());
 
   ShowPanelPage();
-  P().tbPanel->setValue(2);
+  Child<QSlider>(P(), "tbPanel")->setValue(2);
   EXPECT_EQ(window->Output.Device().BitmapListIndex(), 1);
   EXPECT_EQ(window->Output.Colour().BitmapListIndex(), 2);
-  window->pc->setCurrentWidget(&effects);
-  EXPECT_EQ(effects.LeadEfColor->Lead().Bitmap(), stripFrame);
-  EXPECT_EQ(window->Panel11->tbOutPre->value(), 3);
+  pages->setCurrentWidget(effects);
+  EXPECT_EQ(colour->Lead().Bitmap(), stripFrame);
+  EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 3);
 }
 
 TEST(ShippedPanels, AreBitmapsBothReadersAgreeOnWithTheirDefinitionsRectangles) {

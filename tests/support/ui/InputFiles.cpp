@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/LeadView.h"
+#include "input/ui/InputPage.h"
 #include "tests/support/AviFixture.h"
 #include "tests/support/BmpFixture.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/WindowFixture.h"
 
 namespace dw {
@@ -50,7 +53,7 @@ std::filesystem::path WriteCoordinateBmp(const std::filesystem::path& folder, co
 }
 
 int ShownGrey(const TForm1& window) {
-  const Raster& shown = window.TabSheet1->LeadIn->Lead().Bitmap();
+  const Raster& shown = Child<LeadView>(window, "LeadIn")->Lead().Bitmap();
   if (shown.Empty()) return -1;
   return shown.At(shown.Width() / 2, shown.Height() / 2).r;
 }

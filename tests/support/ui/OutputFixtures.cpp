@@ -4,6 +4,8 @@
 
 #include "core/Cfilectl.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "edit/ui/FrameStrip.h"
+#include "tests/support/ui/Child.h"
 
 namespace dw {
 namespace {
@@ -39,9 +41,7 @@ void AddOutputFrames(TForm1& window, int count, int first) {
     const Raster colour = ColourFrame(first + i);
     window.Output.Insert(-1, colour, ReduceToDeviceLevels(colour, Dither::Burkes));
   }
-  window.Panel11->UpdateFrameCount();
-  window.Panel11->tbOutPre->setValue(window.Output.Count());
-  window.Panel11->ShowCurrentFrame();
+  Child<FrameStrip>(window, "Panel11")->ShowFrame(window.Output.Count());
   window.SetControlState(kStateOutputFrames);
 }
 

@@ -1,9 +1,12 @@
 #include "tests/support/ui/WindowFixture.h"
 
+#include <QToolButton>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "input/ui/InputPage.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 
 namespace dw {
@@ -57,13 +60,13 @@ QWidget* WindowTest::Widget(const char* name) const {
 void WindowTest::AddInputs(const std::vector<std::filesystem::path>& files, int position) {
   prompter.pictureAnswers.push_back(files);
   if (window->FrameControl.TotalFrames() > 0) prompter.insertPositionAnswers.push_back(position);
-  window->abbInPic->click();
+  Child<QToolButton>(*window, "abbInPic")->click();
 }
 
 void WindowTest::AddTwoCoordinatePictures() {
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
              WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 600, 400)});
-  window->TabSheet1->abbInFrameTop->click();
+  Child<QToolButton>(*window, "abbInFrameTop")->click();
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {

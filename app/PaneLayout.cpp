@@ -1,4 +1,4 @@
-#include "core/PaneLayout.h"
+#include "app/PaneLayout.h"
 
 #include <algorithm>
 

@@ -1,8 +1,16 @@
 // The main window's control enabling, status bar, page change and what
 // follows a change of the output frames.
 
+#include <QLabel>
+
 #include "app/ui/Picmunit1.h"
 #include "core/ControlStateCodes.h"
+#include "core/ui/LeadView.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
+#include "input/ui/InputPage.h"
+#include "preview/ui/PanelPage.h"
 #include "shell/PageChange.h"
 #include "shell/StatusText.h"
 
@@ -11,16 +19,16 @@ namespace dw {
 WindowSituation TForm1::Situation() const {
   WindowSituation situation;
   situation.inputFrames = FrameControl.TotalFrames();
-  situation.inputPlaying = TabSheet1->abbInFramePlay->isChecked();
-  situation.framesToMake = TabSheet1->udGetFrm->value();
+  situation.inputPlaying = TabSheet1->Playing();
+  situation.framesToMake = TabSheet1->FramesToMake();
   situation.outputFrames = Output.Count();
-  situation.outputPlaying = Panel11->abbOutPrePlay->isChecked();
-  situation.panelPlaying = TabSheet4->abbPPlay->isChecked();
+  situation.outputPlaying = Panel11->Playing();
+  situation.panelPlaying = TabSheet4->Playing();
   situation.inputPageActive = pc->currentWidget() == TabSheet1;
-  situation.endAreaDown = TabSheet1->abbCutE->isChecked();
+  situation.endAreaDown = TabSheet1->EndAreaDown();
   situation.undoSnapshots = Output.History().Count();
-  situation.effectIndex = TabSheet2->cbEffect->currentIndex();
-  situation.effectSliderShown = !TabSheet2->tbEffect->isHidden();
+  situation.effectIndex = TabSheet2->EffectIndex();
+  situation.effectSliderShown = TabSheet2->StrengthShown();
   return situation;
 }
 
@@ -32,14 +40,14 @@ void TForm1::SetControlState(int code) {
     if (control == nullptr) continue;
     // Releasing the end-area button runs its click handler, which commits
     // the end area.
-    if (step.releaseFirst) TabSheet1->ReleaseAreaButton(*TabSheet1->abbCutE);
+    if (step.releaseFirst) TabSheet1->ReleaseEndArea();
     control->setEnabled(step.enabled);
   }
-  if (update.effectSliderShown) TabSheet2->tbEffect->setVisible(*update.effectSliderShown);
+  if (update.effectSliderShown) TabSheet2->ShowStrength(*update.effectSliderShown);
 }
 
 void TForm1::ShowAreaStatus(const CropArea& area) {
-  const QWidget& textView = *TabSheet3->LeadFont;
+  const QWidget& textView = TabSheet3->Preview();
   const StatusPanelText status = AreaStatusText(
       area, MakeTextViewScale(Profile.Width, Profile.Height, textView.width(), textView.height()));
   StatusPanels.at(static_cast<std::size_t>(status.panel))
@@ -47,8 +55,7 @@ void TForm1::ShowAreaStatus(const CropArea& area) {
 }
 
 void TForm1::pcChange(int index) {
-  const PageChangePlan plan =
-      PlanPageChange(static_cast<MainPage>(index), TabSheet4->abbPPlay->isChecked());
+  const PageChangePlan plan = PlanPageChange(static_cast<MainPage>(index), TabSheet4->Playing());
   if (plan.stopPanelPlayback) {
     TabSheet4->StopPlayback();
     SetControlState(kStatePanelPlayback);

@@ -3,12 +3,18 @@
 
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 #include "app/CatalogPath.h"
 #include "app/DataFolder.h"
+#include "app/PaneLayout.h"
 #include "app/ui/ApplyMessageCatalog.h"
 #include "app/ui/Picmunit1.h"
-#include "core/PaneLayout.h"
+#include "core/ui/LeadView.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/TextPage.h"
+#include "input/ui/InputPage.h"
+#include "preview/ui/PanelPage.h"
 #include "shell/Getmes.h"
 #include "shell/ui/Picmunit6.h"
 
@@ -17,15 +23,6 @@ namespace {
 
 // The text placement rectangle the text page starts with.
 constexpr int kTextAreaSide = 16;
-
-constexpr int kStartDecorationColor = 3;
-constexpr int kStartScale = 2;
-
-// A list without that item is left without a selection (a combo box selects
-// its first item by itself as items arrive).
-void SelectItem(QComboBox& list, int index) {
-  list.setCurrentIndex(index < list.count() ? index : -1);
-}
 
 }  // namespace
 
@@ -82,7 +79,6 @@ void TForm1::frmMainOnCreate() {
   Areas.firstPlacementPending = {true, true};
   SelectStartItems();
   TabSheet3->FillFontList(Texts.DefaultFontName);
-  if (TabSheet3->cbFontColor->count() > 0) TabSheet3->cbFontColor->setCurrentIndex(0);
 }
 
 // Each pane shows a blank picture of the view's size, in the view's
@@ -92,8 +88,8 @@ void TForm1::BlankPanes() {
   Raster blank(Profile.ViewWidth(), Profile.ViewHeight(), 24);
   blank.Fill({static_cast<std::uint8_t>(face.red()), static_cast<std::uint8_t>(face.green()),
               static_cast<std::uint8_t>(face.blue())});
-  for (LeadView* pane :
-       {LeadMono, LeadColor, TabSheet2->LeadEfColor, TabSheet2->LeadEfMono, TabSheet3->LeadFont}) {
+  const auto [effectColour, effectMono] = TabSheet2->Previews();
+  for (LeadView* pane : {LeadMono, LeadColor, effectColour, effectMono, &TabSheet3->Preview()}) {
     const QWidget* frame = pane->parentWidget();
     const PixelRect place =
         PaneLayout(frame->width(), frame->height(), Profile.ViewWidth(), Profile.ViewHeight());
@@ -104,12 +100,9 @@ void TForm1::BlankPanes() {
 }
 
 void TForm1::SelectStartItems() {
-  for (QComboBox* list : {TabSheet3->cbFColor, TabSheet3->cbFEffect, TabSheet1->cbCutK,
-                          TabSheet2->cbEffect, TabSheet2->cbDither}) {
-    SelectItem(*list, 0);
-  }
-  SelectItem(*TabSheet3->cbFontB, kStartDecorationColor);
-  SelectItem(*TabSheet1->cbScale, kStartScale);
+  TabSheet3->SelectStartItems();
+  TabSheet1->SelectStartItems();
+  TabSheet2->SelectStartItems();
 }
 
 }  // namespace dw

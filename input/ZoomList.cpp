@@ -1,4 +1,4 @@
-#include "core/ZoomList.h"
+#include "input/ZoomList.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,7 +1,11 @@
 // Making the frames between the start and the end area.
 
+#include <QComboBox>
+#include <QSlider>
+
 #include "core/ControlStateCodes.h"
 #include "core/PictureMemory.h"
+#include "core/ui/UpDown.h"
 #include "input/InputStoreFrames.h"
 #include "input/ui/InputPage.h"
 

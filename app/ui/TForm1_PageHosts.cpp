@@ -1,29 +1,36 @@
 // The main window's side of its pages and the frame strip: what they reach
 // it for, the colour track bars and the undo buttons.
 
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+
 #include "app/CatalogPath.h"
 #include "app/ui/Picmunit1.h"
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/ui/LeadView.h"
 #include "core/ui/ShowInPane.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
+#include "edit/ui/TextPage.h"
 #include "input/FirstFrame.h"
+#include "input/InputDialogFilter.h"
 #include "input/InputStatus.h"
+#include "input/ui/InputPage.h"
+#include "preview/ui/PanelPage.h"
 #include "shell/ErrorText.h"
 #include "shell/FileHint.h"
 #include "shell/FrameRangeTexts.h"
 #include "shell/InsertMadeFrames.h"
+#include "shell/ui/Picmunit5.h"
 
 namespace dw {
 namespace {
 
-// The dialog offers the program's own kinds first; the last entry lets any
-// file the engine's loader reads be chosen too (other video containers,
-// GIF, TIFF, ...).
 std::string PictureFilter(const CatalogTexts& texts) {
-  return texts.FileTexts[0] + "(*.jpg,*.png,*.bmp,*.avi)|*.jpg;*.png;*.bmp;*.avi|" +
-         texts.FileTexts[1] + "(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp|" + texts.FileTexts[2] +
-         "(*.avi)|*.avi|(*.*)|*.*";
+  return InputDialogFilter(texts.FileTexts[0], texts.FileTexts[1], texts.FileTexts[2]);
 }
 
 }  // namespace
@@ -34,13 +41,13 @@ void TForm1::ConnectPages() {
   connect(abbDelPic, &QToolButton::clicked, TabSheet1, &InputPage::abbDelPicClick);
   connect(abbInClr, &QToolButton::clicked, TabSheet1, &InputPage::abbInClrClick);
   Panel11->SetHost(*this);
-  Panel11->SetFollower(TabSheet4->tbPanel);
+  connect(Panel11, &FrameStrip::FrameCountChanged, TabSheet4, &PanelPage::FollowFrameCount);
   TabSheet2->SetHost(*this);
   for (QSlider* bar : {tbRed, tbGreen, tbBlue}) {
     connect(bar, &QSlider::valueChanged, TabSheet2, &EffectsPage::tbColorOnChange);
   }
-  connect(TabSheet2->abbUndo, &QToolButton::clicked, this, &TForm1::ExeUndo);
-  connect(TabSheet3->abbUndo2, &QToolButton::clicked, this, &TForm1::ExeUndo);
+  connect(TabSheet2, &EffectsPage::UndoClicked, this, &TForm1::ExeUndo);
+  connect(TabSheet3, &TextPage::UndoClicked, this, &TForm1::ExeUndo);
   TabSheet3->SetHost(*this);
   TabSheet4->SetHost(*this);
 }
@@ -49,12 +56,7 @@ void TForm1::ExeUndo() {
   const std::optional<int> shown = Output.Undo();
   if (shown) {
     // Deleted or cleared frames are back, and the strip where it was.
-    Panel11->UpdateFrameCount();
-    if (Panel11->tbOutPre->value() == *shown + 1) {
-      Panel11->ShowCurrentFrame();
-    } else {
-      Panel11->tbOutPre->setValue(*shown + 1);
-    }
+    Panel11->ShowFrame(*shown + 1);
     SetControlState(kStateOutputFrames);
   } else {
     RefreshFrameStrip();
@@ -96,13 +98,7 @@ void TForm1::InsertMadeFrames(const std::vector<MadeFrame>& frames) {
       Output.Count() > 0 ? AskInsertPosition(static_cast<int>(frames.size())) : kInsertBefore;
   dw::InsertMadeFrames(Output, Output.InsertionPoint(PositionFromDialog(position)), frames,
                        TabSheet2->ChosenDither());
-  Panel11->UpdateFrameCount();
-  const int shown = Output.Device().BitmapListIndex() + 1;
-  if (Panel11->tbOutPre->value() == shown) {
-    Panel11->ShowCurrentFrame();
-  } else {
-    Panel11->tbOutPre->setValue(shown);
-  }
+  Panel11->ShowFrame(Output.Device().BitmapListIndex() + 1);
   SetControlState(kStateOutputFrames);
   OutputChanged();
 }
@@ -124,16 +120,18 @@ void TForm1::SetColorTrackBars(BackgroundColorCode code) {
   colorTrackBarsGuard_ = false;
 }
 
-LeadView& TForm1::TextPane() { return *TabSheet3->LeadFont; }
+LeadView& TForm1::TextPane() { return TabSheet3->Preview(); }
 
 void TForm1::ClearPanes() {
-  for (LeadView* pane :
-       {LeadColor, LeadMono, TabSheet2->LeadEfColor, TabSheet2->LeadEfMono, TabSheet3->LeadFont}) {
+  const auto [effectColour, effectMono] = TabSheet2->Previews();
+  for (LeadView* pane : {LeadColor, LeadMono, effectColour, effectMono, &TabSheet3->Preview()}) {
     ShowInPane(Raster(), *pane);
   }
 }
 
 void TForm1::EndAreaEditing() { TabSheet1->EndAreaEditing(); }
+
+void TForm1::ShowEditedAreaAgain() { TabSheet1->ShowEditedAreaAgain(); }
 
 void TForm1::RefreshPagePreview() {
   if (pc->currentWidget() == TabSheet2) TabSheet2->EffectChange();
@@ -145,13 +143,11 @@ void TForm1::RefreshPreviews() {
   TabSheet3->DrawFont();
 }
 
-void TForm1::SelectFirstEffect() {
-  if (TabSheet2->cbEffect->count() > 0) TabSheet2->cbEffect->setCurrentIndex(0);
-}
+void TForm1::SelectFirstEffect() { TabSheet2->SelectFirstEffect(); }
 
 void TForm1::RefreshFrameStrip() { Panel11->tbOutPreOnChange(); }
 
-int TForm1::StripPosition() const { return Panel11->tbOutPre->value(); }
+int TForm1::StripPosition() const { return Panel11->Position(); }
 
 void TForm1::OpenPanelWebPage() { OpenWebPage(prompter_, this, Texts.ShellErrors, PanelURL); }
 
@@ -173,12 +169,14 @@ Raster TForm1::DecodePanelPicture(const std::filesystem::path& file) {
 
 std::string TForm1::MissingPanelText() const { return Texts.ErrorTexts[kMissingPanelErrorText]; }
 
+bool TForm1::PanelPageActive() const { return pc->currentWidget() == TabSheet4; }
+
 Raster TForm1::SelectDeviceFrame(int index) {
   Output.SelectDevice(index);
   return Output.Device().Bitmap();
 }
 
-int TForm1::StripFrameNumber() const { return Panel11->OutPreFrm->text().toInt(); }
+int TForm1::StripFrameNumber() const { return Panel11->FrameNumber(); }
 
 // The dialog's texts are read from the catalog each time it opens.
 FrameRangeChoice TForm1::AskFrameRange(int first, int last) {

@@ -3,6 +3,8 @@
 
 #include "app/CommandLine.h"
 #include "app/ui/Picmunit1.h"
+#include "edit/ui/FrameStrip.h"
+#include "input/ui/InputPage.h"
 
 namespace dw {
 
@@ -11,8 +13,7 @@ void TForm1::OpenFiles(const std::vector<std::filesystem::path>& files) {
   for (const std::filesystem::path& file : sorted.deviceFiles) {
     Output.History().Clear();
     const bool unsaved = Output.Unsaved();
-    ShowLoadedFrames(LoadDeviceFile(file, /*atEnd=*/true).value_or(Panel11->tbOutPre->value()),
-                     unsaved);
+    ShowLoadedFrames(LoadDeviceFile(file, /*atEnd=*/true).value_or(Panel11->Position()), unsaved);
   }
   if (!sorted.inputFiles.empty()) TabSheet1->AddFiles(sorted.inputFiles);
 }

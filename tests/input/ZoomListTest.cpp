@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ZoomList.h"
+#include "input/ZoomList.h"
 
 namespace dw {
 namespace {

@@ -8,6 +8,8 @@
 #include "core/NumberField.h"
 #include "core/engine/Geometry.h"
 #include "core/ui/Controls.h"
+#include "core/ui/LeadView.h"
+#include "core/ui/NumberField.h"
 #include "input/ShownFrameDelay.h"
 #include "input/ui/InputPage.h"
 
@@ -50,6 +52,8 @@ void InputPage::EndAreaEditing() {
     ReleaseAreaButton(*abbCutE);
   }
 }
+
+void InputPage::ReleaseEndArea() { ReleaseAreaButton(*abbCutE); }
 
 void InputPage::ReleaseAreaButton(QToolButton& button) {
   if (!button.isChecked()) return;

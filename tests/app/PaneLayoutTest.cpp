@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/PaneLayout.h"
+#include "app/PaneLayout.h"
 
 namespace dw {
 namespace {

@@ -1,8 +1,12 @@
 // The text preview over the current device frame, its font size and
 // decoration entries, and placing the text with the mouse.
 
+#include <QComboBox>
+#include <QLabel>
+
 #include "core/ApplyBackgroundColor.h"
 #include "core/AreaGeometry.h"
+#include "core/ui/LeadView.h"
 #include "core/ui/ShowInPane.h"
 #include "edit/BurnText.h"
 #include "edit/ui/TextPage.h"

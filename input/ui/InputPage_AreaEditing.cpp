@@ -2,14 +2,20 @@
 // mouse and the arrow keys on the view, the link, fixed-ratio and
 // restore-size options.
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QSlider>
+#include <QToolButton>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/CutArea.h"
-#include "core/ZoomList.h"
 #include "core/engine/Geometry.h"
+#include "core/ui/CaptionPanel.h"
+#include "core/ui/LeadView.h"
+#include "input/ZoomList.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {

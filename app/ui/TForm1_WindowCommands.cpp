@@ -2,11 +2,13 @@
 // the two error boxes, help, about and the web pages.
 
 #include <QCloseEvent>
+#include <QToolButton>
 
 #include "app/CatalogPath.h"
 #include "app/DataFolder.h"
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
+#include "shell/ui/Picmunit5.h"
 
 namespace dw {
 namespace {

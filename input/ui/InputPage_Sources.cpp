@@ -1,6 +1,10 @@
 // Adding input pictures and videos to the store and deleting them.
 
+#include <QSlider>
+#include <QTimer>
+
 #include "core/ControlStateCodes.h"
+#include "core/ui/NumberField.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {

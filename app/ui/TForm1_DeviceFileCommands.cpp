@@ -6,6 +6,8 @@
 #include "core/Cfilectl.h"
 #include "core/ControlStateCodes.h"
 #include "core/DeviceFileCheck.h"
+#include "edit/ui/EffectsPage.h"
+#include "edit/ui/FrameStrip.h"
 #include "shell/FileHint.h"
 
 namespace dw {
@@ -30,7 +32,7 @@ void TForm1::abbFLoadClick() {
   const std::optional<std::filesystem::path> file =
       prompter_.ChooseFileToOpen(this, {OpenFilter(Texts), kPictureExtension, DirImg});
   // The frame shown at the end: the strip's own unless frames were read.
-  int shown = Panel11->tbOutPre->value();
+  int shown = Panel11->Position();
   // Frames loaded beside saved ones are in files too; beside unsaved ones
   // they stay unsaved.
   const bool unsaved = Output.Unsaved();
@@ -60,12 +62,7 @@ std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, boo
 }
 
 void TForm1::ShowLoadedFrames(int shown, bool unsaved) {
-  Panel11->UpdateFrameCount();
-  if (Panel11->tbOutPre->value() == shown) {
-    Panel11->ShowCurrentFrame();
-  } else {
-    Panel11->tbOutPre->setValue(shown);
-  }
+  Panel11->ShowFrame(shown);
   // A loaded animation gets the current effect and dithering at once.
   TabSheet2->abbDesideEfAClick();
   if (!unsaved) Output.MarkSaved();
@@ -87,9 +84,9 @@ bool TForm1::SaveDeviceFile() {
   CustumFileControl names;
   const bool cut =
       names.SetFileName(*file) != CustumFileControl::kNoDeviceFile && names.FileName() != *file;
-  if (cut && prompter_.Confirm(this, ConfirmCaptions,
-                               FileHint(Texts.CutNameQuestion, names.FileName().string())) !=
-                 Answer::Ok) {
+  if (cut &&
+      prompter_.Confirm(this, ConfirmCaptions,
+                        FileHint(Texts.CutNameQuestion, names.FileName().string())) != Answer::Ok) {
     return false;
   }
   if (const DeviceFileStatus status = Output.Save(*file); status != kDeviceFileOk) {
