@@ -335,6 +335,10 @@ struct EngineStream::Decoding {
   // Frames the decoder gave so far, and whether it was sent the end.
   int decoded = 0;
   bool draining = false;
+  // The workers that turn its frames into pictures, kept from block to
+  // block: fresh ones would set up their scalers and buffers again for each
+  // block of a few large frames, which took longer than converting them.
+  std::optional<OrderedConversions> conversions;
 };
 
 namespace {
@@ -368,7 +372,7 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
   AVFrame* frame = d.frame.get();
   // Kept frames are turned into pictures beside the decoding, and land in
   // the target in their order.
-  std::optional<OrderedConversions> conversions;
+  std::optional<OrderedConversions>& conversions = d.conversions;
   std::vector<Raster> converted;
   const auto takeConverted = [&] {
     for (Raster& picture : converted) target.InsertBitmapListItem(-1, std::move(picture));
