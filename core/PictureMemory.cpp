@@ -2,13 +2,14 @@
 
 #include <malloc.h>
 
+#include "core/engine/HugePages.h"
+
 namespace dw {
 
 void KeepPictureMemory() {
-  constexpr int kHeapPictureLimit = 4 << 20;
   constexpr int kKeptHeap = 512 << 20;
   constexpr int kHeaps = 1;
-  mallopt(M_MMAP_THRESHOLD, kHeapPictureLimit);
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHugePagesFrom));
   mallopt(M_TRIM_THRESHOLD, kKeptHeap);
   mallopt(M_ARENA_MAX, kHeaps);
 }
