@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "core/engine/HugePages.h"
+#include "core/engine/KeptBlocks.h"
 
 namespace dw {
 
@@ -14,6 +15,9 @@ void KeepPictureMemory() {
   mallopt(M_ARENA_MAX, kHeaps);
 }
 
-void GiveBackPictureMemory() { malloc_trim(0); }
+void GiveBackPictureMemory() {
+  FreeKeptBlocks();
+  malloc_trim(0);
+}
 
 }  // namespace dw

@@ -16,9 +16,9 @@ namespace dw {
 // the start of a program.
 void KeepPictureMemory();
 
-// Gives the freed memory the heaps keep back to the system: for the points
-// where the program no longer needs it (inputs removed, a decoder closed, a
-// generation finished).
+// Gives the freed memory the heaps and the kept picture blocks hold back to
+// the system: for the points where the program no longer needs it (inputs
+// removed, a decoder closed, a generation finished).
 void GiveBackPictureMemory();
 
 }  // namespace dw
