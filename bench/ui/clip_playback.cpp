@@ -12,14 +12,18 @@
 // meets both).
 //
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise, so the
-// same runs can be watched and recorded under an X server.
+// same runs can be watched and recorded under an X server
+// (bench/record_playback.sh); view_* give the view's place on the screen.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPoint>
+#include <QRect>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
@@ -98,6 +102,7 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
   double longest = 0;
   double first = 0;
   int shown = 0;
+  QRect viewOnScreen;
   for (auto _ : state) {
     dw::ScriptedPrompter prompter;
     dw::TForm1 window(prompter);
@@ -131,6 +136,8 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
       state.SkipWithError("playback did not show every frame");
       return;
     }
+    const auto* view = dw::Child<QWidget>(page, "LeadIn");
+    viewOnScreen = QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
     shown = static_cast<int>(times.size());
     for (std::size_t i = 1; i < times.size(); ++i) {
       const std::chrono::duration<double, std::milli> gap = times[i] - times[i - 1];
@@ -147,6 +154,11 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
   state.counters["longest_ms"] = longest;
   state.counters["first_ms"] = first;
   state.counters["goal_ratio"] = std::max(clip.rateGoal / fps, longest / clip.gapGoalMs);
+  // Where the frames were shown, for a recording of the screen to watch.
+  state.counters["view_x"] = viewOnScreen.x();
+  state.counters["view_y"] = viewOnScreen.y();
+  state.counters["view_width"] = viewOnScreen.width();
+  state.counters["view_height"] = viewOnScreen.height();
 }
 
 BENCHMARK_CAPTURE(BM_PlayClip, h264_720p25, k720H264)->Iterations(1)->Unit(benchmark::kSecond);

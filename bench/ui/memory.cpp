@@ -10,8 +10,8 @@
 //   at most 500; the peak while it is played through at most 600; resident
 //   after every input is removed within 100 of the empty window;
 // - a 10-second 1080p H.264 clip played through: peak at most 350;
-// - a 5-minute 1080p H.264 clip played: resident after minute 4 within 5 %
-//   of resident after minute 1;
+// - a 5-minute 1080p H.264 clip played: the peak of minute 4 within 5 % of
+//   the peak of minute 1;
 // - `dotwright-cli frame` of the 4K clip's last frame: peak at most 450.
 // goal_ratio is the figure over its goal: at most 1 meets it.
 #include <benchmark/benchmark.h>
@@ -112,13 +112,17 @@ int RunWindowCase(std::string_view name, const fs::path& clip) {
   playing.start();
   dw::Child<QToolButton>(page, "abbInFramePlay")->click();
   if (name == "long") {
-    const auto minute = [&](int m) {
-      RunUntil([&] { return playing.elapsed() >= m * 60'000 || !playTimer->isActive(); });
+    const auto until = [&](int minute) {
+      RunUntil([&] { return playing.elapsed() >= minute * 60'000 || !playTimer->isActive(); });
     };
-    minute(1);
-    Print("minute1_MB", MB(dw::bench::StatusBytes("VmRSS")));
-    minute(4);
-    Print("minute4_MB", MB(dw::bench::StatusBytes("VmRSS")));
+    // Resident memory rises and falls by a window as windows are read
+    // ahead and let go: a minute's peak shows what one moment may not.
+    until(1);
+    Print("minute1_MB", MB(dw::bench::StatusBytes("VmHWM")));
+    until(3);
+    dw::bench::ResetPeak();
+    until(4);
+    Print("minute4_MB", MB(dw::bench::StatusBytes("VmHWM")));
     Print("frame_reached", frameBar->value());
     dw::Child<QToolButton>(page, "abbInFrameStop")->click();
     return 0;
