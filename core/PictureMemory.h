@@ -8,7 +8,8 @@ namespace dw {
 // as decoding a small frame: pictures up to 4 MiB (a 720p frame) come from
 // the heap, and up to 512 MiB of freed heap is kept for the next ones.
 // Larger pictures are mapped on their own, backed by huge pages, and go
-// back to the system when freed: held in the heap they leave holes that
+// back to the system when freed, but for up to 80 MiB of them kept for
+// the next pictures of their size: held in the heap they leave holes that
 // smaller blocks split. The worker threads share the one heap, so that a
 // picture one of them freed serves the next one, whichever thread asks,
 // and so that giving memory back reaches all of it (the heaps of other

@@ -14,16 +14,24 @@ namespace {
 
 struct Kept {
   std::mutex mutex;
+  std::size_t budget = 0;
   std::size_t bytes = 0;
   std::vector<std::pair<void*, std::size_t>> blocks;
 };
 
+// Never destroyed: pictures may still be freed while the program ends.
 Kept& Blocks() {
-  static Kept kept;
+  static Kept& kept = *new Kept;
   return kept;
 }
 
 }  // namespace
+
+void KeepFreedBlocks(std::size_t budget) {
+  Kept& kept = Blocks();
+  const std::lock_guard lock(kept.mutex);
+  kept.budget = budget;
+}
 
 void* TakeLargeBlock(std::size_t bytes) {
   {
@@ -48,7 +56,7 @@ void FreeLargeBlock(void* block, std::size_t bytes) {
   {
     Kept& kept = Blocks();
     const std::lock_guard lock(kept.mutex);
-    if (kept.bytes + bytes <= kKeptBlockBytes) {
+    if (kept.bytes + bytes <= kept.budget) {
       kept.blocks.emplace_back(block, bytes);
       kept.bytes += bytes;
       return;

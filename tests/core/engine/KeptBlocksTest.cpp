@@ -10,11 +10,18 @@ namespace dw {
 namespace {
 
 constexpr std::size_t k4kFrame = std::size_t{3840} * 2160 * 3;
+constexpr std::size_t kBudget = 3 * k4kFrame + 4096;
 
 class KeptBlocksTest : public testing::Test {
  protected:
-  void SetUp() override { FreeKeptBlocks(); }
-  void TearDown() override { FreeKeptBlocks(); }
+  void SetUp() override {
+    FreeKeptBlocks();
+    KeepFreedBlocks(kBudget);
+  }
+  void TearDown() override {
+    KeepFreedBlocks(0);
+    FreeKeptBlocks();
+  }
 };
 
 TEST_F(KeptBlocksTest, AFreedBlockServesTheNextOfItsSizeOnly) {
@@ -35,8 +42,14 @@ TEST_F(KeptBlocksTest, KeepsNoMoreThanItsBudgetAndFreesAllOnRequest) {
   void* blocks[kBlocks];
   for (void*& block : blocks) block = TakeLargeBlock(k4kFrame);
   for (void* block : blocks) FreeLargeBlock(block, k4kFrame);
-  EXPECT_EQ(KeptBlockBytes(), kKeptBlockBytes / k4kFrame * k4kFrame);
+  EXPECT_EQ(KeptBlockBytes(), 3 * k4kFrame);
   FreeKeptBlocks();
+  EXPECT_EQ(KeptBlockBytes(), 0U);
+}
+
+TEST_F(KeptBlocksTest, NoneIsKeptWithoutABudget) {
+  KeepFreedBlocks(0);
+  FreeLargeBlock(TakeLargeBlock(k4kFrame), k4kFrame);
   EXPECT_EQ(KeptBlockBytes(), 0U);
 }
 
