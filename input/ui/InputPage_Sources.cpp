@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/ControlStateCodes.h"
+#include "core/PictureMemory.h"
 #include "core/ui/NumberField.h"
 #include "input/ui/InputPage.h"
 
@@ -71,6 +72,8 @@ void InputPage::ApplyInputRange(int sliderRange) {
   SetInputFrameCount(sliderRange);
   if (FrmNo->text() == shown) frmNoOnChange();
   host_->SetControlState(kStateInputFrames);
+  // The view let go of the removed frame it showed only now.
+  GiveBackPictureMemory();
 }
 
 }  // namespace dw
