@@ -15,10 +15,7 @@
 #include <malloc.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +25,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "bench/FfmpegClips.h"
 #include "bench/InputBench.h"
 #include "core/PictureMemory.h"
 #include "core/engine/TLead.h"
@@ -38,20 +36,14 @@ extern "C" {
 namespace {
 
 namespace fs = std::filesystem;
+using dw::bench::Clip;
+using dw::bench::MadeClip;
 
 constexpr double kAddGoal = 1.5;
 constexpr double kJumpGoal = 1.3;
 constexpr int kRuns = 3;
 constexpr int kFarFrame = 15000;
 constexpr int kNearFrame = 300;
-
-struct Clip {
-  const char* name;
-  // The `ffmpeg` arguments between the input and the output file.
-  const char* source;
-  const char* encode;
-  double memoryGoalMB;
-};
 
 const Clip k4kH264{"4k-h264.mp4", "testsrc2=s=3840x2160:r=30:d=4",
                    "-c:v libx264 -preset veryfast -bf 2 -g 60 -pix_fmt yuv420p", 1100};
@@ -65,19 +57,6 @@ const Clip kLongMp4{"long-720p.mp4", "testsrc2=s=1280x720:r=30:d=600",
                     "-c:v libx264 -preset ultrafast -bf 2 -g 60 -pix_fmt yuv420p", 0};
 const Clip kLongAvi{"long-720p.avi", "testsrc2=s=1280x720:r=30:d=600",
                     "-c:v libx264 -preset ultrafast -bf 2 -g 60 -pix_fmt yuv420p", 0};
-
-// Made once per run of the program, in its own folder.
-const fs::path* MadeClip(const Clip& clip) {
-  static std::map<std::string, fs::path> made;
-  const auto [entry, fresh] = made.try_emplace(clip.name);
-  if (fresh) {
-    const fs::path file = dw::bench::Folder() / clip.name;
-    const std::string command = std::string("ffmpeg -v error -nostdin -y -f lavfi -i ") +
-                                clip.source + " " + clip.encode + " " + file.string();
-    if (std::system(command.c_str()) == 0) entry->second = file;
-  }
-  return entry->second.empty() ? nullptr : &entry->second;
-}
 
 // libavcodec with its default threads, decoding the first `frames` frames.
 bool DecodeWithFfmpeg(const fs::path& file, int frames) {

@@ -10,7 +10,7 @@ BlockStream* CourseFrames::StreamOf(const TFrameData& source) {
   stream_.reset();
   streamed_ = &source;
   // As the store decides which sources it reads as a stream.
-  if (source.frameCount > 1 && !source.isPng) stream_ = decoder_->OpenEngineStream(source.fileName);
+  if (source.frameCount > 1 && !source.isPng) stream_ = decoder_->OpenCourseStream(source.fileName);
   return stream_.get();
 }
 

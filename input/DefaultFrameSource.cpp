@@ -7,6 +7,7 @@
 #include "input/decode/DecodeBlock.h"
 #include "input/decode/EngineLoader.h"
 #include "input/decode/InputKind.h"
+#include "input/decode/ReadAviFrames.h"
 
 namespace dw {
 
@@ -22,7 +23,8 @@ class AviWindow : public FrameWindow {
 
 class EngineBlocks : public BlockStream {
  public:
-  explicit EngineBlocks(const std::filesystem::path& file) : stream_(file) {}
+  EngineBlocks(const std::filesystem::path& file, std::int64_t decoderFramesBytes)
+      : stream_(file, kEngineAllCores, decoderFramesBytes) {}
   int Read(TLead& target, int first, int count, std::stop_token stop) override {
     return stream_.Read(target, first, count, std::move(stop));
   }
@@ -54,7 +56,13 @@ std::unique_ptr<FrameWindow> DefaultFrameSource::OpenFrameWindow(TLead& target,
 std::unique_ptr<BlockStream> DefaultFrameSource::OpenEngineStream(
     const std::filesystem::path& file) {
   if (InputKindOf(file) != InputKind::kEngine) return nullptr;
-  return std::make_unique<EngineBlocks>(file);
+  return std::make_unique<EngineBlocks>(file, kDecoderFramesBesideWindow);
+}
+
+std::unique_ptr<BlockStream> DefaultFrameSource::OpenCourseStream(
+    const std::filesystem::path& file) {
+  if (InputKindOf(file) != InputKind::kEngine) return nullptr;
+  return std::make_unique<EngineBlocks>(file, kDecoderFramesAlone);
 }
 
 int DefaultFrameSource::EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
@@ -65,5 +73,7 @@ int DefaultFrameSource::EngineLoad(TLead& target, const std::filesystem::path& f
 int DefaultFrameSource::CountInputFrames(const std::filesystem::path& file) {
   return dw::CountInputFrames(file);
 }
+
+void DefaultFrameSource::CloseFile(const std::filesystem::path& file) { CloseKeptAviReader(file); }
 
 }  // namespace dw

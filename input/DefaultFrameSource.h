@@ -14,9 +14,11 @@ class DefaultFrameSource : public FrameSource {
                                                int first, int count) override;
   // A stream of a file only the engine's loader reads.
   std::unique_ptr<BlockStream> OpenEngineStream(const std::filesystem::path& file) override;
+  std::unique_ptr<BlockStream> OpenCourseStream(const std::filesystem::path& file) override;
   int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override;
   int CountInputFrames(const std::filesystem::path& file) override;
+  void CloseFile(const std::filesystem::path& file) override;
 };
 
 }  // namespace dw

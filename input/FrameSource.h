@@ -38,12 +38,20 @@ class FrameSource {
   virtual std::unique_ptr<BlockStream> OpenEngineStream(const std::filesystem::path& /*file*/) {
     return nullptr;
   }
+  // The same for a generation's course, which holds a frame or two of its
+  // own, so that its decoder may keep more frames in flight.
+  virtual std::unique_ptr<BlockStream> OpenCourseStream(const std::filesystem::path& file) {
+    return OpenEngineStream(file);
+  }
   // The engine's own loader: `pages` pages from 1-based page `firstPage`.
   // Returns 0 or a load status.
   virtual int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                          int pages) = 0;
   // Frames of the file; 0 when they cannot be counted.
   virtual int CountInputFrames(const std::filesystem::path& file) = 0;
+  // Closes what is kept open between blocks of the file (its decoder among
+  // them): the store holds the file no more.
+  virtual void CloseFile(const std::filesystem::path& /*file*/) {}
 };
 
 }  // namespace dw

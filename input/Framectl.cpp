@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/PictureMemory.h"
 #include "input/FileStamp.h"
 #include "input/decode/InputKind.h"
 #include "input/decode/LimitRefusal.h"
@@ -315,12 +316,19 @@ void TFrameControl::Shift(Position from, int frames) {
 void TFrameControl::RemoveCurrent() {
   if (totalFrames_ == 0) return;
   const int frames = current_->frameCount;
+  const std::filesystem::path file = current_->fileName;
   const Position after = sources_.erase(current_);
+  // A source of the same file keeps using what is open for it.
+  if (std::none_of(sources_.begin(), sources_.end(),
+                   [&](const TFrameData& s) { return s.fileName == file; })) {
+    decoder_->CloseFile(file);
+  }
   current_ = after == sources_.end() && !Empty() ? std::prev(after) : after;
   Shift(after, -frames);
   if (!Empty()) current_->SeekFrame(current_->firstIndex, true);
   released_ = false;
   totalFrames_ -= frames;
+  GiveBackPictureMemory();
 }
 
 void TFrameControl::ReleaseFrames() {
@@ -334,11 +342,13 @@ void TFrameControl::StopReadingAhead() {
 }
 
 void TFrameControl::Clear() {
+  for (const TFrameData& source : sources_) decoder_->CloseFile(source.fileName);
   sources_.clear();
   current_ = sources_.end();
   released_ = false;
   totalFrames_ = 0;
   currentIndex_ = 0;
+  GiveBackPictureMemory();
 }
 
 TLead* TFrameControl::Select(int index) {

@@ -29,10 +29,10 @@ class TFrameData {
  public:
   // Frames decoded at a time, at most.
   static constexpr int kWindow = 100;
-  // Bytes of pictures one window holds at most: ten frames of 4K, 43 of
-  // 1080p, the full window for anything up to 1024 x 873. A stream's window
+  // Bytes of pictures one window holds at most: six frames of 4K, 26 of
+  // 1080p, the full window for anything up to 1024 x 546. A stream's window
   // and the one read ahead of it hold this much together.
-  static constexpr std::int64_t kWindowBytes = std::int64_t{256} << 20;
+  static constexpr std::int64_t kWindowBytes = std::int64_t{160} << 20;
 
   // Counts the file's frames; the control starts without pictures. The
   // first window takes over `tested` while the file keeps its stamp.
@@ -164,7 +164,8 @@ class TFrameControl {
                    const TestedFrame* tested = nullptr);
   int InsertAfter(const std::filesystem::path& file, int zoom, const TestedFrame* tested = nullptr);
   // Removes the current source; the one after it, else the one before it,
-  // becomes current. Nothing happens on an empty store.
+  // becomes current. Nothing happens on an empty store. What decoded the
+  // removed sources is closed and their memory given back to the system.
   void RemoveCurrent();
   void Clear();
   // Frees the current source's window and what decodes it, as showing

@@ -12,14 +12,18 @@
 // meets both).
 //
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise, so the
-// same runs can be watched and recorded under an X server.
+// same runs can be watched and recorded under an X server
+// (bench/record_playback.sh); view_* give the view's place on the screen.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPoint>
+#include <QRect>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
@@ -31,6 +35,7 @@
 
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
+#include "core/PictureMemory.h"
 #include "input/ui/InputPage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ui/Child.h"
@@ -97,6 +102,7 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
   double longest = 0;
   double first = 0;
   int shown = 0;
+  QRect viewOnScreen;
   for (auto _ : state) {
     dw::ScriptedPrompter prompter;
     dw::TForm1 window(prompter);
@@ -130,6 +136,8 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
       state.SkipWithError("playback did not show every frame");
       return;
     }
+    const auto* view = dw::Child<QWidget>(page, "LeadIn");
+    viewOnScreen = QRect(view->mapToGlobal(QPoint(0, 0)), view->size());
     shown = static_cast<int>(times.size());
     for (std::size_t i = 1; i < times.size(); ++i) {
       const std::chrono::duration<double, std::milli> gap = times[i] - times[i - 1];
@@ -146,6 +154,11 @@ void BM_PlayClip(benchmark::State& state, const Clip& clip) {
   state.counters["longest_ms"] = longest;
   state.counters["first_ms"] = first;
   state.counters["goal_ratio"] = std::max(clip.rateGoal / fps, longest / clip.gapGoalMs);
+  // Where the frames were shown, for a recording of the screen to watch.
+  state.counters["view_x"] = viewOnScreen.x();
+  state.counters["view_y"] = viewOnScreen.y();
+  state.counters["view_width"] = viewOnScreen.width();
+  state.counters["view_height"] = viewOnScreen.height();
 }
 
 BENCHMARK_CAPTURE(BM_PlayClip, h264_720p25, k720H264)->Iterations(1)->Unit(benchmark::kSecond);
@@ -158,6 +171,8 @@ BENCHMARK_CAPTURE(BM_PlayClip, hevc10_4k30, k4kHevc)->Iterations(1)->Unit(benchm
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the program starts.
+  dw::KeepPictureMemory();
   dw::Application app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -4,8 +4,9 @@
 
 namespace dw {
 
-// Blocks of at least this size are asked to be backed by huge pages.
-inline constexpr std::size_t kHugePagesFrom = std::size_t{32} << 20;
+// Blocks of at least this size are asked to be backed by huge pages: the
+// pictures larger than a 720p frame, which the program maps on their own.
+inline constexpr std::size_t kHugePagesFrom = std::size_t{4} << 20;
 
 // Asks the kernel to back a large block of picture memory with huge pages:
 // memory fresh from the system then costs a page fault every 2 MiB instead

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/engine/HugePages.h"
+#include "core/engine/KeptBlocks.h"
 
 namespace dw {
 
@@ -19,7 +20,8 @@ struct Rgb {
 };
 
 // Leaves bytes a vector grows by unset, for pixels written right after; a
-// large picture's block is backed by huge pages.
+// large picture's block is backed by huge pages and kept for the next one
+// when freed (KeptBlocks).
 template <typename T>
 struct UninitialisedAllocator : std::allocator<T> {
   template <typename U>
@@ -28,9 +30,15 @@ struct UninitialisedAllocator : std::allocator<T> {
   };
   using std::allocator<T>::allocator;
   T* allocate(std::size_t n) {
-    T* block = std::allocator<T>::allocate(n);
-    AdviseHugePages(block, n * sizeof(T));
-    return block;
+    if (n > kHugePagesFrom / sizeof(T)) return static_cast<T*>(TakeLargeBlock(n * sizeof(T)));
+    return std::allocator<T>::allocate(n);
+  }
+  void deallocate(T* block, std::size_t n) {
+    if (n > kHugePagesFrom / sizeof(T)) {
+      FreeLargeBlock(block, n * sizeof(T));
+      return;
+    }
+    std::allocator<T>::deallocate(block, n);
   }
   template <typename U>
   void construct(U* p) noexcept {

@@ -41,7 +41,7 @@ void LeadView::SetPaintSizeMode(PaintSize mode) {
 }
 
 void LeadView::Refresh() {
-  shown_ = ToQImage(lead_.Bitmap());
+  shown_ = SharedQImage(lead_.SharedBitmap());
   outlines_.clear();
   if (mode_ == PaintSize::kZoom) {
     const Raster& picture = lead_.Bitmap();

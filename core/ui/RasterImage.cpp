@@ -25,6 +25,20 @@ QImage ToQImage(const Raster& picture) {
   return image;
 }
 
+QImage SharedQImage(std::shared_ptr<const Raster> picture) {
+  if (!picture || picture->Empty()) return {};
+  if (picture->Indexed()) return ToQImage(*picture);
+  const std::uint8_t* pixels = picture->Data();
+  const int width = picture->Width();
+  const int height = picture->Height();
+  auto* kept = new std::shared_ptr<const Raster>(std::move(picture));
+  QImage image(
+      pixels, width, height, static_cast<qsizetype>(width) * 3, QImage::Format_RGB888,
+      [](void* held) { delete static_cast<std::shared_ptr<const Raster>*>(held); }, kept);
+  if (image.isNull()) delete kept;
+  return image;
+}
+
 Raster FromQImage(const QImage& image) {
   if (image.isNull() || !Raster::SizeAllowed(image.width(), image.height())) return {};
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);

@@ -16,6 +16,11 @@ constexpr std::int64_t kParallelPixels = 1280 * 720;
 // Frames held while converted: one a worker and one waiting, so the workers
 // stay busy while a 4K frame of 25 MB a piece is held only a few times over.
 constexpr int kMostWorkers = 8;
+// Bytes of pictures in flight at most, beside the window and the frames
+// they hold in the decoder: five of 4K (four workers, which a 4K stream
+// played at its rate needs), every worker's for 1080p. A block of a few 4K
+// frames holds no more than its frames in flight.
+constexpr std::int64_t kInFlightBytes = std::int64_t{128} << 20;
 
 }  // namespace
 
@@ -55,7 +60,10 @@ std::future<ConvertedFrame> ConversionPool::Convert(const AVFrame& frame, const 
 int ConversionPool::WorkersFor(std::int64_t pixels) {
   if (pixels < kParallelPixels) return 0;
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  return std::clamp(cores, 1, kMostWorkers);
+  // One picture in flight more than there are workers.
+  const std::int64_t fit = kInFlightBytes / (pixels * 3) - 1;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1, kMostWorkers));
 }
 
 void ConversionPool::Work() {

@@ -52,8 +52,9 @@ class ConversionPool {
   std::future<ConvertedFrame> Convert(const AVFrame& frame, const ShownAs& shown);
 
   // Workers for frames of this many pixels: one a core where conversion
-  // costs more than handing the frame over, otherwise none (converted
-  // where they are decoded).
+  // costs more than handing the frame over, fewer where the pictures in
+  // flight would take too much memory, otherwise none (converted where
+  // they are decoded).
   static int WorkersFor(std::int64_t pixels);
 
  private:

@@ -16,6 +16,7 @@ extern "C" {
 #include <libavutil/imgutils.h>
 }
 
+#include "core/PictureMemory.h"
 #include "core/engine/Turn.h"
 #include "input/decode/ConversionPool.h"
 #include "input/decode/DecodedStart.h"
@@ -298,21 +299,21 @@ std::int64_t DecodedFrameBytes(const AVCodecParameters& stream) {
   return bytes > 0 ? bytes : std::int64_t{stream.width} * stream.height * 3;
 }
 
-// Decoding threads: one a core, up to where a 4K stream's frames in flight
-// still leave the memory to the window: each frame thread holds a frame, so
-// they take at most kDecoderFramesBytes (six for 4K in 10 bits, which
-// decode no slower than eight on a busy machine), and at least one.
-int DecoderThreads(int threads, std::int64_t frameBytes) {
+// Decoding threads: one a core, as many as the frames they hold in flight
+// fit in `framesBytes` (kDecoderFramesBesideWindow: two for 4K in 10 bits,
+// five in 8 bits; kDecoderFramesAlone: six for 4K in 10 bits, which decode
+// no slower than eight on a busy machine), and at least one.
+int DecoderThreads(int threads, std::int64_t frameBytes, std::int64_t framesBytes) {
   constexpr int kMostThreads = 8;
-  constexpr std::int64_t kDecoderFramesBytes = std::int64_t{160} << 20;
   if (threads != kEngineAllCores) return std::max(threads, 1);
-  const std::int64_t fit = kDecoderFramesBytes / std::max<std::int64_t>(frameBytes, 1);
+  const std::int64_t fit = framesBytes / std::max<std::int64_t>(frameBytes, 1);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return static_cast<int>(
       std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1, kMostThreads));
 }
 
-int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec) {
+int OpenDecoder(const EngineInput& input, int threads, std::int64_t framesBytes,
+                CodecContextHandle& codec) {
   codec.reset(avcodec_alloc_context3(input.Decoder()));
   if (!codec || avcodec_parameters_to_context(codec.get(), input.Video()->codecpar) < 0) {
     return kEngineDamaged;
@@ -321,7 +322,8 @@ int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec
   codec->pkt_timebase = input.Video()->time_base;
   // Frames and slices decoded on every core; the frames come out the same
   // and in the same order, only later after their packets.
-  codec->thread_count = DecoderThreads(threads, DecodedFrameBytes(*input.Video()->codecpar));
+  codec->thread_count =
+      DecoderThreads(threads, DecodedFrameBytes(*input.Video()->codecpar), framesBytes);
   codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
   return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kEngineDamaged : kEngineOk;
 }
@@ -344,6 +346,10 @@ struct EngineStream::Decoding {
   bool intervalKnown = false;
   // Packets read since the last key frame; -1 before the first.
   int sinceKey = -1;
+  // The workers that turn its frames into pictures, kept from block to
+  // block: fresh ones would set up their scalers and buffers again for each
+  // block of a few large frames, which took longer than converting them.
+  std::optional<OrderedConversions> conversions;
 };
 
 namespace {
@@ -351,8 +357,9 @@ namespace {
 using Decoding = EngineStream::Decoding;
 
 // Opens the decoder of the decoding's input, just opened.
-int BeginDecoding(Decoding& d, int threads) {
-  if (const int status = OpenDecoder(d.input, threads, d.codec); status != kEngineOk) {
+int BeginDecoding(Decoding& d, int threads, std::int64_t framesBytes) {
+  if (const int status = OpenDecoder(d.input, threads, framesBytes, d.codec);
+      status != kEngineOk) {
     return status;
   }
   d.packet.reset(av_packet_alloc());
@@ -389,7 +396,7 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
   AVFrame* frame = d.frame.get();
   // Kept frames are turned into pictures beside the decoding, and land in
   // the target in their order.
-  std::optional<OrderedConversions> conversions;
+  std::optional<OrderedConversions>& conversions = d.conversions;
   std::vector<Raster> converted;
   const auto takeConverted = [&] {
     for (Raster& picture : converted) target.InsertBitmapListItem(-1, std::move(picture));
@@ -496,17 +503,20 @@ bool SeekSaves(const Decoding& d, int next, int first0) {
 
 }  // namespace
 
-EngineStream::EngineStream(std::filesystem::path file, int threads)
-    : file_(std::move(file)), threads_(threads) {}
+EngineStream::EngineStream(std::filesystem::path file, int threads, std::int64_t decoderFramesBytes)
+    : file_(std::move(file)), threads_(threads), decoderFramesBytes_(decoderFramesBytes) {}
 
 EngineStream::EngineStream(RandomAccess& source, int threads)
-    : source_(&source), threads_(threads) {}
+    : source_(&source), threads_(threads), decoderFramesBytes_(kDecoderFramesBesideWindow) {}
 
-EngineStream::~EngineStream() = default;
+EngineStream::~EngineStream() { Close(); }
 
 void EngineStream::Close() {
+  if (!decoding_ && !opened_) return;
   decoding_.reset();
   opened_.reset();
+  // The decoder's frames and buffer pools are no longer needed.
+  GiveBackPictureMemory();
 }
 
 int EngineStream::Read(TLead& target, int firstPage, int pages, std::stop_token stop,
@@ -589,7 +599,7 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
     auto d = std::make_unique<Decoding>();
     if (const int status = d->input.Open(*source, deadline); status != kEngineOk) return status;
     if (seekTo) d->input.SeekBackward(*seekTo);
-    if (const int status = BeginDecoding(*d, threads_); status != kEngineOk) return status;
+    if (const int status = BeginDecoding(*d, threads_, decoderFramesBytes_); status != kEngineOk) return status;
     const int status = DecodeBlockFrom(*d, block, target, outcome, stop);
     if (status == kEngineOk && outcome == Outcome::kDone) decoding_ = std::move(d);
     return status;

@@ -48,10 +48,17 @@ int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
 // the last one read ended goes on with the same demuxer and decoder, any
 // other starts afresh. Either way a block holds the frames EngineLoad gives
 // for it. One thread at a time reads a stream.
+// What the decoder threads of a stream may hold in frames in flight: beside
+// the window store's frames, or for a reader that holds no more than a frame
+// or two of its own (a generation's course).
+inline constexpr std::int64_t kDecoderFramesBesideWindow = std::int64_t{64} << 20;
+inline constexpr std::int64_t kDecoderFramesAlone = std::int64_t{160} << 20;
+
 class EngineStream {
  public:
   // Reads the file, opened by the first block.
-  explicit EngineStream(std::filesystem::path file, int threads = kEngineAllCores);
+  explicit EngineStream(std::filesystem::path file, int threads = kEngineAllCores,
+                        std::int64_t decoderFramesBytes = kDecoderFramesBesideWindow);
   // Reads the source, which must outlive the stream.
   explicit EngineStream(RandomAccess& source, int threads = kEngineAllCores);
   ~EngineStream();
@@ -92,6 +99,7 @@ class EngineStream {
   RandomAccess* source_ = nullptr;
   std::unique_ptr<FileRandomAccess> opened_;
   int threads_;
+  std::int64_t decoderFramesBytes_;
   std::unique_ptr<Decoding> decoding_;
   // The 0-based frame the open decoding goes on with.
   int next_ = 0;

@@ -260,6 +260,11 @@ DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int
   }
 }
 
+void CloseKeptAviReader(const std::filesystem::path& file) {
+  const std::lock_guard lock(openAviMutex);
+  if (openAvi && openAvi->file == file) openAvi.reset();
+}
+
 DecodedBlock ReadAviFrames(TLead& target, RandomAccess& source, int first, int count) {
   target.ClearBitmapList();
   if (count <= 0) return {0, kBlockNoCount};

@@ -24,4 +24,8 @@ namespace dw {
 DecodedBlock ReadAviFrames(TLead& target, const std::filesystem::path& file, int first, int count);
 DecodedBlock ReadAviFrames(TLead& target, RandomAccess& source, int first, int count);
 
+// Closes the reader ReadAviFrames keeps from its last block of `file`, and
+// with it the file and the stream's decoder; nothing for another file.
+void CloseKeptAviReader(const std::filesystem::path& file);
+
 }  // namespace dw

@@ -4,6 +4,7 @@
 #include <QSlider>
 
 #include "core/ControlStateCodes.h"
+#include "core/PictureMemory.h"
 #include "core/ui/UpDown.h"
 #include "input/CourseFrames.h"
 #include "input/ui/InputPage.h"
@@ -34,6 +35,8 @@ void InputPage::abbExecuteClick() {
   // again, so that deleting the current source deletes the one shown.
   if (store.TotalFrames() > 0) store.Select(tbInFrame->value() - 1);
   host_->InsertMadeFrames(made);
+  // The windows the generation read and its work pictures are freed.
+  GiveBackPictureMemory();
 }
 
 void InputPage::MkFrmChange() { host_->SetControlState(kStateFramesToMake); }

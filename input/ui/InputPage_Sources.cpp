@@ -5,6 +5,7 @@
 
 #include "core/ControlStateCodes.h"
 #include "core/ui/CaptionPanel.h"
+#include "core/PictureMemory.h"
 #include "core/ui/NumberField.h"
 #include "core/ui/OverrideCursor.h"
 #include "input/ui/InputPage.h"
@@ -84,6 +85,8 @@ void InputPage::ApplyInputRange(int sliderRange) {
   SetInputFrameCount(sliderRange);
   if (FrmNo->text() == shown) frmNoOnChange();
   host_->SetControlState(kStateInputFrames);
+  // The view let go of the removed frame it showed only now.
+  GiveBackPictureMemory();
 }
 
 }  // namespace dw

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdint>
+#include <memory>
 
 #include "core/ui/RasterImage.h"
 #include "tests/support/Pictures.h"
@@ -38,6 +40,32 @@ TEST(RasterImage, IndexedPicturesAreDrawnThroughTheirPalette) {
   // An index the palette does not hold shows black.
   dots.Palette().resize(2);
   EXPECT_EQ(ToQImage(dots).pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST(RasterImage, ASharedTwentyFourBitPictureIsDrawnFromItsOwnMemory) {
+  auto picture = std::make_shared<const Raster>(test::BusyPicture(7, 5));
+  const std::uint8_t* pixels = picture->Data();
+  const Raster expected = *picture;
+  const std::weak_ptr<const Raster> watched = picture;
+  QImage image = SharedQImage(std::move(picture));
+  ASSERT_EQ(image.size(), QSize(7, 5));
+  EXPECT_EQ(image.constBits(), pixels);
+  // The image keeps the picture while it is drawn, and lets it go after.
+  EXPECT_FALSE(watched.expired());
+  EXPECT_EQ(FromQImage(image), expected);
+  image = QImage();
+  EXPECT_TRUE(watched.expired());
+}
+
+TEST(RasterImage, ASharedIndexedPictureIsDrawnThroughItsPalette) {
+  auto dots = std::make_shared<Raster>(2, 1, 8);
+  dots->Palette() = {{0, 0, 0}, {240, 10, 20}};
+  dots->SetIndex(1, 0, 1);
+  const QImage image = SharedQImage(dots);
+  EXPECT_EQ(image.pixel(1, 0), qRgb(240, 10, 20));
+  EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_TRUE(SharedQImage(nullptr).isNull());
+  EXPECT_TRUE(SharedQImage(std::make_shared<const Raster>()).isNull());
 }
 
 TEST(RasterImage, ImagesOfAnyFormatBecomeTwentyFourBitPictures) {
