@@ -106,6 +106,8 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
     }
     channel.ClearBeyondCount();
   }
+  settings.AskBeforeDotEditsGo =
+      file.ReadBool("Dots", "AskBeforeApply", defaults.AskBeforeDotEditsGo);
   return settings;
 }
 
@@ -137,6 +139,7 @@ bool WriteSettings(IniFile& file, const Settings& settings) {
       stored &= file.WriteInteger(kChannelSections[c], std::to_string(i), channel.levels[i]);
     }
   }
+  stored &= file.WriteBool("Dots", "AskBeforeApply", settings.AskBeforeDotEditsGo);
   return stored;
 }
 

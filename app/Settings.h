@@ -30,6 +30,9 @@ struct Settings {
   std::string AnimeURL;
   // Red, Green, Blue.
   ColorLevels Levels;
+  // Dots: whether applying an effect to all frames asks first when that
+  // removes the dot page's edits.
+  bool AskBeforeDotEditsGo = true;
 };
 
 // The defaults: the three folders are the shipped data folder, the two pages

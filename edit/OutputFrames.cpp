@@ -118,6 +118,7 @@ OutputStatus OutputFrames::Move(int index, int delta) {
 OutputStatus OutputFrames::BeginDotEdit(int index) {
   if (!HasFrame(index)) return kOutputNoFrame;
   history_.AddDeviceFrameSnapshot(device_, index);
+  dotEdited_ = true;
   return kOutputOk;
 }
 
@@ -145,6 +146,7 @@ void OutputFrames::Clear(int shown) {
   Changed();
   colour_.ClearBitmapList();
   device_.ClearBitmapList();
+  dotEdited_ = false;
 }
 
 void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
@@ -159,6 +161,7 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
   }
   colour_.SetBitmapListIndex(colourIndex);
   device_.SetBitmapListIndex(deviceIndex);
+  dotEdited_ = false;
 }
 
 std::optional<int> OutputFrames::Undo() {

@@ -15,6 +15,7 @@
 #include "core/PanelProfile.h"
 #include "core/WindowAreas.h"
 #include "edit/OutputFrames.h"
+#include "edit/ui/DotPageHost.h"
 #include "edit/ui/EffectsPageHost.h"
 #include "edit/ui/FrameStripHost.h"
 #include "edit/ui/TextPageHost.h"
@@ -35,6 +36,7 @@ class QToolButton;
 namespace dw {
 
 class CaptionPanel;
+class DotPage;
 class EffectsPage;
 class FrameStrip;
 class HelpMenu;
@@ -43,7 +45,7 @@ class LeadView;
 class PanelPage;
 class TextPage;
 
-// The main window: it owns the shared state and composes the four pages,
+// The main window: it owns the shared state and composes the five pages,
 // the frame strip and the controls around them; each page holds its own
 // handlers and reaches the window through its host interface. Every modal
 // question goes through `prompter`, which the window does not own.
@@ -55,6 +57,7 @@ class TForm1 : public QMainWindow,
                private EffectsPageHost,
                private PanelPageHost,
                private TextPageHost,
+               private DotPageHost,
                private FrameStripHost {
   Q_OBJECT
 
@@ -91,6 +94,8 @@ class TForm1 : public QMainWindow,
   std::filesystem::path DeviceFile;
   std::string PanelURL;
   std::string AnimeURL;
+  // Applying an effect to all frames asks before it removes dot edits.
+  bool AskBeforeDotEditsGo = true;
   WindowAreas Areas;
   CatalogTexts Texts;
   ConfirmTexts ConfirmCaptions;
@@ -183,6 +188,7 @@ class TForm1 : public QMainWindow,
   void RefreshPagePreview() override;
   void RefreshPreviews() override;
   void SelectFirstEffect() override;
+  bool ConfirmDotEditsGo() override;
   void RefreshFrameStrip() override;
   // The frames, their colour code or their history changed: the UNDO
   // buttons, the unsaved mark and the panel page follow.
@@ -202,6 +208,8 @@ class TForm1 : public QMainWindow,
   CropArea& TextArea() override { return Areas.text; }
   int StripFrameNumber() const override;
   FrameRangeChoice AskFrameRange(int first, int last) override;
+  void ShowStripFrame(int position) override;
+  void ShowFrameLimitError() override;
 
   // The tool bar.
   QToolButton* abbInPic;
@@ -225,6 +233,7 @@ class TForm1 : public QMainWindow,
   EffectsPage* TabSheet2;
   TextPage* TabSheet3;
   PanelPage* TabSheet4;
+  DotPage* TabSheet5;
 
   // The right column: the current frame in colour and in device dots...
   CaptionPanel* Panel3;

@@ -12,6 +12,7 @@
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/LeadView.h"
 #include "core/ui/ShowInPane.h"
+#include "edit/ui/DotPage.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/FrameStrip.h"
 #include "edit/ui/TextPage.h"
@@ -50,6 +51,8 @@ void TForm1::ConnectPages() {
   connect(TabSheet3, &TextPage::UndoClicked, this, &TForm1::ExeUndo);
   TabSheet3->SetHost(*this);
   TabSheet4->SetHost(*this);
+  TabSheet5->SetHost(*this);
+  connect(TabSheet5, &DotPage::UndoClicked, this, &TForm1::ExeUndo);
 }
 
 void TForm1::ExeUndo() {
@@ -89,9 +92,11 @@ bool TForm1::RefuseGeneration(int frames) {
   Output.History().Clear();
   OutputChanged();
   if (Output.Count() + frames <= OutputFrames::kMaxFrames) return false;
-  ShowStatusError(kFrameLimitErrorText);
+  ShowFrameLimitError();
   return true;
 }
+
+void TForm1::ShowFrameLimitError() { ShowStatusError(kFrameLimitErrorText); }
 
 void TForm1::InsertMadeFrames(const std::vector<MadeFrame>& frames) {
   const int position =
@@ -136,6 +141,7 @@ void TForm1::ShowEditedAreaAgain() { TabSheet1->ShowEditedAreaAgain(); }
 void TForm1::RefreshPagePreview() {
   if (pc->currentWidget() == TabSheet2) TabSheet2->EffectChange();
   if (pc->currentWidget() == TabSheet3) TabSheet3->DrawFont();
+  if (pc->currentWidget() == TabSheet5) TabSheet5->ShowFrame();
 }
 
 void TForm1::RefreshPreviews() {
@@ -144,6 +150,16 @@ void TForm1::RefreshPreviews() {
 }
 
 void TForm1::SelectFirstEffect() { TabSheet2->SelectFirstEffect(); }
+
+bool TForm1::ConfirmDotEditsGo() {
+  if (!AskBeforeDotEditsGo) return true;
+  const Prompter::DotEditsAnswer answer =
+      prompter_.ConfirmDiscardDotEdits(this, ConfirmCaptions, Texts.DotEdits);
+  // Not asking again means going on from then on; a cancelled question
+  // still asks the next time.
+  if (answer.answer == Answer::Ok && answer.dontAskAgain) AskBeforeDotEditsGo = false;
+  return answer.answer == Answer::Ok;
+}
 
 void TForm1::RefreshFrameStrip() { Panel11->tbOutPreOnChange(); }
 
@@ -177,6 +193,8 @@ Raster TForm1::SelectDeviceFrame(int index) {
 }
 
 int TForm1::StripFrameNumber() const { return Panel11->FrameNumber(); }
+
+void TForm1::ShowStripFrame(int position) { Panel11->ShowFrame(position); }
 
 // The dialog's texts are read from the catalog each time it opens.
 FrameRangeChoice TForm1::AskFrameRange(int first, int last) {

@@ -39,6 +39,7 @@ void TForm1::ReadSettings() {
   PanelURL = settings.PanelURL;
   AnimeURL = settings.AnimeURL;
   Levels = settings.Levels;
+  AskBeforeDotEditsGo = settings.AskBeforeDotEditsGo;
   Areas = StartAreas(Profile);
 }
 

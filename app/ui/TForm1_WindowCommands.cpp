@@ -88,6 +88,7 @@ void TForm1::Form1Close() {
   settings.PanelURL = PanelURL;
   settings.AnimeURL = AnimeURL;
   settings.Levels = Levels;
+  settings.AskBeforeDotEditsGo = AskBeforeDotEditsGo;
   // A failure leaves the old file as it was and is not reported; the window
   // closes whatever happens.
   try {

@@ -214,7 +214,8 @@ TEST(WriteSettings, WritesEveryKeyButThePagesInOrder) {
             "[Directory]\nDirPicIn=/opt/dot wright\nDirImg=/opt/dot wright\n"
             "DirPanelIn=/opt/dot wright\n\n"
             "[Red]\n" +
-                levels + "\n[Green]\n" + levels + "\n[Blue]\n" + levels);
+                levels + "\n[Green]\n" + levels + "\n[Blue]\n" + levels +
+                "\n[Dots]\nAskBeforeApply=1\n");
 }
 
 TEST(WriteSettings, KeepsThePagesUnknownKeysAndCommentsOfTheFile) {

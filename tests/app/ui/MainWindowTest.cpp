@@ -270,7 +270,7 @@ constexpr Placed kWindowLayout[] = {
     {"abbHPAccess", {280, 6, 34, 34}},     {"abbEnd", {320, 6, 34, 34}},
     {"Image1", {476, 0, 244, 43}},         {"Image1_2", {476, 0, 244, 43}},
     {"Image1_3", {476, 0, 244, 43}},       {"pc", {0, 60, 441, 494}},
-    {"Panel3", {445, 80, 276, 241}},       {"Panel11", {444, 326, 277, 133}},
+    {"Panel3", {445, 80, 276, 221}},       {"Panel11", {444, 304, 277, 155}},
     {"StatusBar1", {0, 552, 720, 19}},     {"StatusPanel0", {0, 552, 200, 19}},
     {"StatusPanel1", {200, 552, 200, 19}}, {"StatusPanel2", {400, 552, 200, 19}},
 };
@@ -436,7 +436,7 @@ constexpr Text kBuiltInHints[] = {
 };
 
 constexpr const char* kTabCaptions[] = {"   入力画像   ", "     効果     ", "   入力文字   ",
-                                        "パネルイメージ"};
+                                        "パネルイメージ", "ドット"};
 
 QString CaptionOf(const QObject* control) {
   if (const auto* action = qobject_cast<const QAction*>(control)) return action->text();
@@ -453,8 +453,8 @@ TEST_F(BuiltWindow, CarriesTheBuiltInJapaneseTexts) {
     SCOPED_TRACE(hint.name);
     EXPECT_EQ(Widget(hint.name)->toolTip().toStdString(), hint.text);
   }
-  ASSERT_EQ(Child<QTabWidget>(window_, "pc")->count(), 4);
-  for (int i = 0; i < 4; ++i)
+  ASSERT_EQ(Child<QTabWidget>(window_, "pc")->count(), 5);
+  for (int i = 0; i < 5; ++i)
     EXPECT_EQ(Child<QTabWidget>(window_, "pc")->tabText(i).toStdString(), kTabCaptions[i]);
 }
 

@@ -76,7 +76,8 @@ TEST_F(StartUp, WithoutSettingsOpensAtTheDefaultsAndWritesEveryKeyAtClose) {
       "PixelHeight", "PixelSpace", "[Directory]", "DirPicIn",  "DirImg",    "DirPanelIn",
       "[Red]",       "Colors",     "0",           "1",         "2",         "3",
       "[Green]",     "Colors",     "0",           "1",         "2",         "3",
-      "[Blue]",      "Colors",     "0",           "1",         "2",         "3"};
+      "[Blue]",      "Colors",     "0",           "1",         "2",         "3",
+      "[Dots]",      "AskBeforeApply"};
   const std::string written = ReadBytes(SettingsFile());
   EXPECT_EQ(Layout(written), expected);
   EXPECT_NE(written.find("Top=100"), std::string::npos);
