@@ -228,13 +228,13 @@ void FrameStrip::abbOutPreInsBlankClick() {
 void FrameStrip::abbOutPreEarlierClick() {
   const int index = tbOutPre->value() - 1;
   if (index < 1) return;
-  FinishFrameStep(host_->Frames().Move(index, index - 1), index - 1);
+  FinishFrameStep(host_->Frames().Move(index, -1), index - 1);
 }
 
 void FrameStrip::abbOutPreLaterClick() {
   const int index = tbOutPre->value() - 1;
   if (index + 1 >= FrameCount()) return;
-  FinishFrameStep(host_->Frames().Move(index, index + 1), index + 1);
+  FinishFrameStep(host_->Frames().Move(index, 1), index + 1);
 }
 
 }  // namespace dw
