@@ -84,6 +84,10 @@ class OutputFrames {
   // Inserts a copy of frame `from` before frame `to` and makes the copy
   // current in both lists.
   OutputStatus Copy(int from, int to);
+  // The frame strip's operations on frame `index`. Each records both lists
+  // first with `index` as the frame shown, as Delete does, so that Undo
+  // takes it back whole.
+  //
   // Inserts a copy of frame `index` after it and makes the copy current in
   // both lists. Refused when full.
   OutputStatus Duplicate(int index);
@@ -95,8 +99,6 @@ class OutputFrames {
   // the frames between closing up, and makes it current in both. Without a
   // frame at `index` or at `index + delta` nothing happens.
   OutputStatus Move(int index, int delta);
-  // These three record both lists first with `index` as the frame shown, as
-  // Delete does.
 
   // Records device frame `index` as it is now, with `index` as the frame
   // shown, before the dots are drawn into it: the changes SetDeviceFrame

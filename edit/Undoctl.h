@@ -91,7 +91,7 @@ class TUndoControl {
   int AddDeviceFrameSnapshot(const TLead& device, int index);
   // Takes the newest snapshot off and restores it into the lists; nothing
   // happens when the history is empty. The frame to show again after whole
-  // lists were put back; nothing otherwise.
+  // lists or a device frame kept alone were put back; nothing otherwise.
   std::optional<int> UndoLast(ColourList colour, DeviceList device);
   void Clear();
 
