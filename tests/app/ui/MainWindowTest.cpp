@@ -195,6 +195,41 @@ constexpr NamedControl kControls[] = {
     {"Panel32", "dw::CaptionPanel"},
     {"abbSelPanel", "QToolButton"},
     {"abbGetPImage", "QToolButton"},
+    // Dot page.
+    {"TabSheet5", "dw::DotPage"},
+    {"Panel40", "dw::CaptionPanel"},
+    {"sbDots", "QScrollArea"},
+    {"LeadDots", "dw::DotCanvas"},
+    {"Panel41", "dw::CaptionPanel"},
+    {"abbDotPen", "QToolButton"},
+    {"abbDotLine", "QToolButton"},
+    {"abbDotRect", "QToolButton"},
+    {"abbDotFill", "QToolButton"},
+    {"abbDotPick", "QToolButton"},
+    {"abbDotSelect", "QToolButton"},
+    {"ckDotFilled", "QCheckBox"},
+    {"Label40", "QLabel"},
+    {"abbDotLevel0", "QToolButton"},
+    {"abbDotLevel1", "QToolButton"},
+    {"abbDotLevel2", "QToolButton"},
+    {"abbDotLevel3", "QToolButton"},
+    {"Panel42", "dw::CaptionPanel"},
+    {"abbDotFlipH", "QToolButton"},
+    {"abbDotFlipV", "QToolButton"},
+    {"abbDotInvert", "QToolButton"},
+    {"abbDotCopy", "QToolButton"},
+    {"abbDotPaste", "QToolButton"},
+    {"abbDotErase", "QToolButton"},
+    {"Panel43", "dw::CaptionPanel"},
+    {"Label41", "QLabel"},
+    {"tbDotZoom", "QSlider"},
+    {"Label42", "QLabel"},
+    {"ckDotOnion", "QCheckBox"},
+    {"ckDotOnionNext", "QCheckBox"},
+    {"abbDotBack", "QToolButton"},
+    {"Label43", "QLabel"},
+    {"abbDotNext", "QToolButton"},
+    {"abbUndo3", "QToolButton"},
     // Right column.
     {"Panel3", "dw::CaptionPanel"},
     {"Panel29", "dw::CaptionPanel"},
@@ -217,6 +252,10 @@ constexpr NamedControl kControls[] = {
     {"abbOutPreNext", "QToolButton"},
     {"abbOutPreDel", "QToolButton"},
     {"abbOutPreClr", "QToolButton"},
+    {"abbOutPreDup", "QToolButton"},
+    {"abbOutPreInsBlank", "QToolButton"},
+    {"abbOutPreEarlier", "QToolButton"},
+    {"abbOutPreLater", "QToolButton"},
     {"TimerOutPre", "QTimer"},
     {"Panel21", "dw::CaptionPanel"},
     {"Label13", "QLabel"},
@@ -240,7 +279,10 @@ TEST_F(MainWindow, HasEveryControlOnceUnderItsNameWithItsKind) {
 TEST_F(MainWindow, LatchingButtonsAloneAreCheckableAndEveryButtonHasAPicture) {
   const QStringList latching = {
       "abbCutS",        "abbCutE",      "abbInFramePlay", "abbInFramePause", "abbOutPrePlay",
-      "abbOutPrePause", "abbOutPreRep", "abbPPlay",       "abbPPause",       "abbPRep"};
+      "abbOutPrePause", "abbOutPreRep", "abbPPlay",       "abbPPause",       "abbPRep",
+      // The dot page's tools and levels: one of each is down.
+      "abbDotPen",      "abbDotLine",   "abbDotRect",     "abbDotFill",      "abbDotPick",
+      "abbDotSelect",   "abbDotLevel0", "abbDotLevel1",   "abbDotLevel2",    "abbDotLevel3"};
   for (const NamedControl& control : kControls) {
     if (std::string_view(control.type) != "QToolButton") continue;
     SCOPED_TRACE(control.name);
@@ -324,8 +366,9 @@ TEST_F(MainWindow, KeepsEveryControlInsideItsBox) {
     const QWidget* control = Widget(named.name);
     // The pages are laid out by the page control; the right column's boxes
     // reach one pixel past the client area, as the layout gives them; the
-    // panel scene places its pictures when it is built.
-    if (control == nullptr || control->isWindow() ||
+    // panel scene places its pictures when it is built; the dot page's
+    // canvas takes the size of the frame it shows, none without frames.
+    if (control == nullptr || control->isWindow() || named.name == std::string_view("LeadDots") ||
         control->parentWidget() == window_.centralWidget() ||
         qobject_cast<const QStackedWidget*>(control->parentWidget()) != nullptr ||
         control->parentWidget()->objectName() == "Panel9") {
@@ -411,6 +454,16 @@ constexpr Text kBuiltInCaptions[] = {
     {"abbSelPanel", "参照"},
     {"abbPaletteUndo", "UNDO"},
     {"abbPaletteOk", "決定"},
+    {"abbUndo3", "UNDO"},
+    {"Panel40", "ドットイメージ"},
+    {"Panel41", "描画"},
+    {"ckDotFilled", "塗りつぶし"},
+    {"Label40", "レベル"},
+    {"Panel42", "編集"},
+    {"Panel43", "表示"},
+    {"Label41", "拡大"},
+    {"ckDotOnion", "前のフレームを重ねる"},
+    {"ckDotOnionNext", "次のフレームを重ねる"},
     {"Help1", "Help"},
     {"About1", "About"},
 };
