@@ -46,6 +46,10 @@ void TForm1::ConnectPages() {
   TabSheet2->SetHost(*this);
   for (QSlider* bar : {tbRed, tbGreen, tbBlue}) {
     connect(bar, &QSlider::valueChanged, TabSheet2, &EffectsPage::tbColorOnChange);
+    // The dot page shows the dots in the new colour.
+    connect(bar, &QSlider::valueChanged, this, [this] {
+      if (pc->currentWidget() == TabSheet5) TabSheet5->ShowFrame();
+    });
   }
   connect(TabSheet2, &EffectsPage::UndoClicked, this, &TForm1::ExeUndo);
   connect(TabSheet3, &TextPage::UndoClicked, this, &TForm1::ExeUndo);
@@ -132,6 +136,7 @@ void TForm1::ClearPanes() {
   for (LeadView* pane : {LeadColor, LeadMono, effectColour, effectMono, &TabSheet3->Preview()}) {
     ShowInPane(Raster(), *pane);
   }
+  TabSheet5->ShowFrame();
 }
 
 void TForm1::EndAreaEditing() { TabSheet1->EndAreaEditing(); }

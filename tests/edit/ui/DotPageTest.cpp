@@ -118,6 +118,20 @@ TEST_F(DotPageWindow, IsTheLastPageAndShowsTheFrameTheStripShows) {
   EXPECT_EQ(Canvas().grab().toImage().pixelColor(3, 1), QColor(0x50, 0x50, 0x50));
 }
 
+// The page follows what other controls change: the background colour, and
+// the frames cleared from the strip.
+TEST_F(DotPageWindow, FollowsTheColourAndTheClearedFrames) {
+  BlankFrames(2);
+  Dot(0, 0, 3);
+  const auto lit = [&] { return Canvas().grab().toImage().pixelColor(At(0, 0)); };
+  EXPECT_EQ(lit(), QColor(255, 255, 255));
+  Child<QSlider>(*window, "tbGreen")->setValue(0);
+  EXPECT_EQ(lit(), QColor(255, 0, 255));
+  Button("abbOutPreClr").click();
+  EXPECT_TRUE(Canvas().size().isEmpty());
+  EXPECT_FALSE(Canvas().isEnabled());
+}
+
 TEST_F(DotPageWindow, ItsToolsFollowTheTextPagesControlStates) {
   ShowPage();
   for (const char* name : {"LeadDots", "abbDotPen", "abbDotFill", "abbDotInvert", "abbDotBack",
