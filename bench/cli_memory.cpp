@@ -1,7 +1,7 @@
 // Peak resident memory of dotwright-cli commands on the largest files users
 // bring: a device animation of 65535 frames (every command under 200 MB),
-// and a panel picture of 16384 x 6103 pixels, a 300 MB BMP, behind a
-// 4-frame preview (at most three times the picture's bytes). Each command
+// and the largest panel picture taken, 8192 x 6103 pixels (a 150 MB BMP),
+// behind a 4-frame preview: at most three times the picture's bytes. Each command
 // runs in a child of its own, its peak read from the kernel when it ends;
 // goal_ratio is the peak over the goal, so below 1 meets it.
 #include <benchmark/benchmark.h>
@@ -29,8 +29,9 @@ namespace fs = std::filesystem;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 constexpr double kLongGoalBytes = 200 * kMegabyte;
+constexpr double kPanelGoalPictures = 3;
 constexpr int kLongFrames = 65535;
-constexpr int kPictureWidth = 16384;
+constexpr int kPictureWidth = 8192;
 constexpr int kPictureHeight = 6103;
 
 // The peak resident bytes of one run and its seconds; a negative peak
@@ -189,6 +190,9 @@ BENCHMARK_CAPTURE(BM_LongAnimation, info, "info", "")->Iterations(1)->UseManualT
 BENCHMARK_CAPTURE(BM_LongAnimation, export_gif, "export", "long.gif")
     ->Iterations(1)
     ->UseManualTime();
+BENCHMARK_CAPTURE(BM_LongAnimation, export_folder, "export", "long-frames")
+    ->Iterations(1)
+    ->UseManualTime();
 BENCHMARK_CAPTURE(BM_LongAnimation, preview_gif, "preview", "long-preview.gif")
     ->Iterations(1)
     ->UseManualTime();
@@ -198,7 +202,11 @@ void BM_HugePanelPicture(benchmark::State& state, const char* output) {
   Measure(state,
           {DOTWRIGHT_CLI, "preview", files.four.string(), (files.folder / output).string(), "--pnl",
            files.definition.string()},
-          3.0 * static_cast<double>(files.pictureBytes));
+          kPanelGoalPictures * static_cast<double>(files.pictureBytes));
+  if (state.counters.count("peak_mb") != 0) {
+    state.counters["picture_ratio"] =
+        state.counters["peak_mb"].value * kMegabyte / static_cast<double>(files.pictureBytes);
+  }
 }
 BENCHMARK_CAPTURE(BM_HugePanelPicture, gif, "huge.gif")->Iterations(1)->UseManualTime();
 BENCHMARK_CAPTURE(BM_HugePanelPicture, png, "huge.png")->Iterations(1)->UseManualTime();

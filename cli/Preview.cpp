@@ -16,6 +16,7 @@
 #include "input/FirstFrame.h"
 #include "input/InputStatus.h"
 #include "preview/PanelDefinition.h"
+#include "preview/PanelPicture.h"
 #include "preview/PanelScene.h"
 
 namespace dw::cli {
@@ -78,9 +79,18 @@ int Preview(std::span<const std::string_view> args) {
   }
   DefaultFrameSource decoders;
   TLead work;
-  if (DecodeFirstFrame(decoders, work, pictureFile) != kInputOk || !work.HasBitmap()) {
+  const int decoded = DecodeFirstFrame(decoders, work, pictureFile);
+  if (decoded == kInputOutOfMemory) {
+    return Fail(decoded, pictureFile.string(), "is a panel picture that does not fit in memory");
+  }
+  if (decoded != kInputOk || !work.HasBitmap()) {
     constexpr int kNoPanelPicture = 7;
     return Fail(kNoPanelPicture, pictureFile.string(), "is no panel picture that can be read");
+  }
+  if (PanelPictureTooLarge(work.Bitmap())) {
+    return Fail(kInputTooLarge, pictureFile.string(),
+                "is too large for a panel picture: at most " +
+                    std::to_string(kMaxPanelPicturePixels / 1'000'000) + " million pixels");
   }
   // The composer takes the picture over: a large one is held once.
   Raster picture = std::move(*work.CurrentBitmap());

@@ -8,6 +8,7 @@
 #include "cli/Usage.h"
 #include "core/FileSizeSignal.h"
 #include "input/InputStatus.h"
+#include "input/decode/FfmpegSetup.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ int Run(const std::vector<std::string_view>& all) {
 
 int main(int argc, char* argv[]) {
   dw::IgnoreFileSizeSignal();
+  // The animation writers use FFmpeg too and would otherwise print its log
+  // among the program's own lines.
+  dw::SetUpFfmpeg();
   try {
     return Run({argv + 1, argv + argc});
   } catch (const std::bad_alloc&) {

@@ -32,9 +32,10 @@ std::filesystem::path TempName(const std::filesystem::path& target) {
 
 AtomicFile::~AtomicFile() { Discard(); }
 
-bool AtomicFile::Open(const std::filesystem::path& target, Link link) {
+bool AtomicFile::Open(const std::filesystem::path& target, Link link, Sync sync) {
   Discard();
   target_ = target;
+  sync_ = sync;
   struct stat info {};
   bool exists = lstat(target.c_str(), &info) == 0;
   if (!exists && errno != ENOENT) return false;
@@ -85,7 +86,7 @@ bool AtomicFile::Commit() {
     Discard();
     return false;
   }
-  const bool synced = fsync(fd_) == 0;
+  const bool synced = sync_ == Sync::kByCaller || fsync(fd_) == 0;
   const bool closed = close(fd_) == 0;
   fd_ = -1;
   if (!synced || !closed || rename(temp_.c_str(), target_.c_str()) != 0) {
@@ -118,6 +119,13 @@ void AtomicFile::Discard() {
   pending_.clear();
   if (!temp_.empty()) unlink(temp_.c_str());
   temp_.clear();
+}
+
+bool SyncFileSystemOf(const std::filesystem::path& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = syncfs(fd) == 0;
+  return close(fd) == 0 && synced;
 }
 
 }  // namespace dw

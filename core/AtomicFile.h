@@ -19,6 +19,10 @@ class AtomicFile : public ByteSink {
   // (a document kept elsewhere) or only the link itself, which the new file
   // then replaces, leaving the file it pointed at as it was.
   enum class Link { kFollow, kReplace };
+  // Whether Commit flushes the file to the disk before the rename, or a
+  // caller that writes many files flushes them all at once (SyncFileSystemOf)
+  // before any of them counts as kept.
+  enum class Sync { kOnCommit, kByCaller };
 
   AtomicFile() = default;
   ~AtomicFile() override;
@@ -29,14 +33,16 @@ class AtomicFile : public ByteSink {
   // regular file or may not be written, or when its folder takes no new
   // file. An existing target's permissions carry over to the new file; a
   // link that is replaced passes on none.
-  bool Open(const std::filesystem::path& target, Link link = Link::kFollow);
+  bool Open(const std::filesystem::path& target, Link link = Link::kFollow,
+            Sync sync = Sync::kOnCommit);
 
   // Bytes are gathered and written in large blocks. Once a block fails,
   // this and every later call report nothing written, and Commit fails.
   std::size_t Write(const std::uint8_t* data, std::size_t size) override;
 
-  // Flushes every byte to the disk and renames the file over the target;
-  // false, with the target untouched, when either fails.
+  // Flushes every byte to the disk (unless the caller does) and renames the
+  // file over the target; false, with the target untouched, when either
+  // fails.
   bool Commit();
 
   // The temporary file, for a writer that opens files by name (FFmpeg's
@@ -50,10 +56,15 @@ class AtomicFile : public ByteSink {
   void Discard();
 
   int fd_ = -1;
+  Sync sync_ = Sync::kOnCommit;
   bool failed_ = false;
   std::vector<std::uint8_t> pending_;
   std::filesystem::path target_;
   std::filesystem::path temp_;
 };
+
+// Flushes every file of the file system that holds `path` to the disk; false
+// when that fails.
+bool SyncFileSystemOf(const std::filesystem::path& path);
 
 }  // namespace dw

@@ -107,11 +107,14 @@ PngFolderResult WritePngFolder(const fs::path& folder, int count,
     return PngFolderResult{status, failed};
   };
 
+  // The pictures reach the disk together before any is moved into place:
+  // one flush a picture would make a long animation take minutes.
   for (int i = 0; i < count; ++i) {
-    if (!WritePng(picture(i), working / name(i))) {
+    if (!WritePng(picture(i), working / name(i), AtomicFile::Sync::kByCaller)) {
       return finish(kPngFolderCannotWrite, target / name(i));
     }
   }
+  if (!SyncFileSystemOf(working)) return finish(kPngFolderCannotWrite, target);
   if (!existed) {
     fs::rename(working, target, error);
     return error ? finish(kPngFolderCannotPlace, target) : PngFolderResult{};

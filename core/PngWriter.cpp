@@ -60,14 +60,14 @@ bool WriteRows(AtomicFile& out, const Raster& rgb) {
 
 }  // namespace
 
-bool WritePng(const Raster& picture, const std::filesystem::path& file) {
+bool WritePng(const Raster& picture, const std::filesystem::path& file, AtomicFile::Sync sync) {
   if (picture.Empty()) return false;
   Raster converted;
   const Raster& rgb = picture.Indexed() ? (converted = ToRgb24(picture)) : picture;
   // An existing file is replaced only by a whole picture, and a link only
   // by the picture itself: the file it points at may be anyone's.
   AtomicFile out;
-  if (!out.Open(file, AtomicFile::Link::kReplace)) return false;
+  if (!out.Open(file, AtomicFile::Link::kReplace, sync)) return false;
   return WriteRows(out, rgb) && out.Commit();
 }
 

@@ -1,11 +1,9 @@
 #include "preview/AnimationFile.h"
 
-#include <cstring>
 #include <functional>
 #include <memory>
 
 #include "core/AtomicFile.h"
-#include "core/engine/ColorRes.h"
 #include "preview/SharedPalette.h"
 
 extern "C" {
@@ -175,34 +173,6 @@ AnimationFileStatus WriteGif(const std::filesystem::path& file, FrameSequence& f
     }
     return true;
   });
-}
-
-AnimationFileStatus WriteApng(const std::filesystem::path& file, FrameSequence& frames,
-                              int framesPerSecond) {
-  // The first frame gives the size that every frame must have.
-  if (frames.Count() == 0) return kAnimationFileNoFrames;
-  const Raster* first = frames.Make(0);
-  if (first == nullptr) return kAnimationFileNoSource;
-  if (first->Empty()) return kAnimationFileNoFrames;
-  const Recipe recipe{"apng",          AV_CODEC_ID_APNG, AV_PIX_FMT_RGB24, first->Width(),
-                      first->Height(), frames.Count(),   framesPerSecond};
-  bool sizesDiffer = false;
-  const AnimationFileStatus status = Encode(file, recipe, [&](int i, AVFrame& out) {
-    const Raster* frame = i == 0 ? first : frames.Make(i);
-    if (frame == nullptr) return false;
-    if (frame->Width() != recipe.width || frame->Height() != recipe.height) {
-      sizesDiffer = true;
-      return false;
-    }
-    const Raster widened = frame->Indexed() ? ToRgb24(*frame) : Raster();
-    const Raster& rgb = frame->Indexed() ? widened : *frame;
-    for (int y = 0; y < recipe.height; ++y) {
-      std::memcpy(out.data[0] + static_cast<std::ptrdiff_t>(y) * out.linesize[0], rgb.Row(y),
-                  static_cast<std::size_t>(recipe.width) * 3);
-    }
-    return true;
-  });
-  return sizesDiffer ? kAnimationFileNoFrames : status;
 }
 
 }  // namespace dw

@@ -8,7 +8,7 @@
 
 namespace dw {
 
-// Statuses of writing an animation with FFmpeg's encoders; 0 is success.
+// Statuses of writing an animation; 0 is success.
 enum AnimationFileStatus : int {
   kAnimationFileOk = 0,
   kAnimationFileCannotWrite = 1,   // the file cannot be created, written or put in place
@@ -49,7 +49,8 @@ class HeldFrames : public FrameSequence {
 // first pass over them chooses their one palette, a second encodes them.
 AnimationFileStatus WriteGif(const std::filesystem::path& file, FrameSequence& frames,
                              int framesPerSecond);
-// Writes the frames (any depth, one size) as an animated PNG (looping).
+// Writes the frames (any depth, one size) as an animated PNG (looping), of
+// each frame after the first the rectangle that changed.
 AnimationFileStatus WriteApng(const std::filesystem::path& file, FrameSequence& frames,
                               int framesPerSecond);
 

@@ -23,6 +23,7 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   CatalogTexts texts;
   texts.DefaultFontName = catalog.Text("Application", "DefaultFont", "FixedSys");
   FillNumbered(texts.ErrorTexts, catalog, "Errors");
+  texts.PanelTooLargeText = catalog.Text("Errors", "PanelTooLarge");
   InputErrorTexts& input = texts.InputErrors;
   input.Unreadable = catalog.Text("InputErrors", "Unreadable");
   input.NotPicture = catalog.Text("InputErrors", "NotPicture");

@@ -63,6 +63,9 @@ struct CatalogTexts {
   std::string DefaultFontName = "FixedSys";
   // [Errors] 0..13, by status number.
   ErrorTextTable ErrorTexts;
+  // [Errors] PanelTooLarge: shown on the panel page in place of a panel
+  // picture of more pixels than a panel picture may have.
+  std::string PanelTooLargeText;
   InputErrorTexts InputErrors;
   ShellErrorTexts ShellErrors;
   // [Messages] 0..3: title, group caption and the two options of the

@@ -201,6 +201,7 @@ class TForm1 : public QMainWindow,
   std::optional<std::filesystem::path> ChoosePanelDefinition() override;
   Raster DecodePanelPicture(const std::filesystem::path& file) override;
   std::string MissingPanelText() const override;
+  std::string LargePanelText() const override;
   int OutputFrameCount() const override { return Output.Count(); }
   BackgroundColorCode OutputColorCode() const override { return Output.ColorCode(); }
   Raster SelectDeviceFrame(int index) override;

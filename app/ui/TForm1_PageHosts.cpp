@@ -190,6 +190,8 @@ Raster TForm1::DecodePanelPicture(const std::filesystem::path& file) {
 
 std::string TForm1::MissingPanelText() const { return Texts.ErrorTexts[kMissingPanelErrorText]; }
 
+std::string TForm1::LargePanelText() const { return Texts.PanelTooLargeText; }
+
 bool TForm1::PanelPageActive() const { return pc->currentWidget() == TabSheet4; }
 
 Raster TForm1::SelectDeviceFrame(int index) {

@@ -5,6 +5,7 @@
 
 #include "core/ControlStateCodes.h"
 #include "core/ui/NumberField.h"
+#include "core/ui/OverrideCursor.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {
@@ -20,8 +21,15 @@ void InputPage::AddFiles(const std::vector<std::filesystem::path>& files) {
   FrameSource& decoders = host_->Decoders();
   InsertPosition position = InsertPosition::kAfter;
   if (store.TotalFrames() > 0) {
-    position = PositionFromDialog(host_->AskInsertPosition(SumInputFrames(decoders, files)));
+    const int frames = [&] {
+      const OverrideCursor busy(Qt::WaitCursor);
+      return SumInputFrames(decoders, files);
+    }();
+    position = PositionFromDialog(host_->AskInsertPosition(frames));
   }
+  // The files are read on this thread: the cursor says so until the last
+  // is in.
+  const OverrideCursor busy(Qt::WaitCursor);
   // Each file is shown while its source is current: showing it after the
   // others were added would decode its window again.
   AddInputFiles(store, decoders, LeadWk1, files, position, ScaleValue(),
@@ -31,6 +39,8 @@ void InputPage::AddFiles(const std::vector<std::filesystem::path>& files) {
 
 void InputPage::ShowAddedFile(const AddStep& step) {
   if (step.status != 0) {
+    // The box waits for the user, not for the add.
+    const OverrideCursor waiting(Qt::ArrowCursor);
     host_->ShowInputError(step.file, step.status);
     return;
   }

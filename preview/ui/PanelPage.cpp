@@ -13,6 +13,7 @@
 #include "core/ui/RasterImage.h"
 #include "core/ui/WindowColors.h"
 #include "preview/PanelDefinition.h"
+#include "preview/PanelPicture.h"
 #include "preview/PanelScene.h"
 
 namespace dw {
@@ -66,16 +67,21 @@ void PanelPage::BuildPanelScene() {
   // A pipe or a device is no picture, and is not opened: reading it could
   // wait forever.
   if (!std::filesystem::is_regular_file(file, error)) {
-    ShowMissingPanel();
+    ShowNoPanel(host_->MissingPanelText());
     return;
   }
   Panel9->clear();
   const Raster picture = host_->DecodePanelPicture(file);
+  // Checked before the form library decodes it a second time to show it.
+  if (PanelPictureTooLarge(picture)) {
+    ShowNoPanel(host_->LargePanelText());
+    return;
+  }
   // The picture itself is shown as the form library shows a Windows bitmap;
   // one that is not (or is damaged) counts as missing.
   const QImage image(QString::fromStdString(file.string()), "BMP");
   if (picture.Empty() || image.isNull()) {
-    ShowMissingPanel();
+    ShowNoPanel(host_->MissingPanelText());
     return;
   }
   const PanelScene scene = dw::BuildPanelScene(profile, picture, Panel9->width(), Panel9->height());
@@ -99,8 +105,8 @@ void PanelPage::BuildPanelScene() {
   LeadImage->show();
 }
 
-void PanelPage::ShowMissingPanel() {
-  Panel9->setText(QString::fromStdString(host_->MissingPanelText()));
+void PanelPage::ShowNoPanel(const std::string& text) {
+  Panel9->setText(QString::fromStdString(text));
   imgPanel->hide();
   LeadInfo->hide();
   LeadImage->hide();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <string>
 
 #include "core/engine/Raster.h"
 #include "core/ui/PlayerButtons.h"
@@ -69,7 +70,8 @@ class PanelPage : public QWidget {
   void BuildPlayback();
   void BuildRegistration();
   QAction* MakeAction(const char* name, Qt::Key key);
-  void ShowMissingPanel();
+  // Hides the scene and says `text` in its place.
+  void ShowNoPanel(const std::string& text);
   // Applies a playback step: the buttons, the timer and the move.
   void Apply(const PlayerStep& step);
 

@@ -29,6 +29,8 @@ class PanelPageHost {
   virtual Raster DecodePanelPicture(const std::filesystem::path& file) = 0;
   // What the display area says when there is no panel picture to show.
   virtual std::string MissingPanelText() const = 0;
+  // What it says in place of a panel picture of too many pixels.
+  virtual std::string LargePanelText() const = 0;
 
   // The output frames: how many, their colour code, and device frame
   // `index` made the current one (the colour frames keep theirs).

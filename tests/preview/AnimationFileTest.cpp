@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/engine/ColorRes.h"
 #include "preview/AnimationFile.h"
+#include "tests/support/PhoneMedia.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/TextFiles.h"
@@ -61,6 +63,53 @@ TEST(AnimationFile, FilesBesideTheTargetOrBehindALinkAtItAreLeftAlone) {
   EXPECT_EQ(test::FilesIn(dir.Path()),
             (std::set<std::string>{"a.gif", "a.apng", "a.gif.part", "a.apng.part", "b.gif",
                                    "b.apng", "other.txt"}));
+}
+
+// After the first frame an APNG holds only the rectangle that changed; FFmpeg
+// lays each over the frames before and gets every frame exactly: one that
+// changes nothing, at a corner, at two opposite edges, inside, everywhere,
+// and frames of two bits that are written through their palette.
+TEST(AnimationFile, AnApngDecodesInFfmpegToEveryFrameExactly) {
+  constexpr int kWidth = 37;
+  constexpr int kHeight = 23;
+  struct Change {
+    int x;
+    int y;
+  };
+  const std::vector<std::vector<Change>> changes = {{},
+                                                    {},
+                                                    {{0, 0}},
+                                                    {{kWidth - 1, kHeight - 1}},
+                                                    {{kWidth - 1, 0}, {0, kHeight - 1}},
+                                                    {{10, 5}, {12, 7}}};
+  std::vector<Raster> frames;
+  Raster frame = test::BusyPicture(kWidth, kHeight, 0, 255, 1);
+  for (const std::vector<Change>& change : changes) {
+    for (const Change& at : change) {
+      const Rgb was = frame.At(at.x, at.y);
+      frame.Set(at.x, at.y, {static_cast<std::uint8_t>(was.r ^ 0x80), was.g, was.b});
+    }
+    frames.push_back(frame);
+  }
+  frames.push_back(test::BusyPicture(kWidth, kHeight, 0, 255, 2));
+  Raster levels(kWidth, kHeight, 2);
+  levels.Palette() = {{0, 0, 0}, {90, 20, 20}, {180, 40, 40}, {255, 60, 60}};
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) levels.SetIndex(x, y, static_cast<std::uint8_t>((x + y) % 4));
+  }
+  frames.push_back(levels);
+  levels.SetIndex(3, 4, 0);
+  frames.push_back(levels);
+
+  test::TempDir dir;
+  HeldFrames held(frames);
+  ASSERT_EQ(WriteApng(dir / "a.apng", held, 10), kAnimationFileOk);
+  const std::vector<Raster> decoded = test::FfmpegCommandFrames(dir / "a.apng", kWidth, kHeight);
+  ASSERT_EQ(decoded.size(), frames.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Raster expected = frames[i].Indexed() ? ToRgb24(frames[i]) : frames[i];
+    EXPECT_TRUE(decoded[i] == expected) << "frame " << i;
+  }
 }
 
 }  // namespace

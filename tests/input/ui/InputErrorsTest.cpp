@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
+#include <QSlider>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "tests/support/FifoWatch.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ui/Child.h"
 #include "tests/support/ui/InputFiles.h"
 #include "tests/support/ui/WindowFixture.h"
 
@@ -94,6 +99,27 @@ TEST_F(InputErrorsTest, AFileAmongSeveralThatCannotBeAddedIsNamedAndTheOthersAre
   EXPECT_EQ(prompter.statusErrors[0].text, "This file could not be added: " + list.string() +
                                                "\r\nThe file is not a picture or video.");
   EXPECT_EQ(SourceNames(), (std::vector<std::string>{"good.bmp", "a.bmp", "c.bmp"}));
+}
+
+// The files are read on the window's thread: a busy cursor shows while they
+// are, the arrow over a box that waits for the user, and the window's own
+// cursor again once the add has ended.
+TEST_F(InputErrorsTest, TheCursorIsBusyWhileFilesAreAddedButNotOverAnErrorBox) {
+  std::vector<std::optional<Qt::CursorShape>> whileShown;
+  QObject::connect(Child<QSlider>(*window, "tbInFrame"), &QSlider::valueChanged, [&] {
+    const QCursor* cursor = QApplication::overrideCursor();
+    whileShown.push_back(cursor == nullptr ? std::nullopt : std::optional(cursor->shape()));
+  });
+  const std::string text = "a list of things to do\n";
+  const fs::path list = Write("list.png", {text.begin(), text.end()});
+  AddInputs({WriteGreyBmp(programFolder_.Path(), "c.bmp", 8, 6, 30), list}, kInsertAfter);
+  ASSERT_FALSE(whileShown.empty());
+  for (const std::optional<Qt::CursorShape>& shape : whileShown) {
+    EXPECT_EQ(shape, Qt::WaitCursor);
+  }
+  ASSERT_EQ(prompter.statusErrors.size(), 1U);
+  EXPECT_EQ(prompter.statusErrors[0].cursor, Qt::ArrowCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // A named pipe under each name the add button takes is refused at once,

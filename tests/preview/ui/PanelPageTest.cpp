@@ -27,6 +27,7 @@
 #include "preview/PanelScene.h"
 #include "preview/ui/PanelPage.h"
 #include "shell/Getmes.h"
+#include "tests/support/BmpFixture.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/FifoWatch.h"
 #include "tests/support/Pictures.h"
@@ -116,6 +117,25 @@ TEST_F(PanelPageWindow, APictureThatIsMissingOrNoBitmapShowsErrorText8) {
   EXPECT_EQ(Child<CaptionPanel>(P(), "Panel9")->text().toStdString(), ErrorText(8));
   EXPECT_TRUE(Child<QLabel>(P(), "imgPanel")->isHidden());
   EXPECT_FALSE(pipe.Opened());
+}
+
+// A picture of more pixels than a panel picture may have says so in its
+// own words, in place of the scene.
+TEST_F(PanelPageWindow, APictureOfTooManyPixelsShowsItsOwnText) {
+  const std::vector<std::uint8_t> picture =
+      test::MakeBmp({.width = 10000,
+                     .height = 5001,
+                     .bits = 8,
+                     .compression = 1,
+                     .palette = std::vector<Rgb>(256, Rgb{128, 128, 128}),
+                     .rle = {0, 1}});
+  WriteBytes(panels_ / "Panel.bmp", std::string(picture.begin(), picture.end()));
+  OpenWithPanelFolder(panels_.Path());
+  const std::string text = MessageCatalog::Load(CatalogFile()).Text("Errors", "PanelTooLarge", "");
+  EXPECT_FALSE(text.empty());
+  EXPECT_EQ(Child<CaptionPanel>(P(), "Panel9")->text().toStdString(), text);
+  EXPECT_TRUE(Child<QLabel>(P(), "imgPanel")->isHidden());
+  EXPECT_TRUE(Child<LeadView>(P(), "LeadImage")->isHidden());
 }
 
 TEST_F(PanelPageWindow, TheSceneLaysTheInfoAreaAndTheViewOverACentredPicture) {
@@ -212,13 +232,15 @@ TEST_F(PanelPageWindow, TheWidePanelFitsTheDisplayAreaWithEveryDotWhole) {
   Child<QToolButton>(P(), "abbSelPanel")->click();
   ASSERT_TRUE(prompter.statusErrors.empty());
   const QRect area = Child<CaptionPanel>(P(), "Panel9")->rect();
-  for (const QWidget* part :
-       {static_cast<QWidget*>(Child<QLabel>(P(), "imgPanel")), static_cast<QWidget*>(Child<LeadView>(P(), "LeadInfo")),
-        static_cast<QWidget*>(Child<LeadView>(P(), "LeadImage"))}) {
+  for (const QWidget* part : {static_cast<QWidget*>(Child<QLabel>(P(), "imgPanel")),
+                              static_cast<QWidget*>(Child<LeadView>(P(), "LeadInfo")),
+                              static_cast<QWidget*>(Child<LeadView>(P(), "LeadImage"))}) {
     EXPECT_TRUE(area.contains(part->geometry())) << part->objectName().toStdString();
   }
-  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->pixmap().size(), Child<QLabel>(P(), "imgPanel")->size());
-  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap().Width(), Child<LeadView>(P(), "LeadInfo")->width());
+  EXPECT_EQ(Child<QLabel>(P(), "imgPanel")->pixmap().size(),
+            Child<QLabel>(P(), "imgPanel")->size());
+  EXPECT_EQ(Child<LeadView>(P(), "LeadInfo")->Lead().Bitmap().Width(),
+            Child<LeadView>(P(), "LeadInfo")->width());
 
   Raster striped(160, 54, 2);
   striped.Palette() = GreyPalette(2);

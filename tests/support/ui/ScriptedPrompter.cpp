@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <utility>
 
 #include "shell/ErrorText.h"
 
 namespace dw {
 namespace {
+
+std::optional<Qt::CursorShape> OverrideCursorShape() {
+  const QCursor* cursor = QApplication::overrideCursor();
+  if (cursor == nullptr) return std::nullopt;
+  return cursor->shape();
+}
 
 template <class T>
 T Next(std::deque<T>& answers, const char* question, T unanswered) {
@@ -46,12 +54,14 @@ ScriptedPrompter::~ScriptedPrompter() {
 
 void ScriptedPrompter::ShowStatusError(QWidget* window, const ErrorTextTable& errorTexts,
                                        int status) {
-  statusErrors.push_back({window, status, StatusErrorText(errorTexts, status), {}});
+  statusErrors.push_back(
+      {window, status, StatusErrorText(errorTexts, status), {}, OverrideCursorShape()});
 }
 
 void ScriptedPrompter::ShowInputError(QWidget* window, const InputErrorTexts& texts,
                                       const std::filesystem::path& file, int status) {
-  statusErrors.push_back({window, status, InputErrorText(texts, file, status), file});
+  statusErrors.push_back(
+      {window, status, InputErrorText(texts, file, status), file, OverrideCursorShape()});
 }
 
 Answer ScriptedPrompter::ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Qt>
 #include <array>
 #include <deque>
 #include <filesystem>
@@ -22,6 +23,8 @@ class ScriptedPrompter final : public Prompter {
     int status;
     std::string text;            // what the box shows
     std::filesystem::path file;  // the input file it names, if any
+    // The cursor the program had put over itself when the box showed.
+    std::optional<Qt::CursorShape> cursor;
   };
   struct UnexpectedError {
     QWidget* window;
