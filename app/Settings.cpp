@@ -106,6 +106,8 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
     }
     channel.ClearBeyondCount();
   }
+
+  settings.Language = file.ReadString("Language", "Catalog", defaults.Language);
   settings.AskBeforeDotEditsGo =
       file.ReadBool("Dots", "AskBeforeApply", defaults.AskBeforeDotEditsGo);
   return settings;
@@ -139,6 +141,8 @@ bool WriteSettings(IniFile& file, const Settings& settings) {
       stored &= file.WriteInteger(kChannelSections[c], std::to_string(i), channel.levels[i]);
     }
   }
+
+  stored &= file.WriteString("Language", "Catalog", settings.Language);
   stored &= file.WriteBool("Dots", "AskBeforeApply", settings.AskBeforeDotEditsGo);
   return stored;
 }

@@ -30,6 +30,8 @@ struct Settings {
   std::string AnimeURL;
   // Red, Green, Blue.
   ColorLevels Levels;
+  // Language: the code of the catalog the program starts with.
+  std::string Language = "ja";
   // Dots: whether applying an effect to all frames asks first when that
   // removes the dot page's edits.
   bool AskBeforeDotEditsGo = true;

@@ -109,8 +109,8 @@ void BM_PeakWhileVideoCurrent(benchmark::State& state, const char* name, const c
     const long faults = dw::bench::PageFaults();
     {
       dw::TFrameControl store(decoders);
-      const auto steps =
-          dw::AddInputFiles(store, decoders, work, {file}, dw::InsertPosition::kAfter, 100);
+      const auto steps = dw::AddInputFiles(store, decoders, work, {file},
+                                           dw::InsertPosition::kAfter, dw::AddedZoom{});
       if (steps.size() != 1 || steps[0].status != 0 || store.TotalFrames() != kFrames) {
         state.SkipWithError("the video was not added");
         return;
@@ -158,8 +158,8 @@ void BM_Add24MegapixelJpeg(benchmark::State& state) {
   std::unique_ptr<dw::TFrameControl> store;
   const auto add = [&] {
     store = std::make_unique<dw::TFrameControl>(decoders);
-    const auto steps =
-        dw::AddInputFiles(*store, decoders, work, {photo.file}, dw::InsertPosition::kAfter, 100);
+    const auto steps = dw::AddInputFiles(*store, decoders, work, {photo.file},
+                                         dw::InsertPosition::kAfter, dw::AddedZoom{});
     return steps.size() == 1 && steps[0].status == 0 && store->TotalFrames() == 1;
   };
   if (!add()) {

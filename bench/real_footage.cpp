@@ -137,8 +137,8 @@ void BM_AddClip(benchmark::State& state, const Clip& clip) {
       dw::TFrameControl store(decoders);
       bool added = false;
       ours.push_back(dw::bench::Millis([&] {
-        const auto steps =
-            dw::AddInputFiles(store, decoders, work, {*file}, dw::InsertPosition::kAfter, 100);
+        const auto steps = dw::AddInputFiles(store, decoders, work, {*file},
+                                             dw::InsertPosition::kAfter, dw::AddedZoom{});
         added = steps.size() == 1 && steps[0].status == 0;
       }));
       if (!added) {
@@ -169,7 +169,7 @@ double ColdJump(dw::DefaultFrameSource& decoders, const fs::path& file, const fs
   elsewhere.InsertAfter(other, 100);
   dw::TLead work;
   dw::TFrameControl cold(decoders);
-  dw::AddInputFiles(cold, decoders, work, {file}, dw::InsertPosition::kAfter, 100);
+  dw::AddInputFiles(cold, decoders, work, {file}, dw::InsertPosition::kAfter, dw::AddedZoom{});
   elsewhere.Select(0);
   dw::TLead* window = nullptr;
   const double ms = dw::bench::Millis([&] { window = cold.Select(number - 1); });

@@ -80,6 +80,9 @@ class TFrameData {
   bool isPng = false;
   // Display zoom in percent.
   int zoom = 100;
+  // Shown at the zoom that fits its frame into the view; `zoom` holds the
+  // one last worked out.
+  bool fit = false;
 
  private:
   // Decodes the window of local frame `local` and makes it current;

@@ -64,7 +64,7 @@ std::vector<std::filesystem::path> AddOrder(std::vector<std::filesystem::path> f
 
 std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, TLead& work,
                                    std::vector<std::filesystem::path> files,
-                                   InsertPosition position, int zoom,
+                                   InsertPosition position, const AddedZoom& zoom,
                                    const std::function<void(const AddStep&)>& shown) {
   if (store.TotalFrames() == 0) position = InsertPosition::kAfter;
   std::vector<AddStep> steps;
@@ -78,8 +78,12 @@ std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, T
     if (step.status == kInputOk) {
       const std::optional<TestedFrame> tested = TestedFrameOf(work, stamp);
       const TestedFrame* first = tested ? &*tested : nullptr;
-      step.status = position == InsertPosition::kAfter ? store.InsertAfter(file, zoom, first)
-                                                       : store.InsertBefore(file, zoom, first);
+      const SourceZoom shownAt =
+          ZoomOfAddedFile(zoom, work.Bitmap().Width(), work.Bitmap().Height());
+      step.status = position == InsertPosition::kAfter
+                        ? store.InsertAfter(file, shownAt.zoom, first)
+                        : store.InsertBefore(file, shownAt.zoom, first);
+      if (step.status == kInputOk) store.SourceOf(store.CurrentIndex() + 1)->fit = shownAt.fit;
     }
     if (step.status == kInputOk) {
       step.inputFolder = file.parent_path();

@@ -11,6 +11,7 @@
 #include "input/FrameSource.h"
 #include "input/Framectl.h"
 #include "input/InputStatus.h"
+#include "input/ZoomList.h"
 
 namespace dw {
 
@@ -45,12 +46,13 @@ struct AddStep {
 // Adds the files to the store one after the other (abbIPClick once the
 // dialogs are answered): DecodeFirstFrame in `work`, then an insert at the
 // current source, whose first window takes over the tested frame while the
-// file is unchanged. A file without frames is refused with kInputNoPicture. The
+// file is unchanged; it is shown at the zoom `zoom` gives its first frame.
+// A file without frames is refused with kInputNoPicture. The
 // steps come in the order the files were taken; `shown` sees each one as
 // soon as it is done, while its source is still the current one.
 std::vector<AddStep> AddInputFiles(TFrameControl& store, FrameSource& decoder, TLead& work,
                                    std::vector<std::filesystem::path> files,
-                                   InsertPosition position, int zoom,
+                                   InsertPosition position, const AddedZoom& zoom,
                                    const std::function<void(const AddStep&)>& shown = {});
 
 // Deletes the current source (abbDelPicClick) and returns the frame slider's

@@ -51,6 +51,8 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   texts.UnsavedMark = catalog.Caption("Unsaved");
   texts.StartMoveQuestion = catalog.Caption("StartPos");
   texts.EndMoveQuestion = catalog.Caption("EndPos");
+  texts.LanguageNextStart = catalog.Text("DialogMessage", "LanguageNext");
+  texts.LanguageBeside = catalog.Text("DialogMessage", "LanguageBeside");
   return texts;
 }
 

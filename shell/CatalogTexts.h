@@ -97,6 +97,11 @@ struct CatalogTexts {
   // [Hint] abbDelPic: the delete button's hint, "%f" standing for the
   // current input file.
   std::string DeletePictureHint;
+  // [DialogMessage] LanguageNext and LanguageBeside: the note after another
+  // language was chosen, and the one when a catalog beside the program
+  // outranks every language, "%f" standing for that catalog.
+  std::string LanguageNextStart;
+  std::string LanguageBeside;
 };
 
 // The items of the seven drop-down lists, in catalog order.

@@ -1,5 +1,6 @@
 #include "shell/StatusText.h"
 
+#include "core/CutArea.h"
 #include "core/engine/Geometry.h"
 
 namespace dw {
@@ -8,6 +9,7 @@ namespace {
 constexpr int kStartPanel = 0;
 constexpr int kEndPanel = 1;
 constexpr int kTextPanel = 2;
+constexpr int kDefaultZoom = 100;
 
 int ToDots(std::int32_t pixels, float scale) {
   return ToPixels(static_cast<float>(pixels) * scale);
@@ -18,16 +20,23 @@ std::string Corners(int left, int top, int right, int bottom) {
          "," + std::to_string(bottom) + ")";
 }
 
+// "12: (40,30) 406×110 @ 200%".
+std::string InPicture(const CropArea& area) {
+  const int zoom = area.zoom > 0 ? area.zoom : kDefaultZoom;
+  const AreaInPicture cut = PictureRegionOf(area, zoom);
+  return std::to_string(area.frameNumber) + ": (" + std::to_string(cut.left) + "," +
+         std::to_string(cut.top) + ") " + std::to_string(cut.width) + "\u00D7" +
+         std::to_string(cut.height) + " @ " + std::to_string(zoom) + "%";
+}
+
 }  // namespace
 
 StatusPanelText AreaStatusText(const CropArea& area, const TextViewScale& scale) {
   switch (area.kind) {
     case CropArea::kStart:
-      return {kStartPanel, "Start " + std::to_string(area.frameNumber) +
-                               Corners(area.Left, area.Top, area.Right, area.Bottom)};
+      return {kStartPanel, "Start " + InPicture(area)};
     case CropArea::kEnd:
-      return {kEndPanel, "End " + std::to_string(area.frameNumber) +
-                             Corners(area.Left, area.Top, area.Right, area.Bottom)};
+      return {kEndPanel, "End " + InPicture(area)};
     default:
       return {kTextPanel,
               "Font " + Corners(ToDots(area.Left, scale.x), ToDots(area.Top, scale.y),

@@ -14,9 +14,12 @@ struct StatusPanelText {
   std::string text;
 };
 
-// The status-bar line of an area: "Start 1:(0,0)-(159,53)" for the start
-// area in panel 0, "End ..." for the end area in panel 1, and for any other
-// kind "Font :(l,t)-(r,b)" in panel 2 with the corners converted to dots by
+// The status-bar line of an area: for the start area in panel 0
+// "Start 12: (40,30) 406×110 @ 200%", its frame, then its corner and size in
+// picture pixels as the cut takes them at the area's zoom, and the zoom
+// (a zoom of 0 or less, which only a catalog's list can give, counts as
+// 100); "End ..." for the end area in panel 1; for any other kind
+// "Font :(l,t)-(r,b)" in panel 2 with the corners converted to dots by
 // `scale` (each product truncated toward zero).
 StatusPanelText AreaStatusText(const CropArea& area, const TextViewScale& scale);
 

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "shell/CatalogKeys.h"
+#include "shell/Languages.h"
 
 namespace dw {
 
@@ -55,8 +56,8 @@ void AppendItems(QWidget& window, const char* list, const std::vector<std::strin
   for (const std::string& item : items) combo->addItem(Q(item));
 }
 
-void SetMenuCaption(QWidget& window, const char* action, const QString& text) {
-  if (auto* item = window.findChild<QAction*>(QString::fromLatin1(action))) item->setText(text);
+void SetMenuCaption(QWidget& window, std::string_view action, const QString& text) {
+  if (auto* item = window.findChild<QAction*>(Name(action))) item->setText(text);
 }
 
 }  // namespace
@@ -71,6 +72,8 @@ CatalogTexts ApplyMessageCatalog(QWidget& window, const MessageCatalog& catalog)
   AppendItems(window, "cbFColor", lists.FontColor);
   AppendItems(window, "cbFEffect", lists.FontEffect);
   AppendItems(window, "cbFontB", lists.FontBGColor);
+  // The zoom list's fit item heads the catalog's steps.
+  AppendItems(window, "cbScale", {catalog.Caption("cbScaleFit")});
   AppendItems(window, "cbScale", lists.Scale);
 
   for (const std::string_view key : kMainWindowCaptionKeys) {
@@ -84,6 +87,10 @@ CatalogTexts ApplyMessageCatalog(QWidget& window, const MessageCatalog& catalog)
 
   SetMenuCaption(window, "Help1", Q(catalog.Caption("HelpBtn1")));
   SetMenuCaption(window, "About1", Q(catalog.Caption("HelpBtn2")));
+  SetMenuCaption(window, "Language", Q(catalog.Caption("Language")));
+  for (const Language& language : kLanguages) {
+    SetMenuCaption(window, language.menuItem, Q(catalog.Caption(language.menuItem)));
+  }
 
   for (const std::string_view key : kMainWindowHintKeys) {
     if (auto* control = window.findChild<QWidget*>(Name(key))) {

@@ -1,13 +1,18 @@
 #include "app/ui/Picmunit1.h"
 
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <iterator>
+#include <string>
+#include <tuple>
 #include <utility>
 
 #include "app/ui/Application.h"
 #include "core/ui/Artwork.h"
 #include "core/ui/Controls.h"
 #include "core/ui/LeadView.h"
+#include "core/ui/SliderValue.h"
 #include "core/ui/WindowColors.h"
 #include "edit/ui/DotPage.h"
 #include "edit/ui/EffectsPage.h"
@@ -23,7 +28,10 @@ namespace {
 
 constexpr QSize kClientSize(720, 571);
 constexpr int kStatusBarHeight = 19;
-constexpr int kStatusPanelWidth = 200;
+// The start and end areas' panels hold their frame, corner, size and zoom,
+// the text area's panel its corners in dots; the device file's name takes
+// the rest.
+constexpr int kStatusPanelWidths[] = {240, 240, 140};
 constexpr int kToolGlyph = 24;
 // Each colour channel has the levels 0 to 3; the window starts at the top.
 constexpr int kTopLevel = 3;
@@ -139,7 +147,9 @@ void TForm1::BuildColorSliders(QWidget* client) {
   CaptionPanel* box = MakePanel(client, nullptr, {445, 457, 276, 96});
   Panel21 = MakeTitleBar(box, "Panel21", {1, 1, 274, 20}, QStringLiteral("背景色"));
   const auto level = [&](const char* name, int y) {
-    return MakeTrackBar(box, name, {62, y, 204, 22}, 0, kTopLevel, kTopLevel);
+    QSlider* bar = MakeTrackBar(box, name, {62, y, 180, 22}, 0, kTopLevel, kTopLevel);
+    MakeSliderValue(box, (std::string(name) + "Value").c_str(), {244, y, 22, 22}, *bar);
+    return bar;
   };
   Label13 = MakeLabel(box, "Label13", {10, 24, 50, 22}, QStringLiteral("Red"));
   tbRed = level("tbRed", 24);
@@ -154,14 +164,17 @@ void TForm1::BuildStatusBar() {
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setFixedHeight(kStatusBarHeight);
-  for (int i = 0; i < static_cast<int>(StatusPanels.size()); ++i) {
+  static_assert(std::size(kStatusPanelWidths) == std::tuple_size_v<decltype(StatusPanels)>);
+  int left = 0;
+  for (std::size_t i = 0; i < StatusPanels.size(); ++i) {
     auto* panel = new QLabel(StatusBar1);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    panel->setGeometry(i * kStatusPanelWidth, 0, kStatusPanelWidth, kStatusBarHeight);
+    panel->setGeometry(left, 0, kStatusPanelWidths[i], kStatusBarHeight);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusPanels[static_cast<std::size_t>(i)] = panel;
+    StatusPanels[i] = panel;
+    left += kStatusPanelWidths[i];
   }
-  const int fileLeft = static_cast<int>(StatusPanels.size()) * kStatusPanelWidth;
+  const int fileLeft = left;
   StatusFile = new QLabel(StatusBar1);
   StatusFile->setObjectName(QStringLiteral("StatusFile"));
   StatusFile->setGeometry(fileLeft, 0, kClientSize.width() - fileLeft, kStatusBarHeight);

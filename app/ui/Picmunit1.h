@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CompanionPath.h"
@@ -112,6 +113,8 @@ class TForm1 : public QMainWindow,
   void abbHelpClick();
   void Help1Click();
   void About1Click();
+  // The language menu's item of `code` chosen.
+  void LanguageClick(std::string_view code);
   void abbHPAccessClick();
   // Device files: load into the output frames, save them.
   void abbFLoadClick();
@@ -159,6 +162,9 @@ class TForm1 : public QMainWindow,
   void BuildStatusBar();
   void ConnectHandlers();
   void ConnectPages();
+  void ConnectLanguageMenu();
+  // The catalog file of the window's language, looked for now.
+  std::filesystem::path CatalogFile() const;
 
   // The pages' and the frame strip's view of the window.
   TFrameControl& InputStore() override { return FrameControl; }
@@ -264,6 +270,10 @@ class TForm1 : public QMainWindow,
   Prompter& prompter_;
   std::filesystem::path program_;
   SettingsPaths settingsPaths_;
+  // The language of the catalog the window speaks, read at start, and the
+  // one the settings keep: chosen last, the next start's.
+  std::string catalogLanguage_;
+  std::string language_;
   bool created_ = false;
   bool colorTrackBarsGuard_ = false;
 };

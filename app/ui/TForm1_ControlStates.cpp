@@ -49,10 +49,18 @@ void TForm1::SetControlState(int code) {
 
 void TForm1::ShowAreaStatus(const CropArea& area) {
   const QWidget& textView = TabSheet3->Preview();
+  // The area being edited is cut at the zoom the list shows; the area
+  // records it only when it is committed.
+  CropArea shown = area;
+  if (area.editing && area.kind != CropArea::kText) shown.zoom = TabSheet1->ScaleValue();
   const StatusPanelText status = AreaStatusText(
-      area, MakeTextViewScale(Profile.Width, Profile.Height, textView.width(), textView.height()));
-  StatusPanels.at(static_cast<std::size_t>(status.panel))
-      ->setText(QString::fromStdString(status.text));
+      shown, MakeTextViewScale(Profile.Width, Profile.Height, textView.width(), textView.height()));
+  QLabel& panel = *StatusPanels.at(static_cast<std::size_t>(status.panel));
+  const QString text = QString::fromStdString(status.text);
+  // Only an area on a very large picture needs more room than its panel
+  // has: the text then ends in an ellipsis, and the tooltip holds it whole.
+  panel.setText(panel.fontMetrics().elidedText(text, Qt::ElideRight, panel.contentsRect().width()));
+  panel.setToolTip(text);
 }
 
 void TForm1::pcChange(int index) {

@@ -5,7 +5,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "app/CatalogPath.h"
 #include "app/ui/Picmunit1.h"
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
@@ -205,7 +204,7 @@ void TForm1::ShowStripFrame(int position) { Panel11->ShowFrame(position); }
 
 // The dialog's texts are read from the catalog each time it opens.
 FrameRangeChoice TForm1::AskFrameRange(int first, int last) {
-  return prompter_.AskFrameRange(this, ReadFrameRangeTexts(CatalogPath(program_)), first, last);
+  return prompter_.AskFrameRange(this, ReadFrameRangeTexts(CatalogFile()), first, last);
 }
 
 }  // namespace dw

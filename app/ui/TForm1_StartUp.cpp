@@ -5,7 +5,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-#include "app/CatalogPath.h"
 #include "app/DataFolder.h"
 #include "app/PaneLayout.h"
 #include "app/ui/ApplyMessageCatalog.h"
@@ -16,6 +15,7 @@
 #include "input/ui/InputPage.h"
 #include "preview/ui/PanelPage.h"
 #include "shell/Getmes.h"
+#include "shell/ui/Picmunit5.h"
 #include "shell/ui/Picmunit6.h"
 
 namespace dw {
@@ -39,6 +39,8 @@ void TForm1::ReadSettings() {
   PanelURL = settings.PanelURL;
   AnimeURL = settings.AnimeURL;
   Levels = settings.Levels;
+  catalogLanguage_ = settings.Language;
+  language_ = settings.Language;
   AskBeforeDotEditsGo = settings.AskBeforeDotEditsGo;
   Areas = StartAreas(Profile);
 }
@@ -71,9 +73,10 @@ void TForm1::frmMainOnCreate() {
   Groups.Clear();
   for (const int code : kStartUpControlStates) SetControlState(code);
 
-  const std::filesystem::path catalog = CatalogPath(program_);
+  const std::filesystem::path catalog = CatalogFile();
   Texts = ApplyMessageCatalog(*this, MessageCatalog::Load(catalog));
   ConfirmCaptions = ReadConfirmTexts(catalog);
+  PopupMenu1->TickLanguage(language_);
   // Built once the catalog is read: without a panel picture the scene shows
   // one of its texts.
   TabSheet4->BuildPanelScene();

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QToolButton>
 
-#include "app/CatalogPath.h"
 #include "app/DataFolder.h"
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
@@ -30,6 +29,7 @@ void TForm1::ConnectHandlers() {
   connect(abbFLoad, &QToolButton::clicked, this, &TForm1::abbFLoadClick);
   connect(abbFSave, &QToolButton::clicked, this, &TForm1::abbFSaveClick);
   ConnectPages();
+  ConnectLanguageMenu();
 }
 
 Answer TForm1::AppException() { return prompter_.ShowUnexpectedError(this, Texts.ErrorTexts); }
@@ -88,6 +88,7 @@ void TForm1::Form1Close() {
   settings.PanelURL = PanelURL;
   settings.AnimeURL = AnimeURL;
   settings.Levels = Levels;
+  settings.Language = language_;
   settings.AskBeforeDotEditsGo = AskBeforeDotEditsGo;
   // A failure leaves the old file as it was and is not reported; the window
   // closes whatever happens.
@@ -103,7 +104,7 @@ void TForm1::Help1Click() {
   OpenHelpFile(prompter_, this, HelpFilePath(DataFolder(program_)), Texts.ShellErrors);
 }
 
-void TForm1::About1Click() { ShowAbout(prompter_, this, CatalogPath(program_)); }
+void TForm1::About1Click() { ShowAbout(prompter_, this, CatalogFile()); }
 
 void TForm1::abbHPAccessClick() { OpenWebPage(prompter_, this, Texts.ShellErrors, AnimeURL); }
 

@@ -5,11 +5,19 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "core/engine/Geometry.h"
 #include "core/ui/RasterImage.h"
 
 namespace dw {
+namespace {
+
+const QColor kMarkShade(0, 0, 0, 110);
+const QColor kMarkLight(255, 255, 255, 150);
+
+}  // namespace
 
 LeadView::LeadView(QWidget* parent)
     : QWidget(parent),
@@ -75,6 +83,11 @@ void LeadView::DrawRectangle(int left, int top, int width, int height) {
   } else {
     outlines_.push_back(outline);
   }
+  update();
+}
+
+void LeadView::SetMarks(std::vector<Mark> marks) {
+  marks_ = std::move(marks);
   update();
 }
 
@@ -154,6 +167,7 @@ void LeadView::paintEvent(QPaintEvent* /*event*/) {
     composer.drawImage(QRect(Origin(), QSize(ToPixels(lead_.DstWidth), ToPixels(lead_.DstHeight))),
                        shown_);
   }
+  if (!shown_.isNull()) DrawMarks(composer);
   if (!outlines_.empty()) {
     composer.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     composer.setPen(QPen(penColor_, penWidth_));
@@ -172,9 +186,39 @@ void LeadView::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
+// A dark line under a light broken one shows on light and dark pictures
+// alike, and fainter than the outline of the area being edited.
+void LeadView::DrawMarks(QPainter& composer) const {
+  const float scale = lead_.PaintZoomFactor / 100.0F;
+  const QPointF origin(Origin());
+  composer.setBrush(Qt::NoBrush);
+  for (const Mark& mark : marks_) {
+    const QRectF region(origin.x() + static_cast<float>(mark.region.left()) * scale,
+                        origin.y() + static_cast<float>(mark.region.top()) * scale,
+                        static_cast<float>(mark.region.width()) * scale,
+                        static_cast<float>(mark.region.height()) * scale);
+    composer.setPen(QPen(kMarkShade, 1));
+    composer.drawRect(region);
+    composer.setPen(
+        QPen(kMarkLight, 1, mark.style == MarkStyle::kDashed ? Qt::DashLine : Qt::DotLine));
+    composer.drawRect(region);
+  }
+}
+
 // The wheel scrolls the picture as it would over the bars: down, or across
-// when the picture only scrolls that way.
+// when the picture only scrolls that way. With Ctrl it zooms.
 void LeadView::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers().testFlag(Qt::ControlModifier)) {
+    zoomTurn_ += event->angleDelta().y();
+    const QPoint at = event->position().toPoint();
+    while (std::abs(zoomTurn_) >= QWheelEvent::DefaultDeltasPerStep) {
+      const bool in = zoomTurn_ > 0;
+      zoomTurn_ -= in ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep;
+      emit ZoomWheel(in, at.x(), at.y());
+    }
+    event->accept();
+    return;
+  }
   QScrollBar* bar = vertical_->isVisibleTo(this)     ? vertical_
                     : horizontal_->isVisibleTo(this) ? horizontal_
                                                      : nullptr;

@@ -10,6 +10,8 @@
 #include "core/InputViewPlace.h"
 #include "core/engine/TLead.h"
 
+class QPainter;
+
 namespace dw {
 
 // A visible imaging control: it owns a TLead and shows its current picture
@@ -54,6 +56,16 @@ class LeadView : public QWidget {
   // The outlines drawn, in view coordinates.
   std::vector<QRect> Outlines() const;
 
+  // A rectangle on the picture, in picture pixels, drawn dimmed at the
+  // view's zoom under the outlines, in one of two line styles.
+  enum class MarkStyle { kDashed, kDotted };
+  struct Mark {
+    QRect region;
+    MarkStyle style = MarkStyle::kDashed;
+  };
+  void SetMarks(std::vector<Mark> marks);
+  const std::vector<Mark>& Marks() const { return marks_; }
+
   // The part of the view the picture shows in: the widget less its scroll
   // bars.
   QSize ViewportSize() const;
@@ -64,6 +76,8 @@ class LeadView : public QWidget {
   void MouseDown(Qt::MouseButton button, int x, int y);
   void MouseMove(Qt::MouseButtons buttons, int x, int y);
   void MouseUp(Qt::MouseButton button, int x, int y);
+  // Ctrl and the wheel at (x, y): a notch in (away from the user) or out.
+  void ZoomWheel(bool in, int x, int y);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,6 +92,7 @@ class LeadView : public QWidget {
   void LayOutScrollBars();
   void ScrollBarsMoved();
   QPoint Origin() const;
+  void DrawMarks(QPainter& composer) const;
 
   TLead lead_;
   QImage shown_;
@@ -90,6 +105,10 @@ class LeadView : public QWidget {
   int penWidth_ = 1;
   // Outlines relative to the picture's origin, so they scroll with it.
   std::vector<QRect> outlines_;
+  std::vector<Mark> marks_;
+  // Wheel turns of less than a notch, as fine wheels and touchpads send
+  // them, add up to one.
+  int zoomTurn_ = 0;
 };
 
 }  // namespace dw

@@ -10,6 +10,7 @@
 #include "core/ui/LeadView.h"
 #include "core/ui/NumberField.h"
 #include "core/ui/ShowInPane.h"
+#include "core/ui/SliderValue.h"
 #include "core/ui/WindowColors.h"
 
 namespace dw {
@@ -52,8 +53,9 @@ void EffectsPage::BuildEffectControls() {
   Panel19 = MakeTitleBar(this, "Panel19", {296, 8, 132, 20}, QStringLiteral("効果"));
   cbEffect = MakeComboBox(this, "cbEffect", {300, 34, 124, 24});
   cbEffect->setMaxVisibleItems(kEffectRowsShown);
-  tbEffect = MakeTrackBar(this, "tbEffect", {296, 64, 132, 30}, -kStrengthLimit, kStrengthLimit, 0,
+  tbEffect = MakeTrackBar(this, "tbEffect", {296, 64, 94, 30}, -kStrengthLimit, kStrengthLimit, 0,
                           kStrengthTick);
+  tbEffectValue = MakeSliderValue(this, "tbEffectValue", {390, 66, 38, 22}, *tbEffect);
   Panel18 = MakeTitleBar(this, "Panel18", {296, 104, 132, 20}, QStringLiteral("ディザリング"));
   cbDither = MakeComboBox(this, "cbDither", {300, 130, 124, 24});
 

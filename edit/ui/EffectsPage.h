@@ -76,6 +76,7 @@ class EffectsPage : public QWidget {
   CaptionPanel* Panel19;
   QComboBox* cbEffect;
   QSlider* tbEffect;
+  QLabel* tbEffectValue;
   CaptionPanel* Panel18;
   QComboBox* cbDither;
   QToolButton* abbUndo;

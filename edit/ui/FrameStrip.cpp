@@ -17,9 +17,10 @@ FrameStrip::FrameStrip(QWidget* parent) : CaptionPanel(parent) {
 
   Label1 = MakeLabel(this, "Label1", {8, 58, 50, 22}, QStringLiteral("フレーム"));
   OutPreFrm =
-      Place(new NumberField(kFrameNumberField, tbOutPre, this), "OutPreFrm", {60, 58, 52, 22});
+      Place(new NumberField(kFrameNumberField, tbOutPre, this), "OutPreFrm", {60, 58, 44, 22});
   OutPreFrm->setText(QStringLiteral("1"));
-  Label10 = MakeLabel(this, "Label10", {118, 58, 60, 22}, QStringLiteral("Max.90"));
+  OutPreTotal = MakeLabel(this, "OutPreTotal", {106, 58, 40, 22}, QStringLiteral("/ 0"));
+  Label10 = MakeLabel(this, "Label10", {146, 58, 48, 22}, QStringLiteral("Max.90"));
 
   abbOutPreStop = MakeBitmapButton(this, "abbOutPreStop", {8, 92, 26, 26}, Glyph::kStop);
   abbOutPrePlay = MakeLatchingButton(this, "abbOutPrePlay", {36, 92, 26, 26}, Glyph::kPlay);
@@ -77,6 +78,7 @@ void FrameStrip::ShowFrameNumber(int value) {
 }
 
 void FrameStrip::UpdateFrameCount() {
+  OutPreTotal->setText(QStringLiteral("/ %1").arg(FrameCount()));
   const int frames = std::max(1, FrameCount());
   const bool beyond = tbOutPre->value() > frames;
   // Lowering the maximum below the position moves the position, which shows

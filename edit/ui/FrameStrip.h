@@ -77,6 +77,8 @@ class FrameStrip : public CaptionPanel {
   QSlider* tbOutPre;
   QLabel* Label1;
   NumberField* OutPreFrm;
+  // The number of output frames, after the current one's number.
+  QLabel* OutPreTotal;
   QLabel* Label10;
   QToolButton* abbOutPreStop;
   QToolButton* abbOutPrePlay;

@@ -9,6 +9,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LeadView.h"
 #include "core/ui/NumberField.h"
+#include "core/ui/SliderValue.h"
 #include "core/ui/UpDown.h"
 #include "edit/ui/FontListItem.h"
 
@@ -98,8 +99,10 @@ void TextPage::BuildStyle() {
   Label18->hide();
   cbFontB->hide();
 
-  Label12 = MakeLabel(this, "Label12", {224, 364, 196, 20}, QStringLiteral("文字回転角"));
+  Label12 = MakeLabel(this, "Label12", {224, 364, 150, 20}, QStringLiteral("文字回転角"));
   tbFontAngle = MakeTrackBar(this, "tbFontAngle", {220, 384, 204, 30}, 0, kFullTurn, 0, kAngleStep);
+  tbFontAngleValue = MakeSliderValue(this, "tbFontAngleValue", {376, 364, 44, 20}, *tbFontAngle,
+                                     QStringLiteral("°"));
   tbFontAngle->setPageStep(kAngleStep);
 }
 

@@ -111,6 +111,7 @@ class TextPage : public QWidget {
   QComboBox* cbFontB;
   QLabel* Label12;
   QSlider* tbFontAngle;
+  QLabel* tbFontAngleValue;
 
   TextPageHost* host_ = nullptr;
   FontGlyphs glyphs_;

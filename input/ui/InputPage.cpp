@@ -5,14 +5,15 @@
 #include "core/ui/NumberField.h"
 #include "core/ui/UpDown.h"
 #include "core/ui/WindowColors.h"
+#include "input/ZoomList.h"
 
 namespace dw {
 namespace {
 
 constexpr int kStartFramesToMake = 30;
 constexpr int kDefaultZoom = 100;
-// The zoom list's item the page starts with.
-constexpr int kStartScaleItem = 2;
+// The zoom list's item the page starts with: the catalog's third step.
+constexpr int kStartScaleItem = kFitItem + 3;
 
 }  // namespace
 
@@ -53,14 +54,42 @@ bool InputPage::EndAreaDown() const { return abbCutE->isChecked(); }
 int InputPage::ScaleValue() const { return ZoomOfItem(cbScale->currentIndex()); }
 
 int InputPage::ZoomOfItem(int item) const {
+  if (item == kFitItem) {
+    const Raster& picture = LeadIn->Lead().Bitmap();
+    return FitZoomOf(picture.Width(), picture.Height());
+  }
   bool number = false;
   const int zoom = cbScale->itemText(item).toInt(&number);
   return number ? zoom : kDefaultZoom;
 }
 
-void InputPage::SelectScale(int zoom) {
-  const int item = cbScale->findText(QString::number(zoom));
-  if (item >= 0) cbScale->setCurrentIndex(item);
+bool InputPage::FitSelected() const { return cbScale->currentIndex() == kFitItem; }
+
+std::vector<std::string> InputPage::ZoomSteps() const {
+  std::vector<std::string> steps;
+  for (int i = kFitItem + 1; i < cbScale->count(); ++i) {
+    steps.push_back(cbScale->itemText(i).toStdString());
+  }
+  return steps;
+}
+
+int InputPage::FitZoomOf(int width, int height) const {
+  return FitZoom(width, height, PanelIn->width() - 2, PanelIn->height() - 2,
+                 LargestZoom(ZoomSteps()));
+}
+
+void InputPage::SelectScale(const TFrameData& source) {
+  if (source.fit) {
+    cbScale->setCurrentIndex(kFitItem);
+    return;
+  }
+  // The fit item's text is no zoom, even where a catalog writes one.
+  for (int i = kFitItem + 1; i < cbScale->count(); ++i) {
+    if (cbScale->itemText(i) == QString::number(source.zoom)) {
+      cbScale->setCurrentIndex(i);
+      return;
+    }
+  }
 }
 
 void InputPage::BuildBrowsing() {

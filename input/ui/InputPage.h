@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/AreaGeometry.h"
@@ -44,12 +45,9 @@ class InputPage : public QWidget {
   // Shows the edited area again, its outline and its preview.
   void ShowEditedAreaAgain();
 
-  // The zoom the zoom list shows, in percent; 100 when its text is no
-  // number.
+  // The zoom the zoom list shows, in percent: the fit zoom of the picture
+  // shown for the fit item, 100 for an item that is no number.
   int ScaleValue() const;
-  // Selects the zoom list's item for `zoom` without running its handler;
-  // without such an item the selection stays.
-  void SelectScale(int zoom);
   // Adds the files as the add button adds those the user chose.
   void AddFiles(const std::vector<std::filesystem::path>& files);
   // The lists' first items: the first kind of movement and the start zoom.
@@ -145,13 +143,28 @@ class InputPage : public QWidget {
   void FollowShownFrame();
   // One step of editing the area by `hit`, by mouse or key.
   void DragEditedArea(AreaHit hit, int dx, int dy);
-  // Selects the zoom list's item for `zoom` as the program, not the user.
-  void SelectZoomItem(int zoom);
-  // The zoom list's item SelectZoomItem selects for `zoom`; -1 for an empty
-  // list.
-  int ZoomItemFor(int zoom) const;
-  // The zoom item `item` of the list stands for.
+  // Selects the zoom list's item for the area's zoom as the program, not
+  // the user.
+  void SelectZoomItem(const CropArea& area);
+  // The zoom list's item for the area's zoom: the fit item when the area's
+  // picture fits at that zoom.
+  int ZoomItemFor(const CropArea& area) const;
+  // Selects the zoom list's item for the source's zoom without running its
+  // handler; without such an item the selection stays.
+  void SelectScale(const TFrameData& source);
+  // The zoom list's items after the fit item.
+  std::vector<std::string> ZoomSteps() const;
+  bool FitSelected() const;
+  // The zoom item `item` of the list stands for, the fit item's for the
+  // picture shown.
   int ZoomOfItem(int item) const;
+  // The zoom that shows a width x height picture whole in the view.
+  int FitZoomOf(int width, int height) const;
+  // Ctrl and the wheel on the view: one step of the zoom list, `in` or
+  // out, keeping the picture's point under the pointer at (x, y).
+  void LeadInOnZoomWheel(bool in, int x, int y);
+  // The areas not being edited whose frame is shown, drawn dimmed.
+  void ShowAreaMarks();
   // With link ticked, the area not edited takes the edited one's corners.
   void LinkOtherArea();
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AreaMarks.h"
 #include "core/CutArea.h"
 #include "core/engine/Geometry.h"
 #include "core/ui/CaptionPanel.h"
@@ -119,17 +120,34 @@ void InputPage::FollowShownFrame() {
   }
 }
 
-int InputPage::ZoomItemFor(int zoom) const {
-  std::vector<std::string> items;
-  for (int i = 0; i < cbScale->count(); ++i) items.push_back(cbScale->itemText(i).toStdString());
-  return dw::SelectZoomItem(items, zoom);
+int InputPage::ZoomItemFor(const CropArea& area) const {
+  if (cbScale->count() == 0) return -1;
+  // An area not committed yet holds no picture size: the picture shown is
+  // its own.
+  const Raster& shown = LeadIn->Lead().Bitmap();
+  const bool sized = area.pictureWidth > 0 && area.pictureHeight > 0;
+  const int fit = sized ? FitZoomOf(area.pictureWidth, area.pictureHeight)
+                        : FitZoomOf(shown.Width(), shown.Height());
+  return ZoomListItem(ZoomSteps(), area.zoom, fit);
 }
 
-void InputPage::SelectZoomItem(int zoom) {
-  const int item = ZoomItemFor(zoom);
+void InputPage::SelectZoomItem(const CropArea& area) {
+  const int item = ZoomItemFor(area);
   if (item < 0) return;
   cbScale->setCurrentIndex(item);
   cbScaleOnChange(nullptr);
+}
+
+void InputPage::ShowAreaMarks() {
+  std::vector<LeadView::Mark> marks;
+  if (LeadIn->Lead().HasBitmap()) {
+    for (const AreaMark& mark : AreaMarks(host_->CropAreas(), tbInFrame->value())) {
+      const QRect region(mark.region.left, mark.region.top, mark.region.width, mark.region.height);
+      marks.push_back({region, mark.kind == CropArea::kStart ? LeadView::MarkStyle::kDashed
+                                                             : LeadView::MarkStyle::kDotted});
+    }
+  }
+  LeadIn->SetMarks(std::move(marks));
 }
 
 void InputPage::abbCutSClick() {
@@ -154,6 +172,7 @@ void InputPage::AreaButtonClick(QToolButton& button, QToolButton& other, CropAre
     ShowOutline(area, false);
     area.editing = false;
     host_->ShowAreaStatus(area);
+    ShowAreaMarks();
     return;
   }
   // One area is edited at a time: the other one is committed first.
@@ -165,7 +184,7 @@ void InputPage::AreaButtonClick(QToolButton& button, QToolButton& other, CropAre
   } else if (tbInFrame->value() == area.frameNumber) {
     // The view goes back to the area's zoom, which shows its preview and
     // its outline.
-    SelectZoomItem(area.zoom);
+    SelectZoomItem(area);
   } else if (host_->ConfirmAreaMove(kind)) {
     area.frameNumber = tbInFrame->value();
     PlaceArea(area);
@@ -173,12 +192,16 @@ void InputPage::AreaButtonClick(QToolButton& button, QToolButton& other, CropAre
     // The frame change shows the area's frame with the area on it, at the
     // zoom of the frame's source: the source takes the area's zoom first, so
     // that the area is fitted at the zoom its corners hold for.
-    const int item = ZoomItemFor(area.zoom);
+    const int item = ZoomItemFor(area);
     TFrameData* source = host_->InputStore().SourceOf(area.frameNumber);
-    if (item >= 0 && source != nullptr) source->zoom = ZoomOfItem(item);
+    if (item >= 0 && source != nullptr) {
+      source->fit = item == kFitItem;
+      if (!source->fit) source->zoom = ZoomOfItem(item);
+    }
     tbInFrame->setValue(area.frameNumber);
   }
   aspectReference_ = {area.Right - area.Left, area.Bottom - area.Top};
+  ShowAreaMarks();
 }
 
 void InputPage::LeadInOnMDown(Qt::MouseButton /*button*/, int x, int y) {
@@ -219,6 +242,7 @@ void InputPage::LinkOtherArea() {
     CopyCorners(areas.end, areas.start);
     host_->ShowAreaStatus(areas.start);
   }
+  ShowAreaMarks();
 }
 
 void InputPage::DragEditedArea(AreaHit hit, int dx, int dy) {
@@ -284,6 +308,7 @@ void InputPage::ckLinkClick() {
     CopyCorners(areas.start, areas.end);
     host_->ShowAreaStatus(areas.end);
   }
+  ShowAreaMarks();
 }
 
 void InputPage::ckFixClick() {
@@ -318,6 +343,7 @@ void InputPage::abbAreaResizeClick() {
   }
   host_->ShowAreaStatus(areas.start);
   host_->ShowAreaStatus(areas.end);
+  ShowAreaMarks();
 }
 
 }  // namespace dw

@@ -11,6 +11,7 @@
 #include "core/ui/LeadView.h"
 #include "core/ui/NumberField.h"
 #include "input/ShownFrameDelay.h"
+#include "input/ZoomList.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {
@@ -36,6 +37,7 @@ void InputPage::SetHost(InputPageHost& host) {
   connect(LeadIn, &LeadView::MouseDown, this, &InputPage::LeadInOnMDown);
   connect(LeadIn, &LeadView::MouseMove, this, &InputPage::LeadInOnMMove);
   connect(LeadIn, &LeadView::MouseUp, this, &InputPage::LeadInOnMUp);
+  connect(LeadIn, &LeadView::ZoomWheel, this, &InputPage::LeadInOnZoomWheel);
   connect(ckLink, &QCheckBox::toggled, this, &InputPage::ckLinkClick);
   connect(ckFix, &QCheckBox::toggled, this, &InputPage::ckFixClick);
   connect(abbAreaResize, &QToolButton::clicked, this, &InputPage::abbAreaResizeClick);
@@ -73,14 +75,18 @@ void InputPage::ShowInputFrame(bool remember) {
   TFrameControl& store = host_->InputStore();
   TFrameData* source = store.SourceOf(number);
   if (source == nullptr) return;
-  if (remember) {
+  const TLead* control = store.Select(number - 1);
+  const Raster& picture = control->Bitmap();
+  if (remember) source->fit = FitSelected();
+  // Frames of one source may differ in size: each is fitted on its own.
+  if (source->fit) {
+    source->zoom = FitZoomOf(picture.Width(), picture.Height());
+  } else if (remember) {
     source->zoom = ScaleValue();
-  } else {
-    SelectScale(source->zoom);
   }
+  if (!remember) SelectScale(*source);
   view.Lead().PaintZoomFactor = static_cast<float>(source->zoom);
 
-  const TLead* control = store.Select(number - 1);
   view.Lead().ClearBitmapList();
   // The view shares the frame's picture: a copy of a large frame would cost
   // as much memory again.
@@ -97,6 +103,7 @@ void InputPage::ShowInputFrame(bool remember) {
                      PanelIn->width() - 2, PanelIn->height() - 2);
   view.setGeometry(0, 0, place.width, place.height);
   Panel10->setGeometry(place.left, place.top, place.width, place.height);
+  ShowAreaMarks();
 }
 
 void InputPage::FrmNoAccepted() {
@@ -115,6 +122,7 @@ void InputPage::frmNoOnChange() {
   if (store.TotalFrames() == 0) {
     LeadIn->Lead().ClearBitmapList();
     LeadIn->Refresh();
+    ShowAreaMarks();
     return;
   }
   const std::optional<int> number =
@@ -142,6 +150,25 @@ void InputPage::cbScaleOnChange(QObject* sender) {
   ShowAreaPreview(*edited);
   ShowOutline(*edited, true);
   host_->ShowAreaStatus(*edited);
+}
+
+void InputPage::LeadInOnZoomWheel(bool in, int x, int y) {
+  const TLead& lead = LeadIn->Lead();
+  if (!lead.HasBitmap() || lead.PaintZoomFactor <= 0.0F) return;
+  const Raster& picture = lead.Bitmap();
+  const std::optional<int> item = WheelZoomItem(ZoomSteps(), ToPixels(lead.PaintZoomFactor),
+                                                FitZoomOf(picture.Width(), picture.Height()), in);
+  if (!item) return;
+  // The view moves within the page as its size follows the zoom: the
+  // pointer is held on the page, the picture's point in picture pixels.
+  const QPoint pointer = LeadIn->mapTo(this, QPoint(x, y));
+  const float pointX = (static_cast<float>(x) - lead.DstLeft) / lead.PaintZoomFactor;
+  const float pointY = (static_cast<float>(y) - lead.DstTop) / lead.PaintZoomFactor;
+  cbScale->setCurrentIndex(*item);
+  cbScaleOnChange(cbScale);
+  const QPoint at = LeadIn->mapFrom(this, pointer);
+  LeadIn->SetOrigin(static_cast<float>(at.x()) - pointX * lead.PaintZoomFactor,
+                    static_cast<float>(at.y()) - pointY * lead.PaintZoomFactor);
 }
 
 void InputPage::tbInFrameOnChange() {

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/ControlStateCodes.h"
+#include "core/ui/CaptionPanel.h"
 #include "core/ui/NumberField.h"
 #include "core/ui/OverrideCursor.h"
 #include "input/ui/InputPage.h"
@@ -32,7 +33,9 @@ void InputPage::AddFiles(const std::vector<std::filesystem::path>& files) {
   const OverrideCursor busy(Qt::WaitCursor);
   // Each file is shown while its source is current: showing it after the
   // others were added would decode its window again.
-  AddInputFiles(store, decoders, LeadWk1, files, position, ScaleValue(),
+  const AddedZoom zoom{ScaleValue(), FitSelected(), PanelIn->width() - 2, PanelIn->height() - 2,
+                       LargestZoom(ZoomSteps())};
+  AddInputFiles(store, decoders, LeadWk1, files, position, zoom,
                 [this](const AddStep& step) { ShowAddedFile(step); });
   LeadWk1.ClearBitmapList();
 }

@@ -11,6 +11,7 @@
 #include "core/ui/Controls.h"
 #include "core/ui/LeadView.h"
 #include "core/ui/RasterImage.h"
+#include "core/ui/SliderValue.h"
 #include "core/ui/WindowColors.h"
 #include "preview/PanelDefinition.h"
 #include "preview/PanelPicture.h"
@@ -222,6 +223,7 @@ void PanelPage::BuildScene() {
 void PanelPage::BuildPlayback() {
   Panel8 = MakePanel(Panel23, "Panel8", {72, 6, 308, 72});
   tbPanel = MakeTrackBar(Panel8, "tbPanel", {6, 6, 296, 28}, 1, 1, 1);
+  tbPanelPosition = MakeFramePosition(Panel8, "tbPanelPosition", {140, 41, 162, 22}, *tbPanel);
   abbPStop = MakeBitmapButton(Panel8, "abbPStop", {8, 38, 28, 28}, Glyph::kStop, {},
                               QStringLiteral("停止"));
   abbPPlay = MakeLatchingButton(Panel8, "abbPPlay", {40, 38, 28, 28}, Glyph::kPlay, {},

@@ -88,6 +88,8 @@ class PanelPage : public QWidget {
   // Playback.
   CaptionPanel* Panel8;
   QSlider* tbPanel;
+  // The frame shown and the number of frames.
+  QLabel* tbPanelPosition;
   QToolButton* abbPStop;
   QToolButton* abbPPlay;
   QToolButton* abbPPause;

@@ -46,6 +46,11 @@ std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& t
   return Box(window, QMessageBox::NoIcon, QStringLiteral("Error"), text, QMessageBox::Ok);
 }
 
+std::unique_ptr<QMessageBox> NoteBox(QWidget* window, const std::string& text) {
+  return Box(window, QMessageBox::Information, QApplication::applicationDisplayName(), text,
+             QMessageBox::Ok);
+}
+
 std::unique_ptr<QMessageBox> StartUpErrorBox(const std::string& text) {
   return Box(nullptr, QMessageBox::Critical, QApplication::applicationDisplayName(), text,
              QMessageBox::Ok);

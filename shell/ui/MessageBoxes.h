@@ -25,6 +25,9 @@ std::unique_ptr<QMessageBox> InputErrorBox(QWidget* window, const InputErrorText
 // gives.
 std::unique_ptr<QMessageBox> UnexpectedErrorBox(QWidget* window, const ErrorTextTable& errorTexts);
 
+// The application's name, the information icon, OK.
+std::unique_ptr<QMessageBox> NoteBox(QWidget* window, const std::string& text);
+
 // Title "Error", no icon, OK.
 std::unique_ptr<QMessageBox> ShellErrorBox(QWidget* window, const std::string& text);
 

@@ -1,8 +1,10 @@
 #include "shell/ui/Picmunit5.h"
 
+#include <QActionGroup>
 #include <system_error>
 
 #include "shell/FileHint.h"
+#include "shell/Languages.h"
 
 namespace dw {
 
@@ -41,11 +43,34 @@ HelpMenu::HelpMenu(QWidget* parent) : QMenu(parent) {
   Help1->setObjectName(QStringLiteral("Help1"));
   About1 = addAction(QStringLiteral("About"));
   About1->setObjectName(QStringLiteral("About1"));
+
+  LanguageMenu = addMenu(QStringLiteral("Language"));
+  LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+  LanguageMenu->menuAction()->setObjectName(QStringLiteral("Language"));
+  auto* group = new QActionGroup(LanguageMenu);
+  for (const Language& language : kLanguages) {
+    QAction* item = LanguageMenu->addAction(QString::fromUtf8(language.code));
+    item->setObjectName(QString::fromUtf8(language.menuItem));
+    item->setCheckable(true);
+    group->addAction(item);
+    LanguageItems.push_back(item);
+  }
 }
 
 void HelpMenu::ApplyCatalog(const MessageCatalog& catalog) {
   Help1->setText(QString::fromStdString(catalog.Caption("HelpBtn1")));
   About1->setText(QString::fromStdString(catalog.Caption("HelpBtn2")));
+  LanguageMenu->setTitle(QString::fromStdString(catalog.Caption("Language")));
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    LanguageItems[i]->setText(QString::fromStdString(catalog.Caption(kLanguages[i].menuItem)));
+  }
+}
+
+void HelpMenu::TickLanguage(std::string_view code) {
+  const Language& chosen = LanguageOf(code);
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    LanguageItems[i]->setChecked(kLanguages[i].code == chosen.code);
+  }
 }
 
 void HelpMenu::PopUp(const QWidget& window, const QWidget& helpButton) {

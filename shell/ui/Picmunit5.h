@@ -9,6 +9,8 @@
 #include <QRect>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "shell/Getmes.h"
 #include "shell/VersionRecord.h"
@@ -46,8 +48,14 @@ class HelpMenu : public QMenu {
   // chosen item's action triggers.
   void PopUp(const QWidget& window, const QWidget& helpButton);
 
+  // Ticks the language menu's item of the language `code`.
+  void TickLanguage(std::string_view code);
+
   QAction* Help1;
   QAction* About1;
+  // The language menu: one checkable item a row of kLanguages, in its order.
+  QMenu* LanguageMenu;
+  std::vector<QAction*> LanguageItems;
 };
 
 // Where the help menu opens: x is the window's left edge plus the button's

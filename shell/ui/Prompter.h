@@ -74,6 +74,10 @@ class Prompter {
   // "Error", no icon, OK.
   virtual void ShowShellError(QWidget* window, const std::string& text) = 0;
 
+  // A note on what the user just did: `text` under the application's name,
+  // the information icon, OK.
+  virtual void ShowNote(QWidget* window, const std::string& text) = 0;
+
   // The box of an error that kept the window from opening: `text` under the
   // application's name, with the error icon and OK.
   virtual void ShowStartUpError(const std::string& text) = 0;

@@ -32,6 +32,10 @@ void QtPrompter::ShowShellError(QWidget* window, const std::string& text) {
   ShellErrorBox(window, text)->exec();
 }
 
+void QtPrompter::ShowNote(QWidget* window, const std::string& text) {
+  NoteBox(window, text)->exec();
+}
+
 void QtPrompter::ShowStartUpError(const std::string& text) { StartUpErrorBox(text)->exec(); }
 
 Answer QtPrompter::ConfirmEnd(QWidget* window, const std::string& caption,

@@ -14,6 +14,7 @@ class QtPrompter final : public Prompter {
                       const std::filesystem::path& file, int status) override;
   Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
   void ShowShellError(QWidget* window, const std::string& text) override;
+  void ShowNote(QWidget* window, const std::string& text) override;
   void ShowStartUpError(const std::string& text) override;
   Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
   EndAnswer AskSaveBeforeEnd(QWidget* window, const std::string& caption,

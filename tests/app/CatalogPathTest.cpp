@@ -43,5 +43,29 @@ INSTANTIATE_TEST_SUITE_P(
                     CatalogPathCase{"Nowhere", false, false, false, "V12/dotwright.MSG"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The language picks the shipped catalog; one beside the program wins in every
+// language, and a language whose catalog is missing falls back to the default.
+TEST(CatalogPath, TakesTheLanguagesShippedCatalogUnlessOneIsBesideTheProgram) {
+  struct Case {
+    const char* language;
+    bool beside;
+    bool english;
+    const char* expected;
+  };
+  for (const Case c :
+       {Case{"en", false, true, "data/dotwright-en.MSG"},
+        Case{"ja", false, true, "data/dotwright.MSG"}, Case{"", false, true, "data/dotwright.MSG"},
+        Case{"xx", false, true, "data/dotwright.MSG"}, Case{"en", true, true, "dotwright.MSG"},
+        Case{"en", false, false, "data/dotwright.MSG"}}) {
+    SCOPED_TRACE(testing::Message() << c.language << (c.beside ? " beside" : ""));
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    if (c.beside) WriteText(dir / "dotwright.MSG", "[A]\n");
+    WriteText(dir / "data" / "dotwright.MSG", "[A]\n");
+    if (c.english) WriteText(dir / "data" / "dotwright-en.MSG", "[A]\n");
+    EXPECT_EQ(CatalogPath(dir / "dotwright", c.language), dir / c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace dw

@@ -46,6 +46,7 @@ void ExpectSameSettings(const Settings& actual, const Settings& expected) {
   ExpectSameChannel(actual.Levels.red, expected.Levels.red);
   ExpectSameChannel(actual.Levels.green, expected.Levels.green);
   ExpectSameChannel(actual.Levels.blue, expected.Levels.blue);
+  EXPECT_EQ(actual.Language, expected.Language);
 }
 
 TEST(DefaultSettings, AreThoseOfTheFirstStart) {
@@ -89,7 +90,8 @@ TEST(ReadSettings, TakesEveryKeyIgnoringCase) {
       "PixelWidth=5\nPixelHeight=6\nPixelSpace=7\n"
       "[Directory]\nDirPicIn=/home/u/Pictures\nDirImg=/home/u/device\nDirPanelIn=/home/u/panels\n"
       "[url]\npanelurl=https://example.org/panels\nAnimeURL=https://example.org/anime\n"
-      "[Red]\nColors=3\n0=1\n1=2\n2=3\n[green]\ncolors=2\n0=4\n1=5\n[BLUE]\nColors=1\n0=6\n");
+      "[Red]\nColors=3\n0=1\n1=2\n2=3\n[green]\ncolors=2\n0=4\n1=5\n[BLUE]\nColors=1\n0=6\n"
+      "[language]\ncatalog=en\n");
   Settings expected = Defaults();
   expected.Top = -20;
   expected.Left = 1930;
@@ -111,6 +113,7 @@ TEST(ReadSettings, TakesEveryKeyIgnoringCase) {
   expected.Levels.red = {3, {1, 2, 3, 0}};
   expected.Levels.green = {2, {4, 5, 0, 0}};
   expected.Levels.blue = {1, {6, 0, 0, 0}};
+  expected.Language = "en";
   const Settings settings = ReadSettings(file, Defaults());
   ExpectSameSettings(settings, expected);
   EXPECT_EQ(settings.Panel.ViewWidth(), 100);
@@ -215,6 +218,7 @@ TEST(WriteSettings, WritesEveryKeyButThePagesInOrder) {
             "DirPanelIn=/opt/dot wright\n\n"
             "[Red]\n" +
                 levels + "\n[Green]\n" + levels + "\n[Blue]\n" + levels +
+                "\n[Language]\nCatalog=ja\n"
                 "\n[Dots]\nAskBeforeApply=1\n");
 }
 

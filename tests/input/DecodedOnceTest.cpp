@@ -181,7 +181,8 @@ TEST_P(StillDecodedOnceTest, TheDecodeTestsPictureIsTheWindow) {
   CountingDecoders decoders;
   TFrameControl once(decoders);
   TLead work;
-  const auto steps = AddInputFiles(once, decoders, work, {file}, InsertPosition::kAfter, 100);
+  const auto steps =
+      AddInputFiles(once, decoders, work, {file}, InsertPosition::kAfter, AddedZoom{});
   ASSERT_EQ(steps.size(), 1U);
   ASSERT_EQ(steps[0].status, kInputOk);
   EXPECT_EQ(decoders.blocks + decoders.engineLoads, c.ffmpeg ? 2 : 1)
@@ -275,7 +276,8 @@ TEST_P(VideoFirstWindowTest, IsTheWindowDecodedOnItsOwn) {
   CountingDecoders decoders;
   TFrameControl once(decoders, budget);
   TLead work;
-  const auto steps = AddInputFiles(once, decoders, work, {file}, InsertPosition::kAfter, 100);
+  const auto steps =
+      AddInputFiles(once, decoders, work, {file}, InsertPosition::kAfter, AddedZoom{});
   ASSERT_EQ(steps.size(), 1U);
   ASSERT_EQ(steps[0].status, kInputOk);
   ASSERT_EQ(once.TotalFrames(), c.frames);
@@ -481,7 +483,8 @@ TEST(TestedFrameTest, TheAddDecodesOnlyWhatTheDecodeTestDidNot) {
     decoder.Add(file, c.file);
     TFrameControl once(decoder, 7 * 6);
     TLead work;
-    const auto steps = AddInputFiles(once, decoder, work, {file}, InsertPosition::kAfter, 100);
+    const auto steps =
+        AddInputFiles(once, decoder, work, {file}, InsertPosition::kAfter, AddedZoom{});
     ASSERT_EQ(steps.size(), 1U);
     ASSERT_EQ(steps[0].status, kInputOk);
     ASSERT_FALSE(decoder.decodes.empty());

@@ -76,7 +76,7 @@ TEST_F(InputCommandsTest, AddedFilesLandSortedOnEitherSideOfTheCurrentSource) {
     store.Clear();
     ASSERT_EQ(store.InsertAfter("/in/x.bmp", 100), 0);
     const auto steps = AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/a.jpg", "/in/B.jpg"},
-                                     c.position, 150);
+                                     c.position, AddedZoom{150});
     EXPECT_EQ(Names(store), c.names);
     ASSERT_EQ(steps.size(), 3U);
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -91,8 +91,8 @@ TEST_F(InputCommandsTest, AddedFilesLandSortedOnEitherSideOfTheCurrentSource) {
 }
 
 TEST_F(InputCommandsTest, AnEmptyStoreTakesTheFilesInOrderWhateverSideWasAsked) {
-  const auto steps =
-      AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/a.jpg"}, InsertPosition::kBefore, 100);
+  const auto steps = AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/a.jpg"},
+                                   InsertPosition::kBefore, AddedZoom{});
   EXPECT_EQ(Names(store), (std::vector<std::string>{"/in/a.jpg", "/in/c.jpg"}));
   ASSERT_EQ(steps.size(), 2U);
   EXPECT_EQ(steps[0].file, "/in/a.jpg");
@@ -103,7 +103,7 @@ TEST_F(InputCommandsTest, AVideoSetsThePlaybackIntervalAndShowsItsFirstFrame) {
   store.InsertAfter("/in/x.bmp", 100);
   decoder.decodes.clear();
   const auto steps =
-      AddInputFiles(store, decoder, work, {"/in/clip.avi"}, InsertPosition::kAfter, 100);
+      AddInputFiles(store, decoder, work, {"/in/clip.avi"}, InsertPosition::kAfter, AddedZoom{});
   ASSERT_EQ(steps.size(), 1U);
   EXPECT_EQ(steps[0].timerInterval, 40);
   EXPECT_EQ(steps[0].totalFrames, 121);
@@ -120,8 +120,8 @@ TEST_F(InputCommandsTest, EachStepIsSeenWhileItsSourceIsCurrent) {
   decoder.Add("/in/bad.gif", {.decodes = false, .engineStatus = 4});
   for (const InsertPosition position : {InsertPosition::kBefore, InsertPosition::kAfter}) {
     std::vector<std::string> seen;
-    AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/bad.gif", "/in/a.jpg"}, position, 100,
-                  [&](const AddStep& step) {
+    AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/bad.gif", "/in/a.jpg"}, position,
+                  AddedZoom{}, [&](const AddStep& step) {
                     seen.push_back(step.file.string());
                     if (step.status != 0) return;
                     EXPECT_EQ(TFrameControl::FileName(*store.Current()), step.file);
@@ -138,7 +138,7 @@ TEST_F(InputCommandsTest, EachStepIsSeenWhileItsSourceIsCurrent) {
 TEST_F(InputCommandsTest, AVideoOfUnknownRateKeepsThePlaybackInterval) {
   decoder.Add("/in/norate.avi", {.frames = 3, .delay = 0});
   const auto steps =
-      AddInputFiles(store, decoder, work, {"/in/norate.avi"}, InsertPosition::kAfter, 100);
+      AddInputFiles(store, decoder, work, {"/in/norate.avi"}, InsertPosition::kAfter, AddedZoom{});
   ASSERT_EQ(steps.size(), 1U);
   EXPECT_EQ(steps[0].status, 0);
   EXPECT_EQ(steps[0].totalFrames, 3);
@@ -156,7 +156,7 @@ TEST_F(InputCommandsTest, FilesThatFailAreReportedAndTheRestStillAdded) {
   const auto steps = AddInputFiles(
       store, decoder, work,
       {"/in/bad1.gif", "/in/bad2.gif", "/in/bad3.gif", "/in/bad4.avi", "/in/good.gif"},
-      InsertPosition::kAfter, 100);
+      InsertPosition::kAfter, AddedZoom{});
   ASSERT_EQ(steps.size(), 5U);
   const std::vector<std::pair<std::string, int>> expected = {
       {"/in/bad1.gif", 4},  // the engine's own status

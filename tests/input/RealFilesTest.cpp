@@ -31,7 +31,7 @@ TEST(RealFilesTest, ABitmapIsAddedAndADamagedOneRefusedWithTheStoreKept) {
   TFrameControl store(decoder);
   TLead work;
   const auto steps = AddInputFiles(store, decoder, work, {dir / "good.bmp", dir / "damaged.bmp"},
-                                   InsertPosition::kAfter, 100);
+                                   InsertPosition::kAfter, AddedZoom{});
   ASSERT_EQ(steps.size(), 2U);
   EXPECT_NE(steps[0].status, 0);
   EXPECT_EQ(steps[0].file, dir / "damaged.bmp");

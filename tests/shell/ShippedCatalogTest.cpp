@@ -85,7 +85,7 @@ TEST_P(ShippedCatalog, HoldsEveryTextReadAtStartOrAtTheMomentOfUse) {
       "LEADDlg1",   "FilePreview",    "EndConfirm", "HelpBtn1",      "HelpBtn2",   "StartPos",
       "EndPos",     "ConfirmCaption", "ConfirmOK",  "ConfirmCANCEL", "AboutTitle", "FormFTitle",
       "FormFBtn1",  "FormFBtn2",      "FormFBtn3",  "StFrame",       "EdFrame",    "EndSave",
-      "EndDiscard", "EndCancel",      "Unsaved"};
+      "EndDiscard", "EndCancel",      "Unsaved",    "cbScaleFit"};
   for (const char* key : captions) {
     SCOPED_TRACE(key);
     EXPECT_NE(catalog_.Caption(key), "");

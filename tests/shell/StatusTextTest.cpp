@@ -6,8 +6,9 @@ namespace dw {
 namespace {
 
 CropArea Area(std::int32_t kind, std::int32_t frame, std::int32_t left, std::int32_t top,
-              std::int32_t right, std::int32_t bottom) {
+              std::int32_t right, std::int32_t bottom, std::int32_t zoom = 100) {
   CropArea area;
+  area.zoom = zoom;
   area.kind = kind;
   area.frameNumber = frame;
   area.Left = left;
@@ -17,7 +18,8 @@ CropArea Area(std::int32_t kind, std::int32_t frame, std::int32_t left, std::int
   return area;
 }
 
-TEST(AreaStatusText, StartAndEndAreasShowFrameAndCorners) {
+// The area in picture pixels, as the cut takes it at the area's zoom.
+TEST(AreaStatusText, StartAndEndAreasShowFrameCornerSizeAndZoomInPicturePixels) {
   struct Case {
     CropArea area;
     int panel;
@@ -25,10 +27,15 @@ TEST(AreaStatusText, StartAndEndAreasShowFrameAndCorners) {
   };
   const TextViewScale unused = MakeTextViewScale(160, 54, 203, 55);
   const Case cases[] = {
-      {Area(CropArea::kStart, 1, 0, 0, 159, 53), 0, "Start 1:(0,0)-(159,53)"},
-      {Area(CropArea::kEnd, 1, 0, 0, 202, 54), 1, "End 1:(0,0)-(202,54)"},
-      {Area(CropArea::kStart, 1234, 40, 7, 1050, 3000), 0, "Start 1234:(40,7)-(1050,3000)"},
-      {Area(CropArea::kEnd, 80, -12, -3, 10, 0), 1, "End 80:(-12,-3)-(10,0)"},
+      {Area(CropArea::kStart, 1, 0, 0, 159, 53), 0, "Start 1: (0,0) 159×53 @ 100%"},
+      {Area(CropArea::kEnd, 1, 0, 0, 202, 54), 1, "End 1: (0,0) 202×54 @ 100%"},
+      {Area(CropArea::kStart, 12, 80, 60, 892, 280, 200), 0, "Start 12: (40,30) 406×110 @ 200%"},
+      {Area(CropArea::kEnd, 1234, 40, 7, 1050, 3000, 50), 1, "End 1234: (80,14) 2020×5986 @ 50%"},
+      // A third of a pixel is lost from the corner and the size alike.
+      {Area(CropArea::kStart, 3, 10, 10, 110, 60, 300), 0, "Start 3: (3,3) 33×16 @ 300%"},
+      {Area(CropArea::kEnd, 80, -12, -3, 10, 0), 1, "End 80: (-12,-3) 22×3 @ 100%"},
+      // A zoom of 0 from a catalog's list divides nothing by zero.
+      {Area(CropArea::kStart, 1, 5, 5, 25, 15, 0), 0, "Start 1: (5,5) 20×10 @ 100%"},
   };
   for (const Case& c : cases) {
     const StatusPanelText status = AreaStatusText(c.area, unused);

@@ -53,6 +53,7 @@ class CatalogWindow : public testing::Test {
 TEST_F(CatalogWindow, PutsEveryKindOfTextOnItsControl) {
   const MessageCatalog catalog(
       "\xEF\xBB\xBF[Caption]\nTabSheet2=効果\nLabel2=Frame\nckLink=Link\nHelpBtn1=Hilfe\n"
+      "cbScaleFit=Fit\n"
       "[Hint]\nabbInPic=Add pictures\ncbFColor=Text colour\n"
       "[Buttons]\nDelete=Del\n"
       "[Effect]\nItems=2\n0=none\n1=brightness\n"
@@ -74,7 +75,11 @@ TEST_F(CatalogWindow, PutsEveryKindOfTextOnItsControl) {
   ASSERT_EQ(effects->count(), 3);
   EXPECT_EQ(effects->itemText(0).toStdString(), "kept");
   EXPECT_EQ(effects->itemText(2).toStdString(), "brightness");
-  EXPECT_EQ(Find<QComboBox>("cbScale")->itemText(2).toStdString(), "100");
+  // The zoom list's steps follow its fit item.
+  const QComboBox* scale = Find<QComboBox>("cbScale");
+  ASSERT_EQ(scale->count(), 4);
+  EXPECT_EQ(scale->itemText(0).toStdString(), "Fit");
+  EXPECT_EQ(scale->itemText(3).toStdString(), "100");
 
   // Text colours are chosen by name: the swatch list goes away.
   EXPECT_FALSE(Find<QComboBox>("cbFColor")->isHidden());

@@ -313,8 +313,8 @@ constexpr Placed kWindowLayout[] = {
     {"Image1", {476, 0, 244, 43}},         {"Image1_2", {476, 0, 244, 43}},
     {"Image1_3", {476, 0, 244, 43}},       {"pc", {0, 60, 441, 494}},
     {"Panel3", {445, 80, 276, 221}},       {"Panel11", {444, 304, 277, 155}},
-    {"StatusBar1", {0, 552, 720, 19}},     {"StatusPanel0", {0, 552, 200, 19}},
-    {"StatusPanel1", {200, 552, 200, 19}}, {"StatusPanel2", {400, 552, 200, 19}},
+    {"StatusBar1", {0, 552, 720, 19}},     {"StatusPanel0", {0, 552, 240, 19}},
+    {"StatusPanel1", {240, 552, 240, 19}}, {"StatusPanel2", {480, 552, 140, 19}},
 };
 
 TEST_F(MainWindow, PlacesTheWindowLayout) {

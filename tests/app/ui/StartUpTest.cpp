@@ -63,8 +63,10 @@ TEST_F(StartUp, WithoutSettingsOpensAtTheDefaultsAndWritesEveryKeyAtClose) {
   EXPECT_EQ(form.Areas.text.kind, CropArea::kText);
   EXPECT_EQ(form.Areas.text.Right, 15);
   EXPECT_EQ(form.Areas.text.Bottom, 15);
-  EXPECT_EQ(Child<QLabel>(form, "StatusPanel0")->text().toStdString(), "Start 1:(0,0)-(202,54)");
-  EXPECT_EQ(Child<QLabel>(form, "StatusPanel1")->text().toStdString(), "End 1:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(form, "StatusPanel0")->text().toStdString(),
+            "Start 1: (0,0) 202×54 @ 100%");
+  EXPECT_EQ(Child<QLabel>(form, "StatusPanel1")->text().toStdString(),
+            "End 1: (0,0) 202×54 @ 100%");
   EXPECT_EQ(Child<QLabel>(form, "StatusPanel2")->text().toStdString(), "Font :(0,0)-(5,7)");
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 
@@ -77,7 +79,7 @@ TEST_F(StartUp, WithoutSettingsOpensAtTheDefaultsAndWritesEveryKeyAtClose) {
       "[Red]",       "Colors",     "0",           "1",         "2",         "3",
       "[Green]",     "Colors",     "0",           "1",         "2",         "3",
       "[Blue]",      "Colors",     "0",           "1",         "2",         "3",
-      "[Dots]",      "AskBeforeApply"};
+      "[Language]",  "Catalog",    "[Dots]",      "AskBeforeApply"};
   const std::string written = ReadBytes(SettingsFile());
   EXPECT_EQ(Layout(written), expected);
   EXPECT_NE(written.find("Top=100"), std::string::npos);
@@ -207,7 +209,8 @@ TEST_F(StartUp, AppliesTheShippedCatalogAndMakesTheStartSelections) {
   EXPECT_FALSE(form.Texts.ErrorTexts[10].empty());
   EXPECT_EQ(form.ConfirmCaptions.Caption, catalog.Caption("ConfirmCaption"));
 
-  EXPECT_EQ(Child<QComboBox>(form, "cbScale")->currentIndex(), 2);
+  // The catalog's third step, after the fit item.
+  EXPECT_EQ(Child<QComboBox>(form, "cbScale")->currentIndex(), 3);
   EXPECT_EQ(Child<QComboBox>(form, "cbScale")->currentText(), QStringLiteral("100"));
   EXPECT_EQ(Child<QComboBox>(form, "cbFontB")->count(), 4);
   EXPECT_EQ(Child<QComboBox>(form, "cbFontB")->currentIndex(), 3);

@@ -119,12 +119,14 @@ class CropAreas : public WindowTest {
   void AddLargeAndSmallPictureWithTheEndAreaOnTheSmall() {
     AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
                WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 300, 100)});
+    ShowAtOneHundred();
     End() = Corners(10, 10, 110, 60);
     Child<QToolButton>(Page(), "abbCutE")->click();
     Child<QToolButton>(Page(), "abbCutE")->click();
     ASSERT_EQ(End().frameNumber, 2);
     ASSERT_EQ(End().pictureWidth, 300);
     Child<QToolButton>(Page(), "abbInFrameTop")->click();
+    ShowAtOneHundred();
   }
 
  private:
@@ -154,7 +156,7 @@ TEST_F(CropAreas, TheFirstPressPlacesTheAreaOnTheShownFrame) {
   EXPECT_EQ(device.Bits(), 2);
   EXPECT_EQ(device.Palette(), ApplyBackgroundColor(Raster(1, 1, 2), ColorLevels(), 63).Palette());
   EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(),
-            "Start 2:(300,200)-(400,260)");
+            "Start 2: (300,200) 100×60 @ 100%");
 }
 
 // An area too large for the picture is fitted to it when placed.
@@ -207,7 +209,8 @@ TEST_F(CropAreas, PressingOneButtonCommitsTheOther) {
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
   Child<QToolButton>(Page(), "abbCutE")->click();
   EXPECT_TRUE(Outlines().empty());
-  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 1:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
+            "End 1: (0,0) 202×54 @ 100%");
 }
 
 // Answering no takes the view back to the area's frame at the area's zoom,
@@ -256,7 +259,8 @@ TEST_F(CropAreas, AreasFollowTheirPicturesAsInputsComeAndGo) {
   AddInputs({WriteGreyAvi(programFolder_.Path(), "clip.avi", 3)}, kInsertBefore);
   EXPECT_EQ(Start().frameNumber, 5);
   EXPECT_EQ(End().frameNumber, 4);
-  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(), "Start 5:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(),
+            "Start 5: (0,0) 202×54 @ 100%");
   // After frame 4 (a.bmp, shown), before b.bmp: only the start area moves.
   Child<QSlider>(Page(), "tbInFrame")->setValue(4);
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "c.bmp", 600, 400)}, kInsertAfter);
@@ -313,7 +317,7 @@ TEST_F(CropAreas, TheMouseMovesAndResizesTheEditedArea) {
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(Start())});
   EXPECT_EQ(SourcePane(), PreviewOf(Start(), 100));
   EXPECT_EQ(Child<QLabel>(*window, "StatusPanel0")->text().toStdString(),
-            "Start 1:(30,35)-(130,95)");
+            "Start 1: (30,35) 100×60 @ 100%");
 
   // The top edge dragged past the bottom edge is refused; to within 10 of
   // it stops at a height of 10.
@@ -345,7 +349,7 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnRelease) {
   EXPECT_EQ(End().frameNumber, 2);
   EXPECT_EQ(End().zoom, 200);
   EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
-            "End 2:(25,40)-(125,100)");
+            "End 2: (12,20) 50×30 @ 200%");
 }
 
 // With link ticked, every step of the arrow keys gives the other area the
@@ -361,7 +365,8 @@ TEST_F(CropAreas, LinkCopiesTheCornersOnEveryArrowKey) {
   }
   Key(Qt::Key_Right, Qt::ControlModifier);
   EXPECT_EQ(CornersText(End()), "(21,31)-(122,91)");
-  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 1:(21,31)-(122,91)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
+            "End 1: (21,31) 101×60 @ 100%");
 }
 
 // The link copy keeps the other area within the picture it was committed on,
@@ -534,7 +539,8 @@ TEST_F(CropAreas, AnEditedAreaFollowsTheFrameAndPlayingCommitsIt) {
   Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(End().frameNumber, 2);
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});
-  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(), "End 2:(0,0)-(202,54)");
+  EXPECT_EQ(Child<QLabel>(*window, "StatusPanel1")->text().toStdString(),
+            "End 2: (0,0) 202×54 @ 100%");
   // Staying on the frame keeps the outline.
   Child<QToolButton>(Page(), "abbInFrameNext")->click();
   EXPECT_EQ(Outlines(), std::vector<QRect>{OutlineOf(End())});

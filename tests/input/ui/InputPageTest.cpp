@@ -431,6 +431,10 @@ TEST_F(InputPageTest, TheViewCentresSmallPicturesAndGivesLargeOnesScrollBars) {
   for (const Case& c : cases) {
     Child<QToolButton>(*window, "abbInClr")->click();
     Add({WriteGreyBmp(Folder(), "in.bmp", c.width, c.height, 50)});
+    // A large picture comes in fitted; the user asks for 100 %.
+    QComboBox& scale = *Child<QComboBox>(Page(), "cbScale");
+    scale.setCurrentIndex(scale.findText("100"));
+    Page().cbScaleOnChange(&scale);
     const LeadView& view = *Child<LeadView>(Page(), "LeadIn");
     EXPECT_EQ(Child<QWidget>(Page(), "Panel10")->geometry(), c.view) << c.width;
     EXPECT_EQ(view.geometry(), QRect(QPoint(0, 0), c.view.size())) << c.width;

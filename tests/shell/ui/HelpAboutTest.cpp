@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QUrl>
 #include <fstream>
+#include <utility>
 
 #include "app/Settings.h"
 #include "shell/VersionRecord.h"
@@ -75,26 +76,42 @@ TEST(QtPrompter, AboutRunsModallyUntilOk) {
   EXPECT_EQ(title, QStringLiteral("About"));
 }
 
-TEST(HelpMenu, HasTwoItemsCaptionedFromTheCatalog) {
+TEST(HelpMenu, HasHelpAboutAndTheLanguagesCaptionedFromTheCatalog) {
   HelpMenu menu(nullptr);
   EXPECT_EQ(menu.objectName(), QStringLiteral("PopupMenu1"));
-  ASSERT_EQ(menu.actions().size(), 2);
+  ASSERT_EQ(menu.actions().size(), 3);
   EXPECT_EQ(menu.actions()[0], menu.Help1);
   EXPECT_EQ(menu.actions()[1], menu.About1);
+  EXPECT_EQ(menu.actions()[2], menu.LanguageMenu->menuAction());
+  ASSERT_EQ(menu.LanguageItems.size(), 2U);
+  EXPECT_EQ(menu.LanguageMenu->actions(),
+            QList<QAction*>({menu.LanguageItems[0], menu.LanguageItems[1]}));
   EXPECT_EQ(menu.Help1->objectName(), QStringLiteral("Help1"));
   EXPECT_EQ(menu.About1->objectName(), QStringLiteral("About1"));
   EXPECT_EQ(menu.Help1->text(), QStringLiteral("Help"));
   EXPECT_EQ(menu.About1->text(), QStringLiteral("About"));
 
   menu.ApplyCatalog(
-      MessageCatalog("\xEF\xBB\xBF[Caption]\nHelpBtn1=ヘルプ\nHelpBtn2=バージョン情報\n"));
+      MessageCatalog("\xEF\xBB\xBF[Caption]\nHelpBtn1=ヘルプ\nHelpBtn2=バージョン情報\n"
+                     "Language=言語\nLanguageJa=日本語\nLanguageEn=英語\n"));
   EXPECT_EQ(menu.Help1->text(), QStringLiteral("ヘルプ"));
   EXPECT_EQ(menu.About1->text(), QStringLiteral("バージョン情報"));
+  EXPECT_EQ(menu.LanguageMenu->title(), QStringLiteral("言語"));
+  EXPECT_EQ(menu.LanguageItems[0]->text(), QStringLiteral("日本語"));
+  EXPECT_EQ(menu.LanguageItems[1]->text(), QStringLiteral("英語"));
+
+  // One language is ticked at a time; an unknown code ticks the default.
+  for (const auto& [code, ticked] : {std::pair{"en", 1}, std::pair{"ja", 0}, std::pair{"xx", 0}}) {
+    menu.TickLanguage(code);
+    EXPECT_EQ(menu.LanguageItems[ticked]->isChecked(), true) << code;
+    EXPECT_EQ(menu.LanguageItems[1 - ticked]->isChecked(), false) << code;
+  }
 
   // A catalog without the keys leaves the items without captions.
   menu.ApplyCatalog(MessageCatalog());
   EXPECT_EQ(menu.Help1->text(), QString());
   EXPECT_EQ(menu.About1->text(), QString());
+  EXPECT_EQ(menu.LanguageMenu->title(), QString());
 }
 
 TEST(HelpMenuPosition, IsBelowTheButtonCountedFromTheWindowFrame) {

@@ -84,6 +84,15 @@ TEST(ShellErrorBox, ShowsItsTextWithoutIcon) {
   EXPECT_EQ(Buttons(*box), QMessageBox::Ok);
 }
 
+TEST(NoteBox, ShowsThePlainTextUnderTheProgramsNameWithTheInformationIcon) {
+  const auto box = NoteBox(nullptr, "used from the <next> start");
+  EXPECT_EQ(box->text(), QStringLiteral("used from the <next> start"));
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Dotwright"));
+  EXPECT_EQ(box->icon(), QMessageBox::Information);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Ok);
+}
+
 TEST(StartUpErrorBox, ShowsTheMessageUnderTheProgramsNameWithTheErrorIcon) {
   const auto box = StartUpErrorBox("no room for <the window>");
   EXPECT_EQ(box->text(), QStringLiteral("no room for <the window>"));

@@ -73,9 +73,9 @@ void ScriptedPrompter::ShowShellError(QWidget* window, const std::string& text) 
   shellErrors.push_back({window, text});
 }
 
-void ScriptedPrompter::ShowStartUpError(const std::string& text) {
-  startUpErrors.push_back(text);
-}
+void ScriptedPrompter::ShowNote(QWidget*, const std::string& text) { notes.push_back(text); }
+
+void ScriptedPrompter::ShowStartUpError(const std::string& text) { startUpErrors.push_back(text); }
 
 Answer ScriptedPrompter::ConfirmEnd(QWidget* window, const std::string& caption,
                                     const std::string& text) {

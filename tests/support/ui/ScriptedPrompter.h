@@ -103,6 +103,7 @@ class ScriptedPrompter final : public Prompter {
   std::vector<StatusError> statusErrors;
   std::vector<UnexpectedError> unexpectedErrors;
   std::vector<ShellError> shellErrors;
+  std::vector<std::string> notes;
   std::vector<std::string> startUpErrors;
   std::vector<EndQuestion> endQuestions;
   std::vector<SaveBeforeEndQuestion> saveBeforeEndQuestions;
@@ -123,6 +124,7 @@ class ScriptedPrompter final : public Prompter {
                       const std::filesystem::path& file, int status) override;
   Answer ShowUnexpectedError(QWidget* window, const ErrorTextTable& errorTexts) override;
   void ShowShellError(QWidget* window, const std::string& text) override;
+  void ShowNote(QWidget* window, const std::string& text) override;
   void ShowStartUpError(const std::string& text) override;
   Answer ConfirmEnd(QWidget* window, const std::string& caption, const std::string& text) override;
   EndAnswer AskSaveBeforeEnd(QWidget* window, const std::string& caption,

@@ -1,5 +1,6 @@
 #include "tests/support/ui/WindowFixture.h"
 
+#include <QComboBox>
 #include <QToolButton>
 #include <cstdlib>
 #include <fstream>
@@ -66,7 +67,16 @@ void WindowTest::AddInputs(const std::vector<std::filesystem::path>& files, int 
 void WindowTest::AddTwoCoordinatePictures() {
   AddInputs({WriteCoordinateBmp(programFolder_.Path(), "a.bmp", 600, 400),
              WriteCoordinateBmp(programFolder_.Path(), "b.bmp", 600, 400)});
+  ShowAtOneHundred();
   Child<QToolButton>(*window, "abbInFrameTop")->click();
+  ShowAtOneHundred();
+}
+
+void WindowTest::ShowAtOneHundred() {
+  auto& scale = *Child<QComboBox>(*window, "cbScale");
+  scale.setCurrentIndex(scale.findText(QStringLiteral("100")));
+  ASSERT_EQ(scale.currentText(), QStringLiteral("100"));
+  Child<InputPage>(*window, "TabSheet1")->cbScaleOnChange(&scale);
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {

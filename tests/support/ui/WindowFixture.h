@@ -48,8 +48,11 @@ class WindowTest : public testing::Test {
   // dialog when the store holds frames already.
   void AddInputs(const std::vector<std::filesystem::path>& files, int position = kInsertAfter);
   // Two pictures of 600 x 400 that tell their pixels apart (WriteCoordinateBmp)
-  // as input frames 1 and 2, the first one shown.
+  // as input frames 1 and 2, each shown at 100 %, the first one shown.
   void AddTwoCoordinatePictures();
+  // The user chooses 100 % in the zoom list for the source shown: a picture
+  // larger than the view comes in fitted.
+  void ShowAtOneHundred();
 
   test::TempDir programFolder_;
   test::TempDir config_;
