@@ -43,8 +43,8 @@ DotViewColours MakeDotViewColours(std::span<const Rgb> palette) {
   DotViewColours colours;
   for (std::size_t index = 0; index < colours.level.size(); ++index) {
     const Rgb c = index < palette.size() ? palette[index] : Rgb{};
-    colours.level[index] = static_cast<std::uint32_t>(c.r) << 16 |
-                           static_cast<std::uint32_t>(c.g) << 8 | c.b;
+    colours.level[index] =
+        static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
     colours.onion[index] = Scaled(colours.level[index], kOnionPercent, 100);
   }
   colours.grid = kGridColour;
@@ -67,7 +67,6 @@ void PaintDots(const DotScene& scene, PixelRect region, std::span<std::uint32_t>
       static_cast<std::size_t>(frame.Height() * zoom - 1) * static_cast<std::size_t>(stride) +
       static_cast<std::size_t>(frame.Width() * zoom);
   if (stride < frame.Width() * zoom || pixels.size() < needed) return;
-
 
   const DotViewColours& colours = scene.colours;
   const Raster* before = Shows(scene.before, frame) ? scene.before : nullptr;

@@ -21,15 +21,14 @@ constexpr std::string_view kGroup7[] = {"abbExecute"};
 // The dot page edits device frames as text insertion does, so its canvas and
 // tools follow the insert buttons.
 constexpr std::string_view kGroup8[] = {
-    "sbDesideEf",   "abbDesideEfA", "abbPaletteOk", "abbInsFont",  "abbInsFontA",
-    "LeadDots",     "abbDotPen",    "abbDotLine",   "abbDotRect",  "abbDotFill",
-    "abbDotPick",   "abbDotSelect", "abbDotFlipH",  "abbDotFlipV", "abbDotInvert",
-    "abbDotCopy",   "abbDotPaste",  "abbDotErase"};
+    "sbDesideEf",  "abbDesideEfA", "abbPaletteOk", "abbInsFont", "abbInsFontA", "LeadDots",
+    "abbDotPen",   "abbDotLine",   "abbDotRect",   "abbDotFill", "abbDotPick",  "abbDotSelect",
+    "abbDotFlipH", "abbDotFlipV",  "abbDotInvert", "abbDotCopy", "abbDotPaste", "abbDotErase"};
 constexpr std::string_view kGroup9[] = {"abbOutPreStop", "abbOutPrePlay", "abbOutPrePause",
                                         "abbOutPreBack", "abbOutPreNext", "abbDotBack",
                                         "abbDotNext"};
 // The frame steps change the frames as deleting does.
-constexpr std::string_view kGroup10[] = {"abbOutPreDel",     "abbOutPreClr",  "abbOutPreDup",
+constexpr std::string_view kGroup10[] = {"abbOutPreDel",      "abbOutPreClr",     "abbOutPreDup",
                                          "abbOutPreInsBlank", "abbOutPreEarlier", "abbOutPreLater"};
 constexpr std::string_view kGroup11[] = {"abbPStop", "abbPPlay", "abbPPause"};
 // Both UNDO buttons share one history.

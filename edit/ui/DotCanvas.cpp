@@ -22,9 +22,9 @@ void DotCanvas::SetScene(const DotScene& scene) {
   scene_ = scene;
   if (!resized) return;
   const bool empty = scene_.frame == nullptr || scene_.frame->Empty();
-  const QSize size = empty ? QSize(0, 0)
-                           : QSize(scene_.frame->Width() * scene_.zoom,
-                                   scene_.frame->Height() * scene_.zoom);
+  const QSize size =
+      empty ? QSize(0, 0)
+            : QSize(scene_.frame->Width() * scene_.zoom, scene_.frame->Height() * scene_.zoom);
   picture_ = QImage(size, QImage::Format_RGB32);
   picture_.fill(Qt::black);
   setFixedSize(size);
@@ -40,8 +40,8 @@ void DotCanvas::Show(std::optional<PixelRect> dots) {
   if (Empty(region)) return;
   auto* bits = reinterpret_cast<std::uint32_t*>(picture_.bits());
   const int stride = static_cast<int>(picture_.bytesPerLine() / 4);
-  PaintDots(scene_, region,
-            std::span(bits, static_cast<std::size_t>(stride) * picture_.height()), stride);
+  PaintDots(scene_, region, std::span(bits, static_cast<std::size_t>(stride) * picture_.height()),
+            stride);
   update(PixelsOf(region));
 }
 

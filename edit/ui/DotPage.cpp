@@ -58,8 +58,8 @@ void DotPage::BuildTools() {
   Panel41 = MakeTitleBar(this, "Panel41", {8, 254, 208, 20}, QStringLiteral("描画"));
   tools_ = new QButtonGroup(this);
   const std::pair<const char*, Glyph> tools[] = {
-      {"abbDotPen", Glyph::kPencil}, {"abbDotLine", Glyph::kLine},
-      {"abbDotRect", Glyph::kRectangle}, {"abbDotFill", Glyph::kFill},
+      {"abbDotPen", Glyph::kPencil},      {"abbDotLine", Glyph::kLine},
+      {"abbDotRect", Glyph::kRectangle},  {"abbDotFill", Glyph::kFill},
       {"abbDotPick", Glyph::kEyedropper}, {"abbDotSelect", Glyph::kSelection}};
   QToolButton** buttons[] = {&abbDotPen,  &abbDotLine, &abbDotRect,
                              &abbDotFill, &abbDotPick, &abbDotSelect};
@@ -95,8 +95,8 @@ void DotPage::BuildTools() {
 void DotPage::BuildFrameControls() {
   Panel43 = MakeTitleBar(this, "Panel43", {224, 254, 204, 20}, QStringLiteral("表示"));
   Label41 = MakeLabel(this, "Label41", {228, 280, 44, 24}, QStringLiteral("拡大"));
-  tbDotZoom = MakeTrackBar(this, "tbDotZoom", {272, 278, 118, 28}, kMinDotZoom, kMaxDotZoom,
-                           kMinDotZoom);
+  tbDotZoom =
+      MakeTrackBar(this, "tbDotZoom", {272, 278, 118, 28}, kMinDotZoom, kMaxDotZoom, kMinDotZoom);
   tbDotZoom->setPageStep(1);
   Label42 = MakeLabel(this, "Label42", {392, 280, 36, 24}, QString());
   ckDotOnion =
@@ -238,11 +238,13 @@ void DotPage::ShowScene() {
   scene.zoom = tbDotZoom->value();
   scene.grid = scene.zoom >= kDotGridZoom;
   if (frame != nullptr) {
-    if (ckDotOnion->isChecked() && index > 0) scene.before = &output.Device().BitmapListItem(index - 1);
+    if (ckDotOnion->isChecked() && index > 0)
+      scene.before = &output.Device().BitmapListItem(index - 1);
     if (ckDotOnionNext->isChecked() && index + 1 < output.Count()) {
       scene.after = &output.Device().BitmapListItem(index + 1);
     }
-    const Raster tint = ApplyBackgroundColor(Raster(1, 1, 2), host_->PanelLevels(), output.ColorCode());
+    const Raster tint =
+        ApplyBackgroundColor(Raster(1, 1, 2), host_->PanelLevels(), output.ColorCode());
     scene.colours = MakeDotViewColours(tint.Palette());
   }
   LeadDots->SetScene(scene);

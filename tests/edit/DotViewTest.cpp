@@ -107,11 +107,11 @@ TEST(PaintDots, DrawsOnlyTheRegionInsideTheFrame) {
     PixelRect region;
     PixelRect drawn;
   };
-  for (const Case c : {Case{{1, 1, 2, 1}, {1, 1, 2, 1}}, Case{{-3, -3, 5, 5}, {0, 0, 2, 2}},
-                       Case{{3, 2, 10, 10}, {3, 2, 1, 1}}, Case{{4, 0, 2, 2}, {}},
-                       Case{{0, 0, 0, 3}, {}}}) {
-    SCOPED_TRACE(testing::Message() << c.region.left << "," << c.region.top << " "
-                                    << c.region.width << "x" << c.region.height);
+  for (const Case c :
+       {Case{{1, 1, 2, 1}, {1, 1, 2, 1}}, Case{{-3, -3, 5, 5}, {0, 0, 2, 2}},
+        Case{{3, 2, 10, 10}, {3, 2, 1, 1}}, Case{{4, 0, 2, 2}, {}}, Case{{0, 0, 0, 3}, {}}}) {
+    SCOPED_TRACE(testing::Message() << c.region.left << "," << c.region.top << " " << c.region.width
+                                    << "x" << c.region.height);
     const Picture picture = Paint(scene, c.region, untouched);
     for (int y = 0; y < 3; ++y) {
       for (int x = 0; x < 4; ++x) {

@@ -46,11 +46,10 @@ void ExpectEnabled(const ControlUpdate& update, const Names& controls, bool enab
 const Names kInputNavigation = {"abbInFrameStop", "abbInFramePlay", "abbInFramePause",
                                 "abbInFrameTop",  "abbInFrameBack", "abbInFrameNext",
                                 "abbInFrameEnd"};
-const Names kFrameEditing = {"sbDesideEf",  "abbDesideEfA", "abbPaletteOk", "abbInsFont",
-                             "abbInsFontA", "LeadDots",     "abbDotPen",    "abbDotLine",
-                             "abbDotRect",  "abbDotFill",   "abbDotPick",   "abbDotSelect",
-                             "abbDotFlipH", "abbDotFlipV",  "abbDotInvert", "abbDotCopy",
-                             "abbDotPaste", "abbDotErase"};
+const Names kFrameEditing = {
+    "sbDesideEf",  "abbDesideEfA", "abbPaletteOk", "abbInsFont", "abbInsFontA", "LeadDots",
+    "abbDotPen",   "abbDotLine",   "abbDotRect",   "abbDotFill", "abbDotPick",  "abbDotSelect",
+    "abbDotFlipH", "abbDotFlipV",  "abbDotInvert", "abbDotCopy", "abbDotPaste", "abbDotErase"};
 const Names kOutputPlayback = {"abbOutPreStop", "abbOutPrePlay", "abbOutPrePause", "abbOutPreBack",
                                "abbOutPreNext", "abbDotBack",    "abbDotNext"};
 const Names kFrameSteps = {"abbOutPreDel",      "abbOutPreClr",     "abbOutPreDup",

@@ -278,11 +278,11 @@ TEST_F(MainWindow, HasEveryControlOnceUnderItsNameWithItsKind) {
 
 TEST_F(MainWindow, LatchingButtonsAloneAreCheckableAndEveryButtonHasAPicture) {
   const QStringList latching = {
-      "abbCutS",        "abbCutE",      "abbInFramePlay", "abbInFramePause", "abbOutPrePlay",
-      "abbOutPrePause", "abbOutPreRep", "abbPPlay",       "abbPPause",       "abbPRep",
+      "abbCutS", "abbCutE", "abbInFramePlay", "abbInFramePause", "abbOutPrePlay", "abbOutPrePause",
+      "abbOutPreRep", "abbPPlay", "abbPPause", "abbPRep",
       // The dot page's tools and levels: one of each is down.
-      "abbDotPen",      "abbDotLine",   "abbDotRect",     "abbDotFill",      "abbDotPick",
-      "abbDotSelect",   "abbDotLevel0", "abbDotLevel1",   "abbDotLevel2",    "abbDotLevel3"};
+      "abbDotPen", "abbDotLine", "abbDotRect", "abbDotFill", "abbDotPick", "abbDotSelect",
+      "abbDotLevel0", "abbDotLevel1", "abbDotLevel2", "abbDotLevel3"};
   for (const NamedControl& control : kControls) {
     if (std::string_view(control.type) != "QToolButton") continue;
     SCOPED_TRACE(control.name);

@@ -193,9 +193,18 @@ TEST_F(DotPageWindow, LinesAndRectanglesFollowTheDragAndLeaveNoTrail) {
     std::vector<QPoint> clear;
   };
   const Case cases[] = {
-      {"abbDotLine", false, {0, 0}, {10, 0}, {{0, 0}, {5, 0}, {10, 0}}, {{11, 0}, {20, 20}, {5, 5}}},
+      {"abbDotLine",
+       false,
+       {0, 0},
+       {10, 0},
+       {{0, 0}, {5, 0}, {10, 0}},
+       {{11, 0}, {20, 20}, {5, 5}}},
       {"abbDotLine", false, {30, 40}, {20, 30}, {{30, 40}, {25, 35}, {20, 30}}, {{25, 36}}},
-      {"abbDotRect", false, {9, 8}, {5, 5}, {{5, 5}, {9, 5}, {5, 8}, {9, 8}, {7, 5}},
+      {"abbDotRect",
+       false,
+       {9, 8},
+       {5, 5},
+       {{5, 5}, {9, 5}, {5, 8}, {9, 8}, {7, 5}},
        {{7, 6}, {20, 20}, {10, 8}}},
       {"abbDotRect", true, {5, 5}, {9, 8}, {{5, 5}, {7, 6}, {9, 8}}, {{10, 8}, {4, 5}, {20, 20}}},
   };
@@ -468,7 +477,8 @@ TEST_F(DotPageWindow, ApplyingAnEffectToAllFramesAsksBeforeItRemovesDotEdits) {
   apply.click();
   EXPECT_EQ(prompter.dotEditsQuestions.size(), 2U);
   EXPECT_NE(DotsOf(Frame(0)), DotsOf(Blank()));  // the frames made afresh
-  EXPECT_EQ(Frame(0).IndexAt(3, 3), ReduceToDeviceLevels(ColourFrame(0), Dither::Burkes).IndexAt(3, 3));
+  EXPECT_EQ(Frame(0).IndexAt(3, 3),
+            ReduceToDeviceLevels(ColourFrame(0), Dither::Burkes).IndexAt(3, 3));
 
   // No edits since: nothing to ask.
   apply.click();

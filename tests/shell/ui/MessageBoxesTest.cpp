@@ -213,8 +213,8 @@ TEST(QtPrompter, StatusErrorWaitsForOk) {
 }
 
 TEST(DotEditsBox, AsksWithTheConfirmationCaptionsAndAnUntickedCheckBox) {
-  const auto box = DotEditsBox(nullptr, {"確認", "はい", "いいえ"},
-                               {"編集は消えます。", "次回から確認しない"});
+  const auto box =
+      DotEditsBox(nullptr, {"確認", "はい", "いいえ"}, {"編集は消えます。", "次回から確認しない"});
   EXPECT_EQ(box->windowTitle(), QStringLiteral("確認"));
   EXPECT_EQ(box->text(), QStringLiteral("編集は消えます。"));
   EXPECT_EQ(box->icon(), QMessageBox::Warning);
