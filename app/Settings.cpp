@@ -108,6 +108,7 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
   }
 
   settings.Language = file.ReadString("Language", "Catalog", defaults.Language);
+  settings.SmoothScale = file.ReadBool("Input", "SmoothScale", defaults.SmoothScale);
   settings.AskBeforeDotEditsGo =
       file.ReadBool("Dots", "AskBeforeApply", defaults.AskBeforeDotEditsGo);
   return settings;
@@ -143,6 +144,7 @@ bool WriteSettings(IniFile& file, const Settings& settings) {
   }
 
   stored &= file.WriteString("Language", "Catalog", settings.Language);
+  stored &= file.WriteBool("Input", "SmoothScale", settings.SmoothScale);
   stored &= file.WriteBool("Dots", "AskBeforeApply", settings.AskBeforeDotEditsGo);
   return stored;
 }

@@ -32,6 +32,8 @@ struct Settings {
   ColorLevels Levels;
   // Language: the code of the catalog the program starts with.
   std::string Language = "ja";
+  // Input: the input page's check box that scales generated frames by area.
+  bool SmoothScale = false;
   // Dots: whether applying an effect to all frames asks first when that
   // removes the dot page's edits.
   bool AskBeforeDotEditsGo = true;

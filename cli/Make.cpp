@@ -106,6 +106,7 @@ int Make(std::span<const std::string_view> args) {
   request.width = panel.Width;
   request.height = panel.Height;
   request.seed = options.seed;
+  request.scaling = options.output.scaling;
 
   // As the window makes them: generated into the output frames, then the
   // effects page's effect on all of them.

@@ -12,6 +12,17 @@ namespace dw::cli {
 
 namespace {
 
+struct ScalingName {
+  std::string_view name;
+  Scaling scaling;
+};
+
+// --scale's values; the first is the default.
+constexpr ScalingName kScalingNames[] = {
+    {"nearest", Scaling::kNearest},
+    {"area", Scaling::kArea},
+};
+
 // "0 none, 1 brightness, ...".
 std::string EffectNumberList() {
   std::string list;
@@ -33,6 +44,14 @@ OptionTable<OutputOptions> OutputOptionTable() {
         NumberRule("a number", 0, 63)},
        [](const OptionValue& value, OutputOptions& options) {
          options.code = static_cast<int>(value.number);
+       }},
+      {{"--scale", "HOW",
+        "how pictures are scaled to the panel: nearest (each dot the pixel under its centre, "
+        "the default) or area (each dot the mean of the pixels it covers, which smooths "
+        "sensor noise away)",
+        NameRule(kScalingNames)},
+       [](const OptionValue& value, OutputOptions& options) {
+         options.scaling = kScalingNames[value.number].scaling;
        }},
       {{"--dither", "METHOD",
         "the dithering of the reduction to four levels: " + NameList(dither.names) + " (default " +

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "cli/FirstInputFrame.h"
 #include "cli/OutputOptions.h"
 #include "core/Cfilectl.h"
+#include "core/CutRegion.h"
 #include "core/DeviceFileStatus.h"
 #include "core/DitherMethods.h"
 #include "core/FileAccess.h"
@@ -15,6 +17,7 @@
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/UsableCores.h"
+#include "core/engine/Motion.h"
 #include "core/engine/Resize.h"
 #include "edit/ApplyEffect.h"
 #include "edit/OutputFrames.h"
@@ -50,19 +53,28 @@ struct PackedPicture {
   std::string cause;
   Raster edited;
   Raster device;
+  // The picture's values at its own size, which steady dithering follows
+  // the picture's motion on.
+  GreyPlane values;
 };
 
-PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
+PackedPicture Prepare(const std::string& name, const OutputOptions& output, bool inOrder) {
   // A picture that is not there counts as one that gives no picture.
   if (AccessOf(name) == FileAccess::kMissing) {
-    return {kInputNoPicture, "the file does not exist", {}, {}};
+    return {kInputNoPicture, "the file does not exist", {}, {}, {}};
   }
   // Frame 1 alone: a video's window of frames is not decoded for it.
   const FirstInputFrame first = ReadFirstInputFrame(name);
-  if (first.status != kInputOk) return {first.status, std::string(first.cause), {}, {}};
+  if (first.status != kInputOk) return {first.status, std::string(first.cause), {}, {}, {}};
   const PanelProfile profile;
-  const Raster sized = Resize(first.picture, profile.Width, profile.Height);
-  return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {}};
+  const Raster sized = output.scaling == Scaling::kArea
+                           ? CutRegion(first.picture,
+                                       {0, 0, static_cast<double>(first.picture.Width()),
+                                        static_cast<double>(first.picture.Height())},
+                                       profile.Width, profile.Height, Scaling::kArea)
+                           : Resize(first.picture, profile.Width, profile.Height);
+  return {0, {}, ApplyEffect(sized, output.effect.value_or(Effect::kNone), output.strength), {},
+          inOrder ? ValuesOf(first.picture) : GreyPlane()};
 }
 
 // Pictures decoded side by side: each holds a whole decoded photo, so more
@@ -70,14 +82,16 @@ PackedPicture Prepare(const std::string& name, const OutputOptions& output) {
 constexpr int kMostPackWorkers = 8;
 
 // Adds the pictures to `frames` in their order, read, sized and edited on
-// every core (up to kMostPackWorkers); steady dithering, which reads the device frame before, reduces
-// them here one after the other. Returns 0, or the status of the first
-// picture that gives none, reported.
+// every core (up to kMostPackWorkers); steady dithering, which reads the
+// device frame before moved as the picture moved from the picture before,
+// reduces them here one after the other. Returns 0, or the status of the
+// first picture that gives none, reported.
 int PackPictures(const PackOptions& options, OutputFrames& frames) {
   const bool inOrder = NeedsFrameBefore(options.output.dither);
   const int count = static_cast<int>(options.pictures.size());
   int workers = std::min(UsableCores(), kMostPackWorkers);
   int taken = 0;
+  GreyPlane before;
   for (;;) {
     const int from = taken;
     bool again = false;
@@ -86,7 +100,8 @@ int PackPictures(const PackOptions& options, OutputFrames& frames) {
         count - from, workers,
         [&](int i) {
           PackedPicture packed =
-              Prepare(options.pictures[static_cast<std::size_t>(from + i)], options.output);
+              Prepare(options.pictures[static_cast<std::size_t>(from + i)], options.output,
+                      inOrder);
           if (!inOrder) packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither);
           return packed;
         },
@@ -103,8 +118,14 @@ int PackPictures(const PackOptions& options, OutputFrames& frames) {
             return false;
           }
           if (inOrder) {
-            packed.device = ReduceToDeviceLevels(packed.edited, options.output.dither,
-                                                 frames.DeviceFrameBefore(frames.Count()));
+            const PanelProfile profile;
+            const std::optional<Motion> motion =
+                EstimateMotion(before, packed.values, profile.Width, profile.Height);
+            packed.device = ReduceToDeviceLevels(
+                packed.edited, options.output.dither,
+                motion ? frames.DeviceFrameBefore(frames.Count()) : Raster(),
+                motion.value_or(Motion()));
+            before = std::move(packed.values);
           }
           frames.Insert(-1, std::move(packed.edited), std::move(packed.device));
           ++taken;

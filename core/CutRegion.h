@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "core/Scaling.h"
 #include "core/engine/Raster.h"
 
 namespace dw {
@@ -20,8 +21,10 @@ struct Region {
 // region is never copied whole first. With whole-pixel corners this is what
 // CutArea gives for the same rectangle. Parts of the region outside the source
 // stay black. The result is 24-bit; a region without width or height, an
-// empty source or a size Raster refuses gives an empty picture.
-Raster CutRegion(const Raster& source, const Region& region, int width, int height);
+// empty source or a size Raster refuses gives an empty picture. Scaled by
+// area, each dot averages the part of the region it covers instead.
+Raster CutRegion(const Raster& source, const Region& region, int width, int height,
+                 Scaling scaling = Scaling::kNearest);
 
 // A 24-bit picture of columns.size() x rows.size() dots, dot (x, y) the
 // source pixel at (columns[x], rows[y]), black where either is -1. The size

@@ -7,7 +7,8 @@ namespace {
 constexpr DitherMethod kMethods[] = {
     {Dither::Burkes, "burkes", false}, {Dither::Jjn, "jjn", false},
     {Dither::None, "none", false},     {Dither::Ordered, "ordered", false},
-    {Dither::Steady, "steady", true},
+    {Dither::Steady, "steady", true},  {Dither::FloydSteinberg, "fs", false},
+    {Dither::Sierra, "sierra", false},
 };
 
 }  // namespace

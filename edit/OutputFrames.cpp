@@ -7,8 +7,10 @@
 
 #include "core/ApplyBackgroundColor.h"
 #include "core/Cfilectl.h"
+#include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/engine/ColorRes.h"
+#include "core/engine/Motion.h"
 #include "edit/BurnText.h"
 
 namespace dw {
@@ -154,9 +156,23 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
   const int deviceIndex = device_.BitmapListIndex();
   history_.AddSnapshot(0, Count(), ColourList(&colour_), DeviceList(&device_));
   Changed();
+  // Steady dithering follows the picture from the frame before, estimated on
+  // the frames themselves: their sources are not kept.
+  const bool inOrder = NeedsFrameBefore(dither);
+  GreyPlane before;
   for (int i = 0; i < Count(); ++i) {
     Raster result = ApplyEffect(colour_.BitmapListItem(i), effect, strength);
-    device_.BitmapListItem(i) = ReduceToDeviceLevels(result, dither, DeviceFrameBefore(i));
+    if (inOrder) {
+      GreyPlane values = ValuesOf(result);
+      const std::optional<Motion> motion =
+          i == 0 ? Motion() : EstimateMotion(before, values, result.Width(), result.Height());
+      device_.BitmapListItem(i) =
+          ReduceToDeviceLevels(result, dither, motion ? DeviceFrameBefore(i) : Raster(),
+                               motion.value_or(Motion()));
+      before = std::move(values);
+    } else {
+      device_.BitmapListItem(i) = ReduceToDeviceLevels(result, dither);
+    }
     colour_.BitmapListItem(i) = std::move(result);
   }
   colour_.SetBitmapListIndex(colourIndex);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/RegionMotion.h"
 #include "core/engine/ColorRes.h"
 #include "core/engine/Combine.h"
 
@@ -46,8 +47,9 @@ std::vector<Raster> Wipe(const Raster& start, const Raster& end, int k, bool dow
 }
 
 // The start or end frame: its area cut from its own input frame; black where the cut gives nothing.
-Raster CutEnd(const CropArea& area, InputFrames& input, int width, int height) {
-  return OrBlack(CutEndArea(area, input.Frame(area.frameNumber), width, height), width, height);
+Raster CutEnd(const CropArea& area, InputFrames& input, int width, int height, Scaling scaling) {
+  return OrBlack(CutEndArea(area, input.Frame(area.frameNumber), width, height, scaling), width,
+                 height);
 }
 
 // An area without a picture size takes that of input frame 1; the request
@@ -62,18 +64,90 @@ void SizeAreasByFirstFrame(MakeRequest& request, InputFrames& input) {
   }
 }
 
-// The movement's k intermediate frames, each cut from its own input frame.
-std::vector<Raster> MovementFrames(const MakeRequest& request, int k, InputFrames& input) {
+// How the picture moves from one frame of the movement to the next: by the
+// crop path where the area moves; where it stands still over frames of
+// their own (a video), by the shift estimated at the source's size in the
+// part of the picture the area shows.
+class MovementMotion {
+ public:
+  MovementMotion(const MakeRequest& request, int n) : request_(request), n_(n) {}
+
+  // The motion to way-out frame j (0 the start, n the end), cut from input
+  // frame `number`, whose picture is `source`, from frame j - 1.
+  std::optional<Motion> Next(int j, int number, const Raster& source) {
+    const std::optional<Region> region = RegionBetweenAreas(request_.start, request_.end, j, n_);
+    std::optional<Motion> motion = Motion();
+    if (j > 0) {
+      if (!region || !region_) {
+        motion = std::nullopt;
+      } else {
+        motion = MotionBetweenRegions(*region_, *region, request_.width, request_.height);
+      }
+    }
+    const bool still = motion == Motion();
+    GreyPlane values;
+    if (region && still && (j == 0 || number != number_)) {
+      values = ValuesOf(source, PartOf(*region, source));
+      if (j > 0) motion = EstimateMotion(values_, values, request_.width, request_.height);
+    } else if (still) {
+      values = std::move(values_);
+    }
+    region_ = region;
+    number_ = number;
+    values_ = std::move(values);
+    return motion;
+  }
+
+ private:
+  static PixelRect PartOf(const Region& fractions, const Raster& source) {
+    const auto at = [](double fraction, int size) {
+      return static_cast<int>(std::lround(fraction * size));
+    };
+    const int left = at(fractions.left, source.Width());
+    const int top = at(fractions.top, source.Height());
+    return {left, top, at(fractions.right, source.Width()) - left,
+            at(fractions.bottom, source.Height()) - top};
+  }
+
+  const MakeRequest& request_;
+  int n_;
+  std::optional<Region> region_;
+  int number_ = 0;
+  GreyPlane values_;
+};
+
+// The movement's frames S, g1 .. gK, E, each cut from its own input frame,
+// with their motions.
+struct MovementCut {
+  std::vector<Raster> frames;
+  std::vector<std::optional<Motion>> motions;
+};
+
+MovementCut MovementFrames(const MakeRequest& request, int k, InputFrames& input) {
   const CropArea& start = request.start;
   const CropArea& end = request.end;
-  std::vector<Raster> between;
+  const int width = request.width;
+  const int height = request.height;
+  const Scaling scaling = request.scaling;
+  MovementMotion follow(request, k + 1);
+  MovementCut cut;
+  // Each input frame is asked for once: asking may replace the one before.
+  const auto add = [&](int j, int number, const auto& cutFrom) {
+    const Raster& source = input.Frame(number);
+    cut.motions.push_back(follow.Next(j, number, source));
+    cut.frames.push_back(OrBlack(cutFrom(source), width, height));
+  };
+  add(0, start.frameNumber,
+      [&](const Raster& source) { return CutEndArea(start, source, width, height, scaling); });
   for (const int number : MovementFrameNumbers(start.frameNumber, end.frameNumber, k)) {
-    const int step = static_cast<int>(between.size()) + 1;
-    between.push_back(OrBlack(CutBetweenAreas(start, end, step, k + 1, input.Frame(number),
-                                              request.width, request.height),
-                              request.width, request.height));
+    const int step = static_cast<int>(cut.frames.size());
+    add(step, number, [&](const Raster& source) {
+      return CutBetweenAreas(start, end, step, k + 1, source, width, height, scaling);
+    });
   }
-  return between;
+  add(k + 1, end.frameNumber,
+      [&](const Raster& source) { return CutEndArea(end, source, width, height, scaling); });
+  return cut;
 }
 
 // The k intermediate frames of a method that works from the start and end pictures.
@@ -93,23 +167,31 @@ std::vector<Raster> PictureFrames(MakeMethod method, const Raster& first, const 
   return {};
 }
 
-// The frames in the order of the course. Only the dissolve's overlay is ever
-// other than black, and it comes with its frames; the start and end frames
-// have a black overlay, which adds nothing, so they go in as cut.
-std::vector<MadeFrame> RunCourse(const Course& course, const Raster& first,
-                                 std::vector<Raster> between, const Raster& last) {
+// The frames in the order of the course from the way out's S, g1 .. gK, E
+// and their motions (none given: the picture stands still). Only the
+// dissolve's overlay is ever other than black, and it comes with its
+// frames; the start and end frames have a black overlay, which adds
+// nothing, so they go in as cut.
+std::vector<MadeFrame> RunCourse(const Course& course, std::vector<Raster> wayOut,
+                                 const std::vector<std::optional<Motion>>& motions = {}) {
+  const auto motion = [&motions](std::size_t j) {
+    return j < motions.size() ? motions[j] : std::optional<Motion>(Motion());
+  };
+  const std::size_t end = wayOut.size() - 1;
   std::vector<MadeFrame> made;
   made.reserve(course.frames.size());
   for (const CourseFrame& frame : course.frames) {
     switch (frame.kind) {
       case CourseFrame::kStart:
-        made.push_back({first});
+        made.push_back({wayOut.front(), -1, motion(0)});
         break;
-      case CourseFrame::kIntermediate:
-        made.push_back({std::move(between[static_cast<std::size_t>(frame.value - 1)])});
+      case CourseFrame::kIntermediate: {
+        const auto j = static_cast<std::size_t>(frame.value);
+        made.push_back({std::move(wayOut[j]), -1, motion(j)});
         break;
+      }
       case CourseFrame::kEnd:
-        made.push_back({last});
+        made.push_back({wayOut[end], -1, motion(end)});
         break;
       case CourseFrame::kCopy:
         made.push_back({{}, frame.value});
@@ -172,27 +254,33 @@ std::optional<Region> AreaFractions(const CropArea& area) {
                 fraction(area.Right, area.pictureWidth), fraction(area.Bottom, area.pictureHeight)};
 }
 
-Raster CutEndArea(const CropArea& area, const Raster& source, int width, int height) {
+Raster CutEndArea(const CropArea& area, const Raster& source, int width, int height,
+                  Scaling scaling) {
   if (area.zoom <= 0) return {};
   const double scale = 100.0 / area.zoom;
   return CutRegion(source,
                    {area.Left * scale, area.Top * scale, area.Right * scale, area.Bottom * scale},
-                   width, height);
+                   width, height, scaling);
+}
+
+std::optional<Region> RegionBetweenAreas(const CropArea& start, const CropArea& end, int i, int n) {
+  const std::optional<Region> s = AreaFractions(start);
+  const std::optional<Region> e = AreaFractions(end);
+  if (!s || !e || n <= 0) return std::nullopt;
+  const double t = static_cast<double>(i) / n;
+  const auto corner = [t](double from, double to) { return from + (to - from) * t; };
+  return Region{corner(s->left, e->left), corner(s->top, e->top), corner(s->right, e->right),
+                corner(s->bottom, e->bottom)};
 }
 
 Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
-                       const Raster& source, int width, int height) {
-  const std::optional<Region> s = AreaFractions(start);
-  const std::optional<Region> e = AreaFractions(end);
-  if (!s || !e || n <= 0) return {};
-  const double t = static_cast<double>(i) / n;
-  const auto corner = [t](double from, double to, int size) {
-    return (from + (to - from) * t) * size;
-  };
-  const Region region{
-      corner(s->left, e->left, source.Width()), corner(s->top, e->top, source.Height()),
-      corner(s->right, e->right, source.Width()), corner(s->bottom, e->bottom, source.Height())};
-  return CutRegion(source, region, width, height);
+                       const Raster& source, int width, int height, Scaling scaling) {
+  const std::optional<Region> fractions = RegionBetweenAreas(start, end, i, n);
+  if (!fractions) return {};
+  return CutRegion(source,
+                   {fractions->left * source.Width(), fractions->top * source.Height(),
+                    fractions->right * source.Width(), fractions->bottom * source.Height()},
+                   width, height, scaling);
 }
 
 Raster AddOverlay(const Raster& frame, const Raster& overlay) {
@@ -260,17 +348,20 @@ std::vector<MadeFrame> MakeFrames(MakeRequest& request, InputFrames& input) {
   const Course course =
       CourseOf(request.frames, request.choice.thereAndBack, method != MakeMethod::kNone);
   const int k = course.intermediate;
-  // Each picture is cut before the next is asked for: asking may replace it.
-  const Raster first = CutEnd(request.start, input, width, height);
   if (method != MakeMethod::kMovement) {
-    const Raster last = CutEnd(request.end, input, width, height);
-    return RunCourse(course, first, PictureFrames(method, first, last, k, request.seed), last);
+    // Each picture is cut before the next is asked for: asking may replace it.
+    Raster first = CutEnd(request.start, input, width, height, request.scaling);
+    Raster last = CutEnd(request.end, input, width, height, request.scaling);
+    std::vector<Raster> wayOut = PictureFrames(method, first, last, k, request.seed);
+    wayOut.insert(wayOut.begin(), std::move(first));
+    wayOut.push_back(std::move(last));
+    return RunCourse(course, std::move(wayOut));
   }
   // The movement reads its input frames in order and the end frame last, so
   // that no window of a video is decoded twice.
   if (k > 0) SizeAreasByFirstFrame(request, input);
-  std::vector<Raster> between = MovementFrames(request, k, input);
-  return RunCourse(course, first, std::move(between), CutEnd(request.end, input, width, height));
+  MovementCut cut = MovementFrames(request, k, input);
+  return RunCourse(course, std::move(cut.frames), cut.motions);
 }
 
 }  // namespace dw

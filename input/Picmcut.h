@@ -7,6 +7,7 @@
 
 #include "core/CropArea.h"
 #include "core/CutRegion.h"
+#include "core/engine/Motion.h"
 #include "core/engine/Raster.h"
 #include "input/MakeMethods.h"
 
@@ -39,6 +40,7 @@ struct MakeRequest {
   int width = 160;  // W x H: the panel's frame size in dots
   int height = 54;
   std::uint32_t seed = kDissolveSeed;
+  Scaling scaling = Scaling::kNearest;
 };
 
 // One frame of a generation, in the order the frames go into the output frames: a new colour
@@ -47,6 +49,10 @@ struct MakeRequest {
 struct MadeFrame {
   Raster picture;
   int copyOf = -1;
+  // How the picture moved from the new frame before it, which steady dithering moves that
+  // frame's dots by; none where that is not known (an estimate that was unsure), and the frame is
+  // reduced without the frame before.
+  std::optional<Motion> motion = Motion();
 };
 
 // All frames of one generation, start frame first. The start and end frames are cut with
@@ -89,7 +95,8 @@ std::optional<Region> AreaFractions(const CropArea& area);
 // kept fractional (CutRegion) as the intermediate frames keep theirs, so that at any zoom a pan
 // runs on from the start frame and into the end frame without a jump. Parts of the area outside
 // the picture stay black. A zoom of 0 or less gives an empty picture.
-Raster CutEndArea(const CropArea& area, const Raster& source, int width, int height);
+Raster CutEndArea(const CropArea& area, const Raster& source, int width, int height,
+                  Scaling scaling = Scaling::kNearest);
 
 // Intermediate frame i of n between the two areas, cut from `source`: each corner fraction runs
 // from the start area's to the end area's in i / n of the way and is taken of the source's own
@@ -97,7 +104,12 @@ Raster CutEndArea(const CropArea& area, const Raster& source, int width, int hei
 // fractional (CutRegion), so the area pans and zooms by fractions of a pixel; CutArea truncates
 // its corners to whole pixels instead, and the two agree where the corners are whole.
 Raster CutBetweenAreas(const CropArea& start, const CropArea& end, int i, int n,
-                       const Raster& source, int width, int height);
+                       const Raster& source, int width, int height,
+                       Scaling scaling = Scaling::kNearest);
+
+// The corner fractions of intermediate frame i of n between the two areas (CutBetweenAreas); i = 0
+// and i = n give the start and end areas' own. None where an area has no fractions or n is 0.
+std::optional<Region> RegionBetweenAreas(const CropArea& start, const CropArea& end, int i, int n);
 
 // The overlay added to a frame: per channel, saturating at 255 (combine flags 0x300). A black
 // overlay leaves the frame as it is. The result is 24-bit.

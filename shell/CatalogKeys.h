@@ -12,9 +12,9 @@ namespace dw {
 // [Caption]: the caption of each control. Between DecColorPnl and Label17 the
 // window shows the text-colour list cbFColor and hides the swatch list
 // cbFontColor, so that text colours are chosen by their catalog names.
-inline constexpr std::array<std::string_view, 52> kMainWindowCaptionKeys{
+inline constexpr std::array<std::string_view, 53> kMainWindowCaptionKeys{
     "TabSheet1", "TabSheet2", "TabSheet3",  "TabSheet4",  "Label2",        "Label3",  "Label4",
-    "Label5",    "ckLink",    "ckFix",      "Panel6",     "Panel29",       "Panel30", "Panel28",
+    "Label5",    "ckLink",    "ckFix",      "ckSmooth",      "Panel6",     "Panel29",       "Panel30", "Panel28",
     "Label1",    "Label10",   "Panel21",    "Label13",    "Label14",       "Label15", "Panel33",
     "Label8",    "Label9",    "Panel19",    "Panel18",    "Panel14",       "Panel16", "Panel17",
     "Label19",   "cboxBold",  "cboxItalic", "cboxUnderL", "cboxStrikeOut", "Label16", "DecColorPnl",

@@ -12,8 +12,10 @@ int InsertMadeFrames(OutputFrames& frames, int at, const std::vector<MadeFrame>&
     if (frame.copyOf > 0) {
       frames.Copy(at - frame.copyOf, at);
     } else {
+      const Raster reference = frame.motion ? frames.DeviceFrameBefore(at) : Raster();
       frames.Insert(at, frame.picture,
-                    ReduceToDeviceLevels(frame.picture, dither, frames.DeviceFrameBefore(at)));
+                    ReduceToDeviceLevels(frame.picture, dither, reference,
+                                         frame.motion.value_or(Motion())));
     }
     ++at;
   }

@@ -41,6 +41,7 @@ void TForm1::ReadSettings() {
   Levels = settings.Levels;
   catalogLanguage_ = settings.Language;
   language_ = settings.Language;
+  TabSheet1->SetFrameScaling(settings.SmoothScale ? Scaling::kArea : Scaling::kNearest);
   AskBeforeDotEditsGo = settings.AskBeforeDotEditsGo;
   Areas = StartAreas(Profile);
 }

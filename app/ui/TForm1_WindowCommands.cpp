@@ -7,6 +7,7 @@
 #include "app/DataFolder.h"
 #include "app/ui/Application.h"
 #include "app/ui/Picmunit1.h"
+#include "input/ui/InputPage.h"
 #include "shell/ui/Picmunit5.h"
 
 namespace dw {
@@ -89,6 +90,7 @@ void TForm1::Form1Close() {
   settings.AnimeURL = AnimeURL;
   settings.Levels = Levels;
   settings.Language = language_;
+  settings.SmoothScale = TabSheet1->FrameScaling() == Scaling::kArea;
   settings.AskBeforeDotEditsGo = AskBeforeDotEditsGo;
   // A failure leaves the old file as it was and is not reported; the window
   // closes whatever happens.

@@ -76,6 +76,8 @@ Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette,
   switch (dither) {
     case Dither::Burkes:
     case Dither::Jjn:
+    case Dither::FloydSteinberg:
+    case Dither::Sierra:
       ErrorDiffuse(plane, palette, dither, out);
       break;
     case Dither::Steady:

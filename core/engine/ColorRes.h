@@ -16,7 +16,7 @@ Raster ToRgb24(const Raster& source);
 // depths, or a palette that is empty or larger than 2^bits. Steady
 // diffusion reads the frame before from `reference`, that frame's result
 // with the same palette; without it (an empty picture, or one that does not
-// fit) it is Burkes'. The other methods ignore it.
+// fit) it is its kernel's plain diffusion. The other methods ignore it.
 Raster ColorRes(const Raster& source, int bits, const std::vector<Rgb>& palette, Dither dither,
                 const Raster& reference = Raster());
 

@@ -13,7 +13,7 @@ namespace dw {
 
 namespace {
 
-// Both kernels reach two pixels to each side and two rows down.
+// Every kernel fits two pixels to each side and two rows down.
 constexpr int kReach = 2;
 constexpr std::size_t kSpan = 2 * kReach + 1;
 constexpr std::size_t kRows = 3;
@@ -25,6 +25,27 @@ constexpr Kernel kBurkes = {{{0, 0, 0, 8, 4}, {2, 4, 8, 4, 2}, {0, 0, 0, 0, 0}}}
 constexpr int kBurkesDivisor = 32;
 constexpr Kernel kJjn = {{{0, 0, 0, 7, 5}, {3, 5, 7, 5, 3}, {1, 3, 5, 3, 1}}};
 constexpr int kJjnDivisor = 48;
+constexpr Kernel kFloydSteinberg = {{{0, 0, 0, 7, 0}, {0, 3, 5, 1, 0}, {0, 0, 0, 0, 0}}};
+constexpr int kFloydSteinbergDivisor = 16;
+// Sierra's two-row-four "lite" kernel.
+constexpr Kernel kSierra = {{{0, 0, 0, 2, 0}, {0, 1, 1, 0, 0}, {0, 0, 0, 0, 0}}};
+constexpr int kSierraDivisor = 4;
+
+// Runs `diffuse` with the kernel of an error-diffusion method and its
+// divisor; Burkes' for any other method.
+template <typename Run>
+void WithKernel(Dither method, Run&& run) {
+  switch (method) {
+    case Dither::Jjn:
+      return run.template operator()<kJjn, kJjnDivisor>();
+    case Dither::FloydSteinberg:
+      return run.template operator()<kFloydSteinberg, kFloydSteinbergDivisor>();
+    case Dither::Sierra:
+      return run.template operator()<kSierra, kSierraDivisor>();
+    default:
+      return run.template operator()<kBurkes, kBurkesDivisor>();
+  }
+}
 
 // Rounds value / kDivisor half up without a branch on the sign, which noise
 // would make unpredictable. The weights a pixel receives sum to the divisor
@@ -103,11 +124,9 @@ void DiffuseWith(const ChannelPlane& plane, const std::vector<Rgb>& palette, Dit
   const auto nearest = [&quantizer](int, std::size_t, const int* v, int* error) {
     return quantizer.Quantize(v, error);
   };
-  if (method == Dither::Jjn) {
-    Diffuse<N, kJjn, kJjnDivisor>(plane, out, nearest);
-  } else {
-    Diffuse<N, kBurkes, kBurkesDivisor>(plane, out, nearest);
-  }
+  WithKernel(method, [&]<const Kernel& kKernel, int kDivisor>() {
+    Diffuse<N, kKernel, kDivisor>(plane, out, nearest);
+  });
 }
 
 // Indexes of a picture of the plane's size.
@@ -191,12 +210,14 @@ void DiffuseSteadily(const ChannelPlane& plane, const std::vector<Rgb>& palette,
   const std::uint8_t* entries = reference.Data();
   const std::uint8_t* near = holds.data();
   const auto width = static_cast<std::size_t>(plane.Width());
-  Diffuse<N, kBurkes, kBurkesDivisor>(
-      plane, out,
-      [&quantizer, entries, near, width](int y, std::size_t x, const int* v, int* error) {
-        const std::size_t at = static_cast<std::size_t>(y) * width + x;
-        return quantizer.Quantize(v, near[at] != 0 ? entries[at] : kNoEntry, error);
-      });
+  const auto pick = [&quantizer, entries, near, width](int y, std::size_t x, const int* v,
+                                                       int* error) {
+    const std::size_t at = static_cast<std::size_t>(y) * width + x;
+    return quantizer.Quantize(v, near[at] != 0 ? entries[at] : kNoEntry, error);
+  };
+  WithKernel(limits.kernel, [&]<const Kernel& kKernel, int kDivisor>() {
+    Diffuse<N, kKernel, kDivisor>(plane, out, pick);
+  });
 }
 
 }  // namespace
@@ -213,7 +234,7 @@ void ErrorDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette, Di
 void SteadyDiffuse(const ChannelPlane& plane, const std::vector<Rgb>& palette,
                    const Raster& reference, const SteadyLimits& limits, Raster& out) {
   if (!FitsAsReference(reference, plane)) {
-    ErrorDiffuse(plane, palette, Dither::Burkes, out);
+    ErrorDiffuse(plane, palette, limits.kernel, out);
   } else if (plane.Channels() == 1) {
     DiffuseSteadily<1>(plane, palette, reference, limits, out);
   } else {

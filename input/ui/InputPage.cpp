@@ -51,6 +51,12 @@ int InputPage::FramesToMake() const { return udGetFrm->value(); }
 
 bool InputPage::EndAreaDown() const { return abbCutE->isChecked(); }
 
+Scaling InputPage::FrameScaling() const {
+  return ckSmooth->isChecked() ? Scaling::kArea : Scaling::kNearest;
+}
+
+void InputPage::SetFrameScaling(Scaling scaling) { ckSmooth->setChecked(scaling == Scaling::kArea); }
+
 int InputPage::ScaleValue() const { return ZoomOfItem(cbScale->currentIndex()); }
 
 int InputPage::ZoomOfItem(int item) const {
@@ -113,6 +119,7 @@ void InputPage::BuildBrowsing() {
   abbInFrameStop = MakeBitmapButton(this, "abbInFrameStop", {188, 328, 26, 26}, Glyph::kStop, {},
                                     QStringLiteral("停止"));
 
+  ckSmooth = MakeCheckBox(this, "ckSmooth", {220, 331, 78, 22}, QStringLiteral("平滑縮小"));
   Label3 = MakeLabel(this, "Label3", {300, 330, 40, 22}, QStringLiteral("サイズ"));
   cbScale = MakeComboBox(this, "cbScale", {342, 329, 82, 24});
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/AreaGeometry.h"
+#include "core/Scaling.h"
 #include "core/engine/TLead.h"
 #include "core/ui/PlayerButtons.h"
 #include "input/InputCommands.h"
@@ -59,6 +60,10 @@ class InputPage : public QWidget {
   int FramesToMake() const;
   // Whether the end area is being edited.
   bool EndAreaDown() const;
+  // How generated frames are scaled to the panel: by area where the check
+  // box is ticked, the window keeping it in the settings.
+  Scaling FrameScaling() const;
+  void SetFrameScaling(Scaling scaling);
 
  public slots:
   // Input sources: add, delete the current one, delete all (the tool bar).
@@ -184,6 +189,7 @@ class InputPage : public QWidget {
   QToolButton* abbInFramePlay;
   QToolButton* abbInFramePause;
   QToolButton* abbInFrameStop;
+  QCheckBox* ckSmooth;
   QLabel* Label3;
   QComboBox* cbScale;
   QTimer* TimerIn;

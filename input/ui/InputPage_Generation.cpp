@@ -23,6 +23,7 @@ void InputPage::abbExecuteClick() {
   request.choice = MakeChoiceForItem(cbCutK->currentIndex());
   request.width = panel.Width;
   request.height = panel.Height;
+  request.scaling = FrameScaling();
   TFrameControl& store = host_->InputStore();
   InputStoreFrames input(store);
   const std::vector<MadeFrame> made = MakeFrames(request, input);

@@ -47,6 +47,7 @@ void ExpectSameSettings(const Settings& actual, const Settings& expected) {
   ExpectSameChannel(actual.Levels.green, expected.Levels.green);
   ExpectSameChannel(actual.Levels.blue, expected.Levels.blue);
   EXPECT_EQ(actual.Language, expected.Language);
+  EXPECT_EQ(actual.SmoothScale, expected.SmoothScale);
 }
 
 TEST(DefaultSettings, AreThoseOfTheFirstStart) {
@@ -75,6 +76,7 @@ TEST(DefaultSettings, AreThoseOfTheFirstStart) {
     EXPECT_EQ(channel->count, 4);
     EXPECT_EQ(channel->levels, (Levels{0, 85, 170, 255}));
   }
+  EXPECT_FALSE(settings.SmoothScale);
 }
 
 TEST(DefaultSettings, EncodeEveryByteOfTheFolderThatIsNoPlainUrlCharacter) {
@@ -91,8 +93,10 @@ TEST(ReadSettings, TakesEveryKeyIgnoringCase) {
       "[Directory]\nDirPicIn=/home/u/Pictures\nDirImg=/home/u/device\nDirPanelIn=/home/u/panels\n"
       "[url]\npanelurl=https://example.org/panels\nAnimeURL=https://example.org/anime\n"
       "[Red]\nColors=3\n0=1\n1=2\n2=3\n[green]\ncolors=2\n0=4\n1=5\n[BLUE]\nColors=1\n0=6\n"
-      "[language]\ncatalog=en\n");
+      "[language]\ncatalog=en\n"
+      "[input]\nsmoothscale=1\n");
   Settings expected = Defaults();
+  expected.SmoothScale = true;
   expected.Top = -20;
   expected.Left = 1930;
   expected.Caption = "Meine Animation";
@@ -218,8 +222,9 @@ TEST(WriteSettings, WritesEveryKeyButThePagesInOrder) {
             "DirPanelIn=/opt/dot wright\n\n"
             "[Red]\n" +
                 levels + "\n[Green]\n" + levels + "\n[Blue]\n" + levels +
-                "\n[Language]\nCatalog=ja\n"
-                "\n[Dots]\nAskBeforeApply=1\n");
+                "\n[Language]\nCatalog=ja\n\n"
+                "[Input]\nSmoothScale=0\n\n"
+                "[Dots]\nAskBeforeApply=1\n");
 }
 
 TEST(WriteSettings, KeepsThePagesUnknownKeysAndCommentsOfTheFile) {
@@ -263,6 +268,7 @@ TEST(WriteSettings, WhatIsWrittenReadsBackTheSame) {
   settings.DirImg = "";
   settings.Levels.red = {1, {300, 0, 0, 0}};
   settings.Levels.blue = {3, {-1, 256, 7, 0}};
+  settings.SmoothScale = true;
   IniFile file;
   ASSERT_TRUE(WriteSettings(file, settings));
 

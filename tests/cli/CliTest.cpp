@@ -81,8 +81,47 @@ TEST_F(Cli, DitherOptionChoosesTheMethod) {
   EXPECT_EQ(levelsUsed("burkes"), (std::set<int>{85, 170}));
 }
 
+// Columns one pixel wide, white and black by turns, four pixels a dot: each
+// dot's centre falls on a white column, so the nearest pixel makes the
+// panel white, where the mean of the four makes it the grey between; pack
+// and make alike, without dithering.
+TEST_F(Cli, ScaleOptionChoosesHowPicturesReachThePanel) {
+  const Raster stripes = test::RgbPicture(640, 216, [](int x, int) {
+    const auto v = static_cast<std::uint8_t>(x % 2 == 0 ? 255 : 0);
+    return Rgb{v, v, v};
+  });
+  const std::string picture = Path("stripes.png");
+  ASSERT_TRUE(WritePng(stripes, picture));
+  struct Case {
+    std::string command;
+    std::string scale;
+    int level;
+  };
+  const std::string make = "make " + Path("made.qml") + " " + picture +
+                           " --frames 1 --start 0,0,640,216 --end 0,0,640,216";
+  const std::string pack = "pack " + Path("packed.qml") + " " + picture;
+  const Case cases[] = {
+      {pack, "", 255},
+      {pack, " --scale nearest", 255},
+      {pack, " --scale area", 170},
+      {make, "", 255},
+      {make, " --scale area", 170},
+  };
+  for (const Case& c : cases) {
+    const std::string out = c.command.starts_with("make") ? "made.qml" : "packed.qml";
+    ASSERT_EQ(Cmd(c.command + c.scale + " --dither none").status, 0) << c.command << c.scale;
+    ASSERT_EQ(Cmd("export " + Path(out) + " " + Path("scaled")).status, 0);
+    const Raster frame = ReadPng(dir_ / "scaled" / "frame_001.png").picture;
+    std::set<int> levels;
+    for (int y = 0; y < frame.Height(); ++y) {
+      for (int x = 0; x < frame.Width(); ++x) levels.insert(frame.At(x, y).b);
+    }
+    EXPECT_EQ(levels, (std::set<int>{c.level})) << c.command << c.scale;
+  }
+}
+
 // Pictures packed with steady dithering: each reduced against the device
-// frame before it, the first as Burkes does. The pictures are PNG files
+// frame before it, the first as steady's kernel, Sierra's, does. The pictures are PNG files
 // written by FFmpeg's encoder, which our reader gives back exactly.
 TEST_F(Cli, SteadyDitherReducesEachPictureAgainstTheOneBefore) {
   if (!test::EncoderAvailable("png")) GTEST_SKIP() << "no png encoder";
@@ -111,7 +150,7 @@ TEST_F(Cli, SteadyDitherReducesEachPictureAgainstTheOneBefore) {
     ASSERT_EQ(frame.DataSize(), expected.DataSize());
     EXPECT_TRUE(std::equal(frame.Data(), frame.Data() + frame.DataSize(), expected.Data()))
         << "frame " << i;
-    EXPECT_EQ(expected == ReduceToDeviceLevels(sized[i], Dither::Burkes), i == 0) << "frame " << i;
+    EXPECT_EQ(expected == ReduceToDeviceLevels(sized[i], Dither::Sierra), i == 0) << "frame " << i;
     before = expected;
   }
 }
@@ -404,6 +443,7 @@ TEST_F(Cli, ReportsFailuresWithStatusAndCause) {
       {"pack " + Path("a.qma") + " " + Path("missing.png"), 7, "does not exist"},
       {"pack " + Path("a.qma") + " " + Path("text.png"), 2, "not a picture"},
       {"pack " + Path("a.qma") + " " + white + " --dither floyd", 2, "--dither"},
+      {"pack " + Path("a.qma") + " " + white + " --scale bicubic", 2, "--scale"},
       {"pack " + Path("a.qma") + " " + white + " --code 64", 2, "--code"},
       {"pack " + Path("a.qma") + " " + white + " --effect 7", 2, "--effect"},
       {"pack " + Path("a.qma") + " " + white + " --effect -1", 2, "--effect"},

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/Cfilectl.h"
 #include "core/PanelProfile.h"
 #include "core/ReduceToDeviceLevels.h"
+#include "core/engine/Motion.h"
 #include "edit/ApplyEffect.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
@@ -324,20 +326,29 @@ TEST_F(Make, WritesTheGeneratedFramesReduced) {
     request.seed = c.seed;
     const std::vector<MadeFrame> made = MakeFrames(request, frames);
     ASSERT_EQ(made.size(), static_cast<std::size_t>(c.frames)) << c.name;
-    // Steady dithering reduces each frame against the one before; an effect
-    // reduces all frames afresh in order, copies too.
+    // Steady dithering reduces each frame against the one before, moved as
+    // the generation says; an effect reduces all frames afresh in order,
+    // copies too, each moved by the shift estimated from the frames.
     const bool effectGiven = c.options.find("--effect") != std::string::npos;
     std::vector<Raster> reduced;
     std::vector<std::vector<std::uint8_t>> expected;
+    GreyPlane valuesBefore;
     for (std::size_t i = 0; i < made.size(); ++i) {
       const std::size_t original =
           made[i].copyOf > 0 ? i - static_cast<std::size_t>(made[i].copyOf) : i;
       if (original != i && !effectGiven) {
         reduced.push_back(reduced[original]);
       } else {
-        reduced.push_back(
-            ReduceToDeviceLevels(ApplyEffect(made[original].picture, c.effect, c.strength),
-                                 c.dither, reduced.empty() ? Raster() : reduced.back()));
+        const Raster picture = ApplyEffect(made[original].picture, c.effect, c.strength);
+        const GreyPlane values = ValuesOf(picture);
+        const std::optional<Motion> motion =
+            !effectGiven ? made[i].motion
+            : i == 0     ? Motion()
+                         : EstimateMotion(valuesBefore, values, picture.Width(), picture.Height());
+        reduced.push_back(ReduceToDeviceLevels(
+            picture, c.dither, motion && !reduced.empty() ? reduced.back() : Raster(),
+            motion.value_or(Motion())));
+        valuesBefore = values;
       }
       expected.push_back(Levels(reduced.back()));
     }

@@ -104,6 +104,43 @@ TEST(CutRegion, TakesIndexedSourcesThroughTheirPalette) {
   EXPECT_EQ(cut.At(4, 0), (Rgb{0, 0, 0}));
 }
 
+// Scaled by area, each dot is the mean of the pixels under it, each in the
+// share of the dot it covers; what lies outside the source adds black.
+TEST(CutRegion, ByAreaEachDotAveragesThePixelsItCovers) {
+  // Red 0, 40, 80, 120 by column; green 10 on row 0, 30 on row 1.
+  const Raster source = test::RgbPicture(4, 2, [](int x, int y) {
+    return Rgb{static_cast<std::uint8_t>(40 * x), static_cast<std::uint8_t>(10 + 20 * y), 0};
+  });
+  struct Case {
+    const char* name;
+    Region region;
+    int width;
+    int height;
+    std::vector<Rgb> row0;
+  };
+  const Case cases[] = {
+      {"two by two pixels a dot", {0, 0, 4, 2}, 2, 1, {{20, 20, 0}, {100, 20, 0}}},
+      // A dot 1.5 pixels wide: 2/3 of pixel 0 and 1/3 of pixel 1, then
+      // 1/3 of pixel 1 and 2/3 of pixel 2.
+      {"a pixel and a half a dot", {0, 0, 3, 1}, 2, 1, {{13, 10, 0}, {67, 10, 0}}},
+      {"half of it outside", {-2, 0, 2, 1}, 1, 1, {{10, 5, 0}}},
+      {"dots smaller than a pixel", {1, 1, 2, 2}, 2, 1, {{40, 30, 0}, {40, 30, 0}}},
+  };
+  for (const Case& c : cases) {
+    const Raster cut = CutRegion(source, c.region, c.width, c.height, Scaling::kArea);
+    ASSERT_EQ(cut.Width(), c.width) << c.name;
+    ASSERT_EQ(cut.Height(), c.height) << c.name;
+    ASSERT_EQ(cut.Bits(), 24) << c.name;
+    for (int x = 0; x < c.width; ++x) EXPECT_EQ(cut.At(x, 0), c.row0[x]) << c.name << " " << x;
+  }
+  // An indexed source is averaged through its palette.
+  Raster indexed(2, 1, 2);
+  indexed.SetIndex(0, 0, 0);
+  indexed.SetIndex(1, 0, 3);
+  EXPECT_EQ(CutRegion(indexed, {0, 0, 2, 1}, 1, 1, Scaling::kArea).At(0, 0),
+            (Rgb{128, 128, 128}));
+}
+
 TEST(CutRegion, NothingToCutGivesAnEmptyPicture) {
   const Raster source = ColumnPicture(20, 10);
   const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -18,7 +18,8 @@ TEST(DitherForItem, ListItemsChooseTheirMethods) {
   };
   const Case cases[] = {
       {0, Dither::Burkes}, {1, Dither::Jjn},   {2, Dither::None}, {3, Dither::Ordered},
-      {4, Dither::Steady}, {-1, Dither::None}, {5, Dither::None},
+      {4, Dither::Steady}, {5, Dither::FloydSteinberg}, {6, Dither::Sierra},
+      {-1, Dither::None},  {7, Dither::None},
   };
   for (const Case& c : cases) EXPECT_EQ(DitherForItem(c.item), c.dither) << "item " << c.item;
 }

@@ -16,11 +16,15 @@ constexpr int kJjn = 1;
 constexpr int kNone = 2;
 constexpr int kOrdered = 3;
 constexpr int kSteady = 4;
+constexpr int kFloydSteinberg = 5;
+constexpr int kSierra = 6;
+// The kernel steady dithering diffuses with.
+constexpr Dither kSteadyKernel = Dither::Sierra;
 
 const std::vector<Rgb> kDeviceGreys{{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}};
 
 TEST(ReduceToDeviceLevels, ResultIsATwoBitPictureWithTheDeviceGreys) {
-  for (int item : {kBurkes, kJjn, kNone, kOrdered, kSteady}) {
+  for (int item : {kBurkes, kJjn, kNone, kOrdered, kSteady, kFloydSteinberg, kSierra}) {
     const Raster reduced =
         ReduceToDeviceLevels(test::NoisyGradient(160, 54, 40), DitherForItem(item));
     EXPECT_EQ(reduced.Bits(), 2) << item;
@@ -102,15 +106,15 @@ TEST(ReduceToDeviceLevels, SteadyDitheringKeepsTheDotsOfTheFrameBefore) {
   const Raster before = test::NoisyStill(160, 54, 0);
   const Raster now = test::NoisyStill(160, 54, 1);
   const Raster first = ReduceToDeviceLevels(before, Dither::Steady);
-  EXPECT_EQ(first, ReduceToDeviceLevels(before, Dither::Burkes));
+  EXPECT_EQ(first, ReduceToDeviceLevels(before, kSteadyKernel));
   const Raster steady = ReduceToDeviceLevels(now, Dither::Steady, first);
-  EXPECT_NE(steady, ReduceToDeviceLevels(now, Dither::Burkes));
+  EXPECT_NE(steady, ReduceToDeviceLevels(now, kSteadyKernel));
   Raster tinted = first;
   tinted.Palette() = {{0, 0, 0}, {40, 10, 0}, {80, 20, 0}, {120, 30, 0}};
   EXPECT_EQ(ReduceToDeviceLevels(now, Dither::Steady, tinted), steady);
   // The other methods take no reference.
-  EXPECT_EQ(ReduceToDeviceLevels(now, Dither::Burkes, first),
-            ReduceToDeviceLevels(now, Dither::Burkes));
+  EXPECT_EQ(ReduceToDeviceLevels(now, kSteadyKernel, first),
+            ReduceToDeviceLevels(now, kSteadyKernel));
 }
 
 TEST(ReduceToDeviceLevels, EmptyPictureStaysEmpty) {

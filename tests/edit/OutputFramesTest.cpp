@@ -98,7 +98,7 @@ TEST(OutputFramesApplyToAll, ApplyingTwiceBakesTheEffectTwice) {
 }
 
 // Steady dithering reduces each frame against the device frame before it as
-// just made, the first one as Burkes does.
+// just made, the first one as steady's kernel, Sierra's, does.
 TEST(OutputFramesApplyToAll, SteadyDitheringReducesEachFrameAgainstTheNewOneBefore) {
   OutputFrames frames;
   for (unsigned i = 0; i < 4; ++i) {
@@ -113,7 +113,7 @@ TEST(OutputFramesApplyToAll, SteadyDitheringReducesEachFrameAgainstTheNewOneBefo
   for (int i = 0; i < 4; ++i) {
     const Raster expected = ReduceToDeviceLevels(colour[i], Dither::Steady, before);
     EXPECT_EQ(frames.Device().BitmapListItem(i), expected) << "frame " << i;
-    EXPECT_EQ(expected == ReduceToDeviceLevels(colour[i], Dither::Burkes), i == 0) << "frame " << i;
+    EXPECT_EQ(expected == ReduceToDeviceLevels(colour[i], Dither::Sierra), i == 0) << "frame " << i;
     before = expected;
   }
 }

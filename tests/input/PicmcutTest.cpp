@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "core/CutArea.h"
 #include "input/Picmcut.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ScenePicture.h"
 
 namespace dw {
 namespace {
@@ -241,6 +244,66 @@ TEST(MakeFrames, MovementReadsItsFramesInOrderTheEndLast) {
                                 {MakeMethod::kMovement, false}, 8, 2);
   EXPECT_EQ(MakeFrames(request, input).size(), 5u);
   EXPECT_EQ(input.asked, (std::vector<int>{1, 3, 5, 7, 9}));
+}
+
+// How far the picture moves on the panel from one frame of the way out to
+// the next: by the crop path where the area moves, estimated at the
+// source's size where it stands still over frames of a video; not at all
+// for the methods that work from the two end pictures.
+TEST(MakeFrames, EachFrameCarriesThePicturesMotionFromTheOneBefore) {
+  // Each new frame's motion as "dx dy scaleX scaleY" to a millionth, or
+  // "none".
+  using Motions = std::vector<std::string>;
+  const auto named = [](const std::optional<Motion>& m) {
+    if (!m) return std::string("none");
+    char text[96];
+    std::snprintf(text, sizeof text, "%.6f %.6f %.6f %.6f", m->dx + 0.0, m->dy + 0.0, m->scaleX,
+                  m->scaleY);
+    return std::string(text);
+  };
+  const auto motions = [&named](std::vector<Raster> frames, CropArea start, CropArea end, int n,
+                                MakeChoice choice, int width, int height) {
+    FakeInputFrames input(std::move(frames));
+    MakeRequest request = Request(start, end, n, choice, width, height);
+    Motions out;
+    for (const MadeFrame& frame : MakeFrames(request, input)) {
+      if (frame.copyOf < 0) out.push_back(named(frame.motion));
+    }
+    return out;
+  };
+  const std::string still = named(Motion());
+  const std::vector<Raster> columns(9, ColumnPicture(40, 2));
+  // Eight source columns a frame on an 8-column panel of an area 8 wide.
+  EXPECT_EQ(motions(columns, Area(0, 0, 8, 2, 1, 40, 2), Area(32, 0, 40, 2, 9, 40, 2), 9,
+                    {MakeMethod::kMovement, true}, 8, 2),
+            (Motions{still, named(Motion{-8, 0, 1, 1}), named(Motion{-8, 0, 1, 1}),
+                     named(Motion{-8, 0, 1, 1}), named(Motion{-8, 0, 1, 1})}));
+  // A whole 40 x 2 picture that shrinks to its left half in two steps: a
+  // quarter of it less each step, the picture 4/3 and then 3/2 as large.
+  EXPECT_EQ(motions(columns, Area(0, 0, 40, 2, 1, 40, 2), Area(0, 0, 20, 2, 9, 40, 2), 3,
+                    {MakeMethod::kMovement, false}, 8, 2),
+            (Motions{still, named(Motion{0, 0, 4.0 / 3, 1}), named(Motion{0, 0, 1.5, 1})}));
+  for (const MakeMethod method :
+       {MakeMethod::kDissolve, MakeMethod::kWipeDown, MakeMethod::kWipeRight}) {
+    EXPECT_EQ(motions(columns, Area(0, 0, 8, 2, 1, 40, 2), Area(32, 0, 40, 2, 9, 40, 2), 5,
+                      {method, false}, 8, 2),
+              Motions(5, still))
+        << MethodName(method);
+  }
+
+  // A video that pans 3 pixels a frame under an area that stands still,
+  // half a panel's dot a pixel; the same picture where the frame repeats;
+  // none across a cut.
+  std::vector<Raster> pan;
+  for (int i = 0; i < 3; ++i) pan.push_back(test::ScenePicture(320, 108, 3 * i, 0));
+  pan.push_back(pan.back());
+  pan.push_back(test::BusyPicture(320, 108, 0, 255, 5));
+  const CropArea whole = Area(0, 0, 320, 108, 1, 320, 108);
+  CropArea last = whole;
+  last.frameNumber = 5;
+  EXPECT_EQ(motions(pan, whole, last, 5, {MakeMethod::kMovement, false}, 160, 54),
+            (Motions{still, named(Motion{-1.5, 0, 1, 1}), named(Motion{-1.5, 0, 1, 1}), still,
+                     "none"}));
 }
 
 // Movement on 40-column input pictures whose pixels name their column,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/ReduceToDeviceLevels.h"
@@ -8,6 +10,7 @@
 #include "shell/InsertMadeFrames.h"
 #include "tests/support/FrameLists.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/ScenePicture.h"
 
 namespace dw {
 namespace {
@@ -59,6 +62,35 @@ TEST(InsertMadeFrames, SteadyDitheringReducesAgainstTheFrameBefore) {
   EXPECT_EQ(frames.Device().BitmapListItem(2), third);
   EXPECT_EQ(frames.Device().BitmapListItem(3), second);
   EXPECT_EQ(frames.Device().BitmapListItem(4), last);
+}
+
+// Frames that pan two dots a frame across a scene: told the motion, each
+// keeps the dots of the one before where the picture came from; told it
+// is still, the dots stay on the panel while the picture slides under them;
+// told it is unknown, a frame is reduced without the one before.
+TEST(InsertMadeFrames, SteadyDotsMoveByEachFramesMotion) {
+  const auto pan = [](std::optional<Motion> motion) {
+    std::vector<MadeFrame> made;
+    for (int i = 0; i < 4; ++i) {
+      made.push_back({test::ScenePicture(160, 54, 2 * i, 0), -1, i == 0 ? Motion() : motion});
+    }
+    OutputFrames frames;
+    InsertMadeFrames(frames, 0, made, Dither::Steady);
+    int differing = 0;
+    for (int i = 1; i < 4; ++i) {
+      const Raster& before = frames.Device().BitmapListItem(i - 1);
+      const Raster& now = frames.Device().BitmapListItem(i);
+      for (int y = 0; y < 54; ++y) {
+        for (int x = 0; x < 158; ++x) differing += now.IndexAt(x, y) != before.IndexAt(x + 2, y);
+      }
+    }
+    return std::pair(differing, frames.Device().BitmapListItem(3));
+  };
+  const int followed = pan(Motion{-2, 0, 1, 1}).first;
+  EXPECT_LT(followed * 50, 3 * 158 * 54);
+  EXPECT_LT(followed * 4, pan(Motion()).first);
+  EXPECT_EQ(pan(std::nullopt).second,
+            ReduceToDeviceLevels(test::ScenePicture(160, 54, 6, 0), Dither::Steady));
 }
 
 TEST(InsertMadeFrames, PlacesAnIndexOutsideTheFramesAfterTheLast) {

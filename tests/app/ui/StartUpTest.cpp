@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -79,7 +80,8 @@ TEST_F(StartUp, WithoutSettingsOpensAtTheDefaultsAndWritesEveryKeyAtClose) {
       "[Red]",       "Colors",     "0",           "1",         "2",         "3",
       "[Green]",     "Colors",     "0",           "1",         "2",         "3",
       "[Blue]",      "Colors",     "0",           "1",         "2",         "3",
-      "[Language]",  "Catalog",    "[Dots]",      "AskBeforeApply"};
+      "[Language]",  "Catalog",
+      "[Input]",     "SmoothScale", "[Dots]",      "AskBeforeApply"};
   const std::string written = ReadBytes(SettingsFile());
   EXPECT_EQ(Layout(written), expected);
   EXPECT_NE(written.find("Top=100"), std::string::npos);
@@ -125,6 +127,17 @@ TEST_F(StartUp, StartsMaximisedWhenTheSettingsSaySo) {
   EXPECT_TRUE(Open().isMaximized());
   ASSERT_TRUE(Close(Answer::Ok));
   EXPECT_NE(ReadBytes(SettingsFile()).find("InitMax=1"), std::string::npos);
+}
+
+// The input page's check box for scaling by area starts as the settings
+// left it, and its state at close goes back into them.
+TEST_F(StartUp, TheScalingCheckBoxIsKeptInTheSettings) {
+  WriteBytes(SettingsFile(), "[Input]\nSmoothScale=1\n");
+  QCheckBox* box = Child<QCheckBox>(Open(), "ckSmooth");
+  EXPECT_TRUE(box->isChecked());
+  box->setChecked(false);
+  ASSERT_TRUE(Close(Answer::Ok));
+  EXPECT_NE(ReadBytes(SettingsFile()).find("[Input]\nSmoothScale=0"), std::string::npos);
 }
 
 // Places the settings or the catalog cannot be used from: the window still

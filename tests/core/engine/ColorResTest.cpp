@@ -10,8 +10,9 @@ namespace {
 
 const std::vector<Rgb> kFourGreys = {{0, 0, 0}, {85, 85, 85}, {170, 170, 170}, {255, 255, 255}};
 // Steady without a reference, as on a first frame.
-const Dither kAllMethods[] = {Dither::None, Dither::Burkes, Dither::Jjn, Dither::Ordered,
-                              Dither::Steady};
+const Dither kAllMethods[] = {Dither::None,    Dither::Burkes, Dither::Jjn,
+                              Dither::Ordered, Dither::Steady, Dither::FloydSteinberg,
+                              Dither::Sierra};
 
 // An 8-bit grey plane holding `levels` row by row.
 Raster GreyPlane(int width, int height, const std::vector<int>& levels) {
@@ -145,6 +146,21 @@ TEST(ColorResTest, ErrorDiffusionReachesTheKernelsNeighbours) {
       {Dither::Burkes, 3, 2, {0, 0, 96, 122, 0, 0}, {0, 0, 0, 1, 0, 0}},
       {Dither::Jjn, 3, 2, {0, 0, 96, 122, 0, 0}, {0, 0, 0, 1, 0, 0}},
       {Dither::None, 3, 2, {0, 0, 96, 122, 0, 0}, {0, 0, 0, 0, 0, 0}},
+      // Floyd-Steinberg: 96 passes 7/16 on (42), 5/16 down (30) and 3/16
+      // down and back (18); Sierra's lite kernel 2/4 on (48) and 1/4 down
+      // (24). Each pair of sums lies either side of the midpoint.
+      {Dither::FloydSteinberg, 2, 1, {96, 85}, {0, 0}},
+      {Dither::FloydSteinberg, 2, 1, {96, 86}, {0, 1}},
+      {Dither::FloydSteinberg, 1, 2, {96, 97}, {0, 0}},
+      {Dither::FloydSteinberg, 1, 2, {96, 98}, {0, 1}},
+      {Dither::FloydSteinberg, 2, 2, {0, 96, 109, 0}, {0, 0, 0, 0}},
+      {Dither::FloydSteinberg, 2, 2, {0, 96, 110, 0}, {0, 0, 1, 0}},
+      {Dither::Sierra, 2, 1, {96, 79}, {0, 0}},
+      {Dither::Sierra, 2, 1, {96, 80}, {0, 1}},
+      {Dither::Sierra, 1, 2, {96, 103}, {0, 0}},
+      {Dither::Sierra, 1, 2, {96, 104}, {0, 1}},
+      {Dither::Sierra, 2, 2, {0, 96, 103, 0}, {0, 0, 0, 0}},
+      {Dither::Sierra, 2, 2, {0, 96, 104, 0}, {0, 0, 1, 0}},
   };
   const std::vector<Rgb> blackWhite = {{0, 0, 0}, {255, 255, 255}};
   for (const Case& c : cases) {
@@ -155,7 +171,8 @@ TEST(ColorResTest, ErrorDiffusionReachesTheKernelsNeighbours) {
 }
 
 TEST(ColorResTest, DitheringKeepsTheMeanOfFlatAreas) {
-  for (const Dither dither : {Dither::Burkes, Dither::Jjn, Dither::Ordered}) {
+  for (const Dither dither : {Dither::Burkes, Dither::Jjn, Dither::Ordered, Dither::FloydSteinberg,
+                              Dither::Sierra}) {
     for (int level : {20, 64, 100, 128, 150, 200, 240}) {
       const Raster out = ColorRes(FlatGrey(96, 96, level), 2, kFourGreys, dither);
       EXPECT_NEAR(MeanGrey(out), level, 1.0)
@@ -171,7 +188,8 @@ TEST(ColorResTest, DitheringKeepsTheMeanOfFlatAreas) {
 }
 
 TEST(ColorResTest, MidGreyMixesBothNeighbouringLevels) {
-  for (const Dither dither : {Dither::Burkes, Dither::Jjn, Dither::Ordered}) {
+  for (const Dither dither : {Dither::Burkes, Dither::Jjn, Dither::Ordered, Dither::FloydSteinberg,
+                              Dither::Sierra}) {
     const Raster out = ColorRes(FlatGrey(64, 64, 128), 2, kFourGreys, dither);
     int counts[4] = {};
     for (int index : Indexes(out)) ++counts[index];
@@ -230,7 +248,8 @@ TEST(ColorResTest, ColourDiffusionWorksPerChannel) {
   }
   Raster source(64, 64, 24);
   source.Fill({230, 100, 40});
-  for (const Dither dither : {Dither::Burkes, Dither::Jjn, Dither::Ordered}) {
+  for (const Dither dither : {Dither::Burkes, Dither::Jjn, Dither::Ordered, Dither::FloydSteinberg,
+                              Dither::Sierra}) {
     const Raster out = ColorRes(source, 4, corners, dither);
     double sum[3] = {};
     for (int y = 0; y < 64; ++y) {

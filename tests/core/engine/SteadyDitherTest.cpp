@@ -26,8 +26,9 @@ Raster Steady(const Raster& picture, const std::vector<Rgb>& palette, const Rast
   return ColorRes(picture, 2, palette, Dither::Steady, reference);
 }
 
-Raster Burkes(const Raster& picture, const std::vector<Rgb>& palette) {
-  return ColorRes(picture, 2, palette, Dither::Burkes);
+// The plain diffusion of steady's kernel.
+Raster Plain(const Raster& picture, const std::vector<Rgb>& palette) {
+  return ColorRes(picture, 2, palette, SteadyLimits{}.kernel);
 }
 
 // Every frame reduced against the steady result of the one before.
@@ -58,20 +59,20 @@ Raster OnEntries(int width, int height, const std::vector<Rgb>& palette, unsigne
   return test::RgbPicture(width, height, [&](int, int) { return palette[random() % 4]; });
 }
 
-TEST(SteadyDither, WithoutAFittingReferenceItIsBurkes) {
+TEST(SteadyDither, WithoutAFittingReferenceItIsItsKernelsPlainDiffusion) {
   for (const Palette& palette : kPalettes) {
     SCOPED_TRACE(palette.name);
     const Raster picture = test::NoisyGradient(64, 24, 40);
-    const Raster burkes = Burkes(picture, *palette.entries);
-    const Raster wrongSize = Burkes(test::NoisyGradient(63, 24, 40), *palette.entries);
+    const Raster plain = Plain(picture, *palette.entries);
+    const Raster wrongSize = Plain(test::NoisyGradient(63, 24, 40), *palette.entries);
     const Raster noPalette = picture;
     for (const Raster* reference : {static_cast<const Raster*>(nullptr), &wrongSize, &noPalette}) {
-      EXPECT_EQ(Steady(picture, *palette.entries, reference ? *reference : Raster()), burkes);
+      EXPECT_EQ(Steady(picture, *palette.entries, reference ? *reference : Raster()), plain);
     }
   }
 }
 
-TEST(SteadyDither, ValuesAwayFromTheBandGiveBurkesDotsFrameAfterFrame) {
+TEST(SteadyDither, ValuesAwayFromTheBandGivePlainDotsFrameAfterFrame) {
   for (const Palette& palette : kPalettes) {
     SCOPED_TRACE(palette.name);
     std::vector<Raster> pictures;
@@ -80,7 +81,7 @@ TEST(SteadyDither, ValuesAwayFromTheBandGiveBurkesDotsFrameAfterFrame) {
     }
     const std::vector<Raster> steady = SteadySequence(pictures, *palette.entries);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-      EXPECT_EQ(steady[i], Burkes(pictures[i], *palette.entries)) << "frame " << i;
+      EXPECT_EQ(steady[i], Plain(pictures[i], *palette.entries)) << "frame " << i;
     }
     // Most dots change from frame to frame: the reference keeps none.
     EXPECT_GT(ChangedDots(steady), 5 * 48 * 20 / 2);
@@ -93,21 +94,21 @@ TEST(SteadyDither, AnIdenticalFrameRepeatedKeepsItsDots) {
     const Raster picture = test::NoisyGradient(160, 54, 30);
     const std::vector<Raster> steady =
         SteadySequence(std::vector<Raster>(5, picture), *palette.entries);
-    for (const Raster& frame : steady) EXPECT_EQ(frame, Burkes(picture, *palette.entries));
+    for (const Raster& frame : steady) EXPECT_EQ(frame, Plain(picture, *palette.entries));
   }
 }
 
-// Frame after frame of a still scene with fresh noise: Burkes' dots shimmer,
+// Frame after frame of a still scene with fresh noise: plain dots shimmer,
 // steady ones hold, and the tone stays.
 TEST(SteadyDither, NoiseOnAStillSceneChangesFewDots) {
   std::vector<Raster> pictures;
-  std::vector<Raster> burkes;
+  std::vector<Raster> plain;
   for (unsigned frame = 0; frame < 8; ++frame) {
     pictures.push_back(ValuePlane(test::NoisyStill(160, 54, frame)));
-    burkes.push_back(Burkes(pictures.back(), kFourGreys));
+    plain.push_back(Plain(pictures.back(), kFourGreys));
   }
   const std::vector<Raster> steady = SteadySequence(pictures, kFourGreys);
-  EXPECT_LT(ChangedDots(steady) * 10, ChangedDots(burkes));
+  EXPECT_LT(ChangedDots(steady) * 10, ChangedDots(plain));
   const auto mean = [](const Raster& frame) {
     double sum = 0;
     for (int y = 0; y < frame.Height(); ++y) {
@@ -190,12 +191,12 @@ TEST(SteadyDither, WhereThePictureMovedFromTheReferenceNothingIsKept) {
             1);
   const Scene moved = Centred(GreyOf(170), centre, 1, 1);
   const Raster reduced = Steady(moved.picture, kFourGreys, moved.reference);
-  EXPECT_EQ(reduced, Burkes(moved.picture, kFourGreys));
+  EXPECT_EQ(reduced, Plain(moved.picture, kFourGreys));
   EXPECT_EQ(reduced.IndexAt(4, 4), 2);
 }
 
 // The centre is kept at 85, 42 + band below its value; that error, passed
-// on, lifts the next pixel past the boundary, where Burkes' 170 for the
+// on, lifts the next pixel past the boundary, where the plain 170 for the
 // centre would have pushed it down. The next pixel's reference, 255, lies
 // too far to be kept.
 TEST(SteadyDither, TheKeptEntrysErrorIsDiffused) {
@@ -205,9 +206,9 @@ TEST(SteadyDither, TheKeptEntrysErrorIsDiffused) {
   const Raster reduced = Steady(scene.picture, kFourGreys, scene.reference);
   EXPECT_EQ(reduced.IndexAt(4, 4), 1);
   EXPECT_EQ(reduced.IndexAt(5, 4), 2);
-  const Raster burkes = Burkes(scene.picture, kFourGreys);
-  EXPECT_EQ(burkes.IndexAt(4, 4), 2);
-  EXPECT_EQ(burkes.IndexAt(5, 4), 1);
+  const Raster plain = Plain(scene.picture, kFourGreys);
+  EXPECT_EQ(plain.IndexAt(4, 4), 2);
+  EXPECT_EQ(plain.IndexAt(5, 4), 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ControlStateCodes.h"
 #include "core/DitherMethods.h"
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/LeadView.h"
@@ -15,6 +16,7 @@
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/FrameStrip.h"
 #include "edit/ui/TextPage.h"
+#include "tests/support/ScenePicture.h"
 #include "tests/support/ui/Child.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
@@ -101,16 +103,22 @@ TEST_F(Effects, ApplyingBakesTheEffectInAndRederivesTheDeviceFrames) {
   EXPECT_EQ(Child<QSlider>(*window, "tbOutPre")->value(), 3);
 }
 
-// The steady item of the dithering list: applied to all frames, each is
-// reduced against the device frame made before it.
-TEST_F(Effects, TheSteadyItemReducesEachFrameAgainstTheOneBefore) {
+// The steady item of the dithering list: applied to all frames of a pan
+// (two dots a frame), each is reduced against the device frame made before
+// it, moved by the shift estimated from the frames, and keeps its dots.
+TEST_F(Effects, TheSteadyItemReducesEachFrameAgainstTheOneBeforeMoved) {
   const std::span<const DitherMethod> methods = DitherMethods();
   const int kSteady = static_cast<int>(
       std::find_if(methods.begin(), methods.end(),
                    [](const DitherMethod& method) { return method.dither == Dither::Steady; }) -
       methods.begin());
   ASSERT_EQ(Child<QComboBox>(*page, "cbDither")->count(), static_cast<int>(methods.size()));
-  AddOutputFrames(*window, 4);
+  for (int i = 0; i < 4; ++i) {
+    const Raster frame = test::ScenePicture(160, 54, 2 * i, 0);
+    window->Output.Insert(-1, frame, ReduceToDeviceLevels(frame, Dither::Burkes));
+  }
+  Child<FrameStrip>(*window, "Panel11")->ShowFrame(window->Output.Count());
+  window->SetControlState(kStateOutputFrames);
   const std::vector<Raster> frames = Pictures(window->Output.Colour());
   Child<QComboBox>(*page, "cbDither")->setCurrentIndex(kSteady);
   emit Child<QComboBox>(*page, "cbDither")->activated(kSteady);
@@ -118,11 +126,11 @@ TEST_F(Effects, TheSteadyItemReducesEachFrameAgainstTheOneBefore) {
   Raster before;
   int kept = 0;
   for (int i = 0; i < 4; ++i) {
-    const Raster expected =
-        ReduceToDeviceLevels(frames[static_cast<std::size_t>(i)], Dither::Steady, before);
+    const Raster& frame = frames[static_cast<std::size_t>(i)];
+    const Raster expected = ReduceToDeviceLevels(frame, Dither::Steady, before,
+                                                 i == 0 ? Motion() : Motion{-2, 0, 1, 1});
     EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(i)), Dots(expected)) << i;
-    const Raster burkes = ReduceToDeviceLevels(frames[static_cast<std::size_t>(i)], Dither::Burkes);
-    kept += expected == burkes ? 0 : 1;
+    kept += expected == ReduceToDeviceLevels(frame, Dither::Steady) ? 0 : 1;
     before = expected;
   }
   // Frames 2 to 4 keep dots of the ones before.
