@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "app/RecentFiles.h"
 #include "core/PanelRectKeys.h"
 
 namespace dw {
@@ -53,6 +54,8 @@ bool WriteRect(IniFile& file, const std::array<std::string_view, 4>& keys,
   stored &= file.WriteInteger("Panel", keys[3], rect.bottom);
   return stored;
 }
+
+std::string RecentKey(std::size_t index) { return "File" + std::to_string(index + 1); }
 
 constexpr std::array<std::string_view, 4> kInfoKeys{"InfoLeft", "InfoTop", "InfoRight",
                                                     "InfoBottm"};
@@ -109,6 +112,11 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
 
   settings.Language = file.ReadString("Language", "Catalog", defaults.Language);
   settings.SmoothScale = file.ReadBool("Input", "SmoothScale", defaults.SmoothScale);
+  // Read oldest first, so that a file listed twice keeps its newer place.
+  for (std::size_t i = kRecentFileCount; i-- > 0;) {
+    const std::string recent = file.ReadString("Recent", RecentKey(i), "");
+    if (!recent.empty()) settings.RecentFiles = WithRecentFile(settings.RecentFiles, recent);
+  }
   settings.AskBeforeDotEditsGo =
       file.ReadBool("Dots", "AskBeforeApply", defaults.AskBeforeDotEditsGo);
   return settings;
@@ -145,6 +153,16 @@ bool WriteSettings(IniFile& file, const Settings& settings) {
 
   stored &= file.WriteString("Language", "Catalog", settings.Language);
   stored &= file.WriteBool("Input", "SmoothScale", settings.SmoothScale);
+  // Without recent files a new file gets no section; slots of a longer
+  // list are emptied.
+  for (std::size_t i = 0; i < kRecentFileCount; ++i) {
+    const std::string key = RecentKey(i);
+    if (i < settings.RecentFiles.size()) {
+      stored &= file.WriteString("Recent", key, settings.RecentFiles[i].string());
+    } else if (!file.ReadString("Recent", key, "").empty()) {
+      stored &= file.WriteString("Recent", key, "");
+    }
+  }
   stored &= file.WriteBool("Dots", "AskBeforeApply", settings.AskBeforeDotEditsGo);
   return stored;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/ColorLevels.h"
 #include "core/IniFile.h"
@@ -34,6 +35,9 @@ struct Settings {
   std::string Language = "ja";
   // Input: the input page's check box that scales generated frames by area.
   bool SmoothScale = false;
+  // Recent: the device files last opened or saved, newest first (File1 to
+  // File8; an empty key is no file).
+  std::vector<std::filesystem::path> RecentFiles;
   // Dots: whether applying an effect to all frames asks first when that
   // removes the dot page's edits.
   bool AskBeforeDotEditsGo = true;
@@ -49,7 +53,8 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults);
 
 // Writes every key but the pages into `file`, section by section in the
 // order above (so a new file lists them so): each channel its count and the
-// levels below it, leaving other level keys as they are. False when some
+// levels below it, leaving other level keys as they are; the recent files
+// one key each, emptying the keys beyond them. False when some
 // value cannot be stored (it holds a line break); that key keeps its
 // previous value.
 bool WriteSettings(IniFile& file, const Settings& settings);

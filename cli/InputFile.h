@@ -6,6 +6,7 @@
 
 #include "core/engine/Raster.h"
 #include "core/engine/TLead.h"
+#include "input/CourseFrames.h"
 #include "input/DefaultFrameSource.h"
 #include "input/Framectl.h"
 #include "input/InputStatus.h"
@@ -38,6 +39,9 @@ class InputFile {
   const Raster& Frame(int number) { return frames_.Frame(number); }
   // The same frames for a generation.
   InputFrames& Frames() { return frames_; }
+  // The same frames read without windows, for a generation that reads a
+  // few frames across a long span.
+  InputFrames& Course() { return course_; }
   // Why frame `number`, within the frames, came out empty: its window did
   // not fit in memory (kInputOutOfMemory), or its file is damaged from a
   // frame on, found by decoding frames before it and named in the cause
@@ -49,11 +53,15 @@ class InputFile {
     std::string cause;
   };
   Failure FrameFailure(int number);
+  // Frees the decoded window and its decoder; a frame asked for later is
+  // decoded again.
+  void ReleaseFrames() { store_.ReleaseFrames(); }
 
  private:
   DefaultFrameSource decoder_;
   TFrameControl store_{decoder_};
   InputStoreFrames frames_{store_};
+  CourseFrames course_{store_, decoder_};
   // The decode test's frame, until the store takes it over.
   TLead tested_;
   std::string_view cause_;

@@ -34,7 +34,7 @@ int PlaceArea(const std::optional<AreaOption>& option, const char* name, int def
     return Fail(kInputNoPicture, name,
                 "the inputs have frames 1 to " + std::to_string(input.FrameCount()));
   }
-  const Raster& picture = input.Frames().Frame(number);
+  const Raster& picture = input.Course().Frame(number);
   if (picture.Empty()) {
     const InputFile::Failure failure = input.FrameFailure(number);
     return Fail(failure.status, failure.file.string(),
@@ -90,6 +90,9 @@ int Make(std::span<const std::string_view> args) {
     }
   }
 
+  // The frames are read as the course goes, without windows: the window
+  // adding decoded, and its decoder, give their memory to the course's.
+  input.ReleaseFrames();
   const PanelProfile panel;
   MakeRequest request;
   request.start.kind = CropArea::kStart;
@@ -112,7 +115,7 @@ int Make(std::span<const std::string_view> args) {
   // effects page's effect on all of them.
   const OutputOptions& output = options.output;
   OutputFrames frames;
-  InsertMadeFrames(frames, 0, MakeFrames(request, input.Frames()), output.dither);
+  InsertMadeFrames(frames, 0, MakeFrames(request, input.Course()), output.dither);
   if (output.effect) frames.ApplyToAll(*output.effect, output.strength, output.dither);
   frames.SetColorCode(static_cast<BackgroundColorCode>(output.code));
   const DeviceFileStatus status = frames.Save(options.out);

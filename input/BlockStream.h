@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stop_token>
+#include <utility>
 
 #include "core/engine/TLead.h"
 
@@ -16,6 +17,11 @@ class BlockStream {
   // `first`, as FrameSource::EngineLoad gives them, and returns 0 or its
   // status. Gives up without frames once `stop` is requested.
   virtual int Read(TLead& target, int first, int count, std::stop_token stop) = 0;
+  // Frame `number` alone, as Read gives it, for a reader that skips frames:
+  // a stream that can decodes on to it or seeks, whichever costs less.
+  virtual int ReadFrame(TLead& target, int number, std::stop_token stop) {
+    return Read(target, number, 1, std::move(stop));
+  }
   // Frees what decodes the frames; the next block starts afresh.
   virtual void Close() = 0;
 };

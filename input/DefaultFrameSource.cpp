@@ -26,6 +26,9 @@ class EngineBlocks : public BlockStream {
   int Read(TLead& target, int first, int count, std::stop_token stop) override {
     return stream_.Read(target, first, count, std::move(stop));
   }
+  int ReadFrame(TLead& target, int number, std::stop_token stop) override {
+    return stream_.ReadFrame(target, number, std::move(stop));
+  }
   void Close() override { stream_.Close(); }
 
  private:

@@ -291,6 +291,7 @@ int TFrameControl::Link(Position at, TFrameData source, int zoom) {
   totalFrames_ += current_->frameCount;
   currentIndex_ = current_->firstIndex;
   current_->SeekFrame(current_->firstIndex, true);
+  released_ = false;
   Shift(std::next(current_), current_->frameCount);
   if (!current_->OutOfMemory()) return kInputOk;
   Unlink(previous, previousIndex);
@@ -318,7 +319,14 @@ void TFrameControl::RemoveCurrent() {
   current_ = after == sources_.end() && !Empty() ? std::prev(after) : after;
   Shift(after, -frames);
   if (!Empty()) current_->SeekFrame(current_->firstIndex, true);
+  released_ = false;
   totalFrames_ -= frames;
+}
+
+void TFrameControl::ReleaseFrames() {
+  if (Empty()) return;
+  current_->ReleaseFrames();
+  released_ = true;
 }
 
 void TFrameControl::StopReadingAhead() {
@@ -328,6 +336,7 @@ void TFrameControl::StopReadingAhead() {
 void TFrameControl::Clear() {
   sources_.clear();
   current_ = sources_.end();
+  released_ = false;
   totalFrames_ = 0;
   currentIndex_ = 0;
 }
@@ -344,8 +353,9 @@ TLead* TFrameControl::Select(int index) {
         current_ = holder;
         current_->SeekFrame(index, true);
       } else {
-        current_->SeekFrame(index, false);
+        current_->SeekFrame(index, released_);
       }
+      released_ = false;
     }
   }
   return CurrentControl();

@@ -167,6 +167,9 @@ class TFrameControl {
   // becomes current. Nothing happens on an empty store.
   void RemoveCurrent();
   void Clear();
+  // Frees the current source's window and what decodes it, as showing
+  // another source does; the next Select decodes it again.
+  void ReleaseFrames();
   // Stops the current source's reading ahead, as stopping playback does.
   void StopReadingAhead();
 
@@ -206,6 +209,8 @@ class TFrameControl {
   Position current_ = sources_.end();
   int totalFrames_ = 0;
   int currentIndex_ = 0;
+  // The current source's frames were released: its next seek decodes.
+  bool released_ = false;
 };
 
 }  // namespace dw

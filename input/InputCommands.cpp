@@ -24,19 +24,6 @@ std::string Folded(const std::string& name) {
   return folded;
 }
 
-// The user's order of names (the C library's collation, which the window
-// takes from the environment), without regard to case; names that collate
-// alike keep a fixed order.
-bool PathLess(const std::filesystem::path& a, const std::filesystem::path& b) {
-  const std::string& x = a.native();
-  const std::string& y = b.native();
-  if (const int folded = std::strcoll(Folded(x).c_str(), Folded(y).c_str()); folded != 0) {
-    return folded < 0;
-  }
-  if (const int cased = std::strcoll(x.c_str(), y.c_str()); cased != 0) return cased < 0;
-  return x < y;
-}
-
 // Blanks and control characters off both ends.
 std::filesystem::path Trimmed(const std::filesystem::path& file) {
   const std::string& name = file.native();
@@ -47,6 +34,16 @@ std::filesystem::path Trimmed(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+bool PathLess(const std::filesystem::path& a, const std::filesystem::path& b) {
+  const std::string& x = a.native();
+  const std::string& y = b.native();
+  if (const int folded = std::strcoll(Folded(x).c_str(), Folded(y).c_str()); folded != 0) {
+    return folded < 0;
+  }
+  if (const int cased = std::strcoll(x.c_str(), y.c_str()); cased != 0) return cased < 0;
+  return x < y;
+}
 
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files) {
   std::int64_t sum = 0;

@@ -19,6 +19,10 @@ namespace dw {
 // more than an int holds.
 int SumInputFrames(FrameSource& decoder, const std::vector<std::filesystem::path>& files);
 
+// The user's order of names: as the locale collates them (LC_COLLATE)
+// without regard to case; names that collate alike keep a fixed order.
+bool PathLess(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The files in the order they are added: sorted as the user's locale
 // collates names (LC_COLLATE) without regard to case, the first one first when adding after the
 // current source and the last one first when adding before it, so the store holds them sorted

@@ -25,7 +25,7 @@ inline constexpr std::array<std::string_view, 53> kMainWindowCaptionKeys{
 // [Hint]: the hint of each control. cbFColor also goes to the swatch list
 // cbFontColor; abbDelPic is a template, read again whenever the shown input
 // frame changes.
-inline constexpr std::array<std::string_view, 69> kMainWindowHintKeys{
+inline constexpr std::array<std::string_view, 75> kMainWindowHintKeys{
     "abbInPic",        "abbDelPic",     "abbInClr",       "abbFLoad",       "abbFSave",
     "abbHelp",         "abbHPAccess",   "abbEnd",         "abbInFrameStop", "abbInFramePlay",
     "abbInFramePause", "abbInFrameTop", "abbInFrameBack", "abbInFrameNext", "abbInFrameEnd",
@@ -39,7 +39,9 @@ inline constexpr std::array<std::string_view, 69> kMainWindowHintKeys{
     "abbDotPen",       "abbDotLine",    "abbDotRect",     "abbDotFill",     "abbDotPick",
     "abbDotSelect",    "abbDotFlipH",   "abbDotFlipV",    "abbDotInvert",   "abbDotCopy",
     "abbDotPaste",     "abbDotErase",   "abbDotBack",     "abbDotNext",     "abbUndo3",
-    "abbOutPreDup",    "abbOutPreInsBlank", "abbOutPreEarlier", "abbOutPreLater"};
+    "abbOutPreDup",    "abbOutPreInsBlank", "abbOutPreEarlier", "abbOutPreLater",
+    "abbDotLevel0",    "abbDotLevel1",  "abbDotLevel2",   "abbDotLevel3",   "ckDotOnion",
+    "ckDotOnionNext"};
 
 struct ButtonCaptionKey {
   std::string_view key;

@@ -39,6 +39,7 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   texts.ShellErrors.NoBrowser = catalog.Text("ShellErrors", "NoBrowser");
   FillNumbered(texts.MessageTexts, catalog, "Messages");
   FillNumbered(texts.FileTexts, catalog, "File");
+  texts.AllMediaFilter = catalog.Text("File", "AllMedia");
   texts.PictureDialogTitle = catalog.Caption("LEADDlg1");
   texts.PreviewCheckCaption = catalog.Caption("FilePreview");
   texts.DeletePictureHint = catalog.Hint("abbDelPic");
@@ -49,6 +50,8 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   texts.SaveBeforeEnd = {catalog.Text("DialogMessage", "SaveBeforeEnd"), catalog.Caption("EndSave"),
                          catalog.Caption("EndDiscard"), catalog.Caption("EndCancel")};
   texts.UnsavedMark = catalog.Caption("Unsaved");
+  texts.NoRecentFiles = catalog.Caption("NoRecent");
+  texts.RecentFileMissing = catalog.Text("DialogMessage", "RecentMissing");
   texts.StartMoveQuestion = catalog.Caption("StartPos");
   texts.EndMoveQuestion = catalog.Caption("EndPos");
   texts.LanguageNextStart = catalog.Text("DialogMessage", "LanguageNext");

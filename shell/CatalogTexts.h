@@ -74,6 +74,8 @@ struct CatalogTexts {
   // [File] 0..3: file-type filter labels (all kinds, first kind, second
   // kind, panel definition files).
   std::array<std::string, kFileTextCount> FileTexts;
+  // [File] AllMedia: the add dialog's first filter, every kind read.
+  std::string AllMediaFilter;
   // [Caption] LEADDlg1 and FilePreview: the open-picture dialog.
   std::string PictureDialogTitle;
   std::string PreviewCheckCaption;
@@ -88,6 +90,11 @@ struct CatalogTexts {
   SaveBeforeEndTexts SaveBeforeEnd;
   // [Caption] Unsaved: the status bar's mark of unsaved frames.
   std::string UnsavedMark;
+  // [Caption] NoRecent: the recent-files menu while it lists none.
+  std::string NoRecentFiles;
+  // [DialogMessage] RecentMissing: told when a recent file no longer
+  // exists, "%f" standing for it.
+  std::string RecentFileMissing;
   // [Caption] StartPos and EndPos: asked before an area moves to another
   // input frame.
   std::string StartMoveQuestion;

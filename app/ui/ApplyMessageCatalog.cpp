@@ -10,6 +10,7 @@
 
 #include "shell/CatalogKeys.h"
 #include "shell/Languages.h"
+#include "shell/ShortcutTable.h"
 
 namespace dw {
 
@@ -94,7 +95,11 @@ CatalogTexts ApplyMessageCatalog(QWidget& window, const MessageCatalog& catalog)
 
   for (const std::string_view key : kMainWindowHintKeys) {
     if (auto* control = window.findChild<QWidget*>(Name(key))) {
-      control->setToolTip(Q(catalog.Hint(key)));
+      QString tip = Q(catalog.Hint(key));
+      if (const std::string_view shortcut = KeyForHint(key); !shortcut.empty() && !tip.isEmpty()) {
+        tip += QStringLiteral(" (%1)").arg(Name(shortcut));
+      }
+      control->setToolTip(tip);
     }
   }
   // The swatch list shares the text-colour list's hint.

@@ -1,6 +1,7 @@
 #include "app/ui/Picmunit1.h"
 
 #include <QSlider>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <iterator>
@@ -59,6 +60,8 @@ TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* paren
   Panel11->setGeometry(444, 304, 277, 155);
   BuildColorSliders(client);
   BuildStatusBar();
+  BuildShortcuts();
+  TakeDroppedFiles();
   setFixedSize(kClientSize);
   ConnectHandlers();
   ReadSettings();
@@ -90,6 +93,11 @@ void TForm1::BuildToolBar(QWidget* client) {
   abbInClr = tool("abbInClr", 100, Glyph::kClearPictures);
   abbFLoad = tool("abbFLoad", 140, Glyph::kOpenFile);
   abbFSave = tool("abbFSave", 180, Glyph::kSaveFile);
+  // The open button's arrow lists the recent files.
+  RecentMenu = new QMenu(abbFLoad);
+  RecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  abbFLoad->setMenu(RecentMenu);
+  abbFLoad->setPopupMode(QToolButton::MenuButtonPopup);
   abbHelp = tool("abbHelp", 220, Glyph::kHelp);
   abbHPAccess = tool("abbHPAccess", 280, Glyph::kWebPage);
   abbEnd = tool("abbEnd", 320, Glyph::kExit);
@@ -124,12 +132,6 @@ void TForm1::BuildPages(QWidget* client) {
   pc->addTab(TabSheet4, QStringLiteral("パネルイメージ"));
   // Last, so that the other pages keep their numbers.
   pc->addTab(TabSheet5, QStringLiteral("ドット"));
-  // The panel playback keys act from every page. An edit box keeps the ones
-  // that are its own editing keys (Ctrl+A selects its text) only because the
-  // line edit accepts the shortcut override for its standard keys, before
-  // any window shortcut; a new key here that is no such key acts from the
-  // boxes too.
-  addActions(TabSheet4->Actions());
 }
 
 void TForm1::BuildFrameViews(QWidget* client) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/CompanionPath.h"
@@ -26,9 +27,12 @@
 #include "preview/ui/PanelPageHost.h"
 #include "shell/CatalogTexts.h"
 #include "shell/ControlState.h"
+#include "shell/ShortcutTable.h"
 #include "shell/ui/Prompter.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QSlider;
 class QStatusBar;
 class QTabWidget;
@@ -93,6 +97,8 @@ class TForm1 : public QMainWindow,
   std::filesystem::path DirPanelIn;
   // The device file last opened or saved; empty before the first.
   std::filesystem::path DeviceFile;
+  // The device files last opened or saved, newest first.
+  std::vector<std::filesystem::path> RecentFiles;
   std::string PanelURL;
   std::string AnimeURL;
   // Applying an effect to all frames asks before it removes dot edits.
@@ -125,6 +131,13 @@ class TForm1 : public QMainWindow,
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Files dropped on the window are opened as those named on the command
+  // line; anything else dropped is refused.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  // Files dragged over a control that takes drops of its own (an edit box
+  // takes text) open as on the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Start-up.
@@ -133,11 +146,20 @@ class TForm1 : public QMainWindow,
   void BlankPanes();
   void SelectStartItems();
   WindowSituation Situation() const;
+  // The folder a file dialog starts in, given the one last used for its kind.
+  std::filesystem::path DialogStart(const std::filesystem::path& lastUsed) const;
 
   // Device files: reads `file` into the output frames at their end, or where
   // the position dialog puts them; shows a failure's status box. The frame to
   // show then, or none when the file was refused before it was read.
   std::optional<int> LoadDeviceFile(const std::filesystem::path& file, bool atEnd);
+  // Reads `file`, when there is one, where the position dialog puts it, and
+  // shows the frames as the open button does.
+  void OpenDeviceFile(const std::optional<std::filesystem::path>& file);
+  // The recent-files menu of the open button, filled when it opens; a file
+  // that no longer exists is taken off with a message, any other is opened.
+  void FillRecentMenu();
+  void OpenRecentFile(const std::filesystem::path& file);
   // The end of every load: the strip shows frame `shown`, and every frame
   // gets the current effect. The frames count as saved unless `unsaved`:
   // they were so before the load.
@@ -160,6 +182,17 @@ class TForm1 : public QMainWindow,
   void BuildFrameViews(QWidget* client);
   void BuildColorSliders(QWidget* client);
   void BuildStatusBar();
+  // Files dropped anywhere on the window open, an edit box too.
+  void TakeDroppedFiles();
+  // One action a key of the shortcut table; the frame strip's keys hold
+  // only while it has the focus.
+  void BuildShortcuts();
+  ShortcutSituation KeySituation() const;
+  // Each key's action enabled where one of its rows holds, so that a key
+  // with nothing to do there reaches the focused control (Space its button).
+  void EnableShortcuts();
+  // Runs what `key` does on the page shown.
+  void RunShortcut(std::string_view key);
   void ConnectHandlers();
   void ConnectPages();
   void ConnectLanguageMenu();
@@ -223,6 +256,9 @@ class TForm1 : public QMainWindow,
   QToolButton* abbDelPic;
   QToolButton* abbInClr;
   QToolButton* abbFLoad;
+  QMenu* RecentMenu;
+  // The shortcut table's actions and their keys.
+  std::vector<std::pair<QAction*, std::string_view>> ShortcutActions;
   QToolButton* abbFSave;
   QToolButton* abbHelp;
   QToolButton* abbHPAccess;

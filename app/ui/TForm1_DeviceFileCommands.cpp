@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/RecentFiles.h"
 #include "app/ui/Picmunit1.h"
 #include "core/Cfilectl.h"
 #include "core/ControlStateCodes.h"
@@ -29,8 +30,11 @@ std::string SaveFilter(const CatalogTexts& texts, bool oneFrame) {
 
 void TForm1::abbFLoadClick() {
   Output.History().Clear();
-  const std::optional<std::filesystem::path> file =
-      prompter_.ChooseFileToOpen(this, {OpenFilter(Texts), kPictureExtension, DirImg});
+  OpenDeviceFile(prompter_.ChooseFileToOpen(
+      this, {OpenFilter(Texts), kPictureExtension, DialogStart(DirImg)}));
+}
+
+void TForm1::OpenDeviceFile(const std::optional<std::filesystem::path>& file) {
   // The frame shown at the end: the strip's own unless frames were read.
   int shown = Panel11->Position();
   // Frames loaded beside saved ones are in files too; beside unsaved ones
@@ -55,7 +59,10 @@ std::optional<int> TForm1::LoadDeviceFile(const std::filesystem::path& file, boo
     const OutputFrames::Loaded loaded = Output.Load(file, at, count, Levels);
     status = loaded.status;
     shown = std::max(1, loaded.next);
-    if (status == kDeviceFileOk) DeviceFile = file;
+    if (status == kDeviceFileOk) {
+      DeviceFile = file;
+      RecentFiles = WithRecentFile(RecentFiles, file);
+    }
   }
   if (status != kDeviceFileOk) ShowStatusError(status);
   return shown;
@@ -75,8 +82,8 @@ void TForm1::abbFSaveClick() { SaveDeviceFile(); }
 bool TForm1::SaveDeviceFile() {
   const bool oneFrame = Output.Count() == 1;
   const std::optional<std::filesystem::path> file = prompter_.ChooseFileToSave(
-      this,
-      {SaveFilter(Texts, oneFrame), oneFrame ? kPictureExtension : kAnimationExtension, DirImg});
+      this, {SaveFilter(Texts, oneFrame), oneFrame ? kPictureExtension : kAnimationExtension,
+             DialogStart(DirImg)});
   if (!file) return false;
   DirImg = file->parent_path();
   // The dialog asked about the name typed; a name the device files cut is
@@ -94,6 +101,7 @@ bool TForm1::SaveDeviceFile() {
     return false;
   }
   DeviceFile = cut ? names.FileName() : *file;
+  RecentFiles = WithRecentFile(RecentFiles, DeviceFile);
   Output.MarkSaved();
   ShowFileStatus();
   return true;

@@ -1,10 +1,14 @@
 // The main window's side of its pages and the frame strip: what they reach
 // it for, the colour track bars and the undo buttons.
 
+#include <QDir>
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "app/CatalogPath.h"
+#include "app/DataFolder.h"
+#include "app/DialogFolder.h"
 #include "app/ui/Picmunit1.h"
 #include "core/ApplyBackgroundColor.h"
 #include "core/ControlStateCodes.h"
@@ -24,13 +28,15 @@
 #include "shell/FileHint.h"
 #include "shell/FrameRangeTexts.h"
 #include "shell/InsertMadeFrames.h"
+#include "shell/ui/FileDialogs.h"
 #include "shell/ui/Picmunit5.h"
 
 namespace dw {
 namespace {
 
 std::string PictureFilter(const CatalogTexts& texts) {
-  return InputDialogFilter(texts.FileTexts[0], texts.FileTexts[1], texts.FileTexts[2]);
+  return InputDialogFilter(texts.AllMediaFilter, texts.FileTexts[0], texts.FileTexts[1],
+                           texts.FileTexts[2]);
 }
 
 }  // namespace
@@ -70,9 +76,13 @@ void TForm1::ExeUndo() {
   OutputChanged();
 }
 
+std::filesystem::path TForm1::DialogStart(const std::filesystem::path& lastUsed) const {
+  return DialogStartFolder(lastUsed, DataFolder(program_), ToPath(QDir::homePath()));
+}
+
 std::optional<std::vector<std::filesystem::path>> TForm1::ChoosePictures() {
-  return prompter_.ChoosePictures(
-      this, {DirPicIn, Texts.PictureDialogTitle, Texts.PreviewCheckCaption, PictureFilter(Texts)});
+  return prompter_.ChoosePictures(this, {DialogStart(DirPicIn), Texts.PictureDialogTitle,
+                                         Texts.PreviewCheckCaption, PictureFilter(Texts)});
 }
 
 int TForm1::AskInsertPosition(int count) {
@@ -177,8 +187,8 @@ void TForm1::SetPanel(const PanelProfile& profile, const ColorLevels& levels) {
 }
 
 std::optional<std::filesystem::path> TForm1::ChoosePanelDefinition() {
-  return prompter_.ChooseFileToOpen(this,
-                                    {Texts.FileTexts[3] + "(*.pnl)|*.pnl", "pnl", DirPanelIn});
+  return prompter_.ChooseFileToOpen(
+      this, {Texts.FileTexts[3] + "(*.pnl)|*.pnl", "pnl", DialogStart(DirPanelIn)});
 }
 
 Raster TForm1::DecodePanelPicture(const std::filesystem::path& file) {

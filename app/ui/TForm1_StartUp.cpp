@@ -38,6 +38,7 @@ void TForm1::ReadSettings() {
   DirPanelIn = settings.DirPanelIn;
   PanelURL = settings.PanelURL;
   AnimeURL = settings.AnimeURL;
+  RecentFiles = settings.RecentFiles;
   Levels = settings.Levels;
   catalogLanguage_ = settings.Language;
   language_ = settings.Language;

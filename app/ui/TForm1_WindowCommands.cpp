@@ -2,6 +2,7 @@
 // the two error boxes, help, about and the web pages.
 
 #include <QCloseEvent>
+#include <QMenu>
 #include <QToolButton>
 
 #include "app/DataFolder.h"
@@ -29,6 +30,7 @@ void TForm1::ConnectHandlers() {
   connect(abbHPAccess, &QToolButton::clicked, this, &TForm1::abbHPAccessClick);
   connect(abbFLoad, &QToolButton::clicked, this, &TForm1::abbFLoadClick);
   connect(abbFSave, &QToolButton::clicked, this, &TForm1::abbFSaveClick);
+  connect(RecentMenu, &QMenu::aboutToShow, this, &TForm1::FillRecentMenu);
   ConnectPages();
   ConnectLanguageMenu();
 }
@@ -88,6 +90,7 @@ void TForm1::Form1Close() {
   settings.DirPanelIn = DirPanelIn;
   settings.PanelURL = PanelURL;
   settings.AnimeURL = AnimeURL;
+  settings.RecentFiles = RecentFiles;
   settings.Levels = Levels;
   settings.Language = language_;
   settings.SmoothScale = TabSheet1->FrameScaling() == Scaling::kArea;

@@ -1,6 +1,5 @@
 #include "edit/ui/DotPage.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QPainter>
 #include <QPixmap>
@@ -40,7 +39,6 @@ DotPage::DotPage(QWidget* parent) : QWidget(parent) {
   BuildCanvas();
   BuildTools();
   BuildFrameControls();
-  BindKeys();
   connect(abbUndo3, &QToolButton::clicked, this, &DotPage::UndoClicked);
 }
 
@@ -112,67 +110,6 @@ void DotPage::BuildFrameControls() {
       MakeBitmapButton(this, "abbUndo3", {228, 398, 90, 26}, Glyph::kUndo, QStringLiteral("UNDO"));
 }
 
-// Every key of the page, bound here alone; they hold while the page is shown.
-void DotPage::BindKeys() {
-  const auto tool = [this](const char* name, Qt::Key key, Tool chosen) {
-    connect(Key(name, key), &QAction::triggered, this, [this, chosen] { ChooseTool(chosen); });
-  };
-  tool("ActDotPen", Qt::Key_B, Tool::kPencil);
-  tool("ActDotLine", Qt::Key_L, Tool::kLine);
-  tool("ActDotRect", Qt::Key_R, Tool::kRectangle);
-  tool("ActDotFill", Qt::Key_G, Tool::kFill);
-  tool("ActDotPick", Qt::Key_I, Tool::kEyedropper);
-  tool("ActDotSelect", Qt::Key_M, Tool::kSelection);
-  const char* levelNames[] = {"ActDotLevel0", "ActDotLevel1", "ActDotLevel2", "ActDotLevel3"};
-  for (int level = 0; level < kLevels; ++level) {
-    connect(Key(levelNames[level], Qt::Key(Qt::Key_1 + level)), &QAction::triggered, this,
-            [this, level] { ChooseLevel(level); });
-  }
-  connect(Key("ActDotBack", Qt::Key_BracketLeft), &QAction::triggered, this,
-          &DotPage::abbDotBackClick);
-  connect(Key("ActDotNext", Qt::Key_BracketRight), &QAction::triggered, this,
-          &DotPage::abbDotNextClick);
-  connect(Key("ActDotOnion", Qt::Key_O), &QAction::triggered, ckDotOnion, &QCheckBox::toggle);
-  connect(Key("ActDotCopy", QKeySequence::Copy), &QAction::triggered, this,
-          &DotPage::abbDotCopyClick);
-  connect(Key("ActDotPaste", QKeySequence::Paste), &QAction::triggered, this,
-          &DotPage::abbDotPasteClick);
-  connect(Key("ActDotErase", Qt::Key_Delete), &QAction::triggered, this,
-          &DotPage::abbDotEraseClick);
-  connect(Key("ActDotUndo", QKeySequence::Undo), &QAction::triggered, this, [this] {
-    if (abbUndo3->isEnabled()) emit UndoClicked();
-  });
-  constexpr int kLongShift = 8;
-  const struct {
-    const char* name;
-    QKeySequence key;
-    int dx;
-    int dy;
-  } shifts[] = {{"ActDotLeft", Qt::Key_Left, -1, 0},
-                {"ActDotRight", Qt::Key_Right, 1, 0},
-                {"ActDotUp", Qt::Key_Up, 0, -1},
-                {"ActDotDown", Qt::Key_Down, 0, 1},
-                {"ActDotLeft8", Qt::SHIFT | Qt::Key_Left, -kLongShift, 0},
-                {"ActDotRight8", Qt::SHIFT | Qt::Key_Right, kLongShift, 0},
-                {"ActDotUp8", Qt::SHIFT | Qt::Key_Up, 0, -kLongShift},
-                {"ActDotDown8", Qt::SHIFT | Qt::Key_Down, 0, kLongShift}};
-  for (const auto& shift : shifts) {
-    connect(Key(shift.name, shift.key), &QAction::triggered, this,
-            [this, dx = shift.dx, dy = shift.dy] { ShiftFrame(dx, dy); });
-  }
-}
-
-QAction* DotPage::Key(const char* name, const QKeySequence& key) {
-  auto* action = new QAction(this);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(key);
-  // A key of a hidden page is no key: the window's shortcuts only take
-  // actions of shown widgets.
-  action->setShortcutContext(Qt::WindowShortcut);
-  addAction(action);
-  return action;
-}
-
 void DotPage::SetHost(DotPageHost& host) {
   host_ = &host;
   connect(LeadDots, &DotCanvas::DotPressed, this, &DotPage::DotPressed);
@@ -213,6 +150,8 @@ void DotPage::ChooseTool(Tool tool) {
 }
 
 void DotPage::ChooseLevel(int level) { levels_->button(level)->setChecked(true); }
+
+void DotPage::ToggleOnion() { ckDotOnion->toggle(); }
 
 void DotPage::ShowFrame() {
   drag_ = {};

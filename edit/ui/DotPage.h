@@ -8,7 +8,6 @@
 #include "edit/DotView.h"
 #include "edit/ui/DotPageHost.h"
 
-class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -37,8 +36,14 @@ class DotPage : public QWidget {
   // Shows the frame the strip is at, as it is now; a drag in progress ends.
   void ShowFrame();
 
+  // What the page's keys do (the window's shortcut table binds them).
+  void ChooseTool(Tool tool);
+  void ChooseLevel(int level);
+  // The onion skin of the frame before on or off.
+  void ToggleOnion();
+
  signals:
-  // The UNDO button or its key.
+  // The UNDO button was clicked.
   void UndoClicked();
 
  public slots:
@@ -54,17 +59,13 @@ class DotPage : public QWidget {
   void abbDotEraseClick();
   void abbDotBackClick();
   void abbDotNextClick();
-  // The whole frame one dot (or `step` dots) to the side, up or down.
+  // The whole frame dx dots right and dy dots down (negative: left, up).
   void ShiftFrame(int dx, int dy);
 
  private:
   void BuildCanvas();
   void BuildTools();
   void BuildFrameControls();
-  void BindKeys();
-  QAction* Key(const char* name, const QKeySequence& key);
-  void ChooseTool(Tool tool);
-  void ChooseLevel(int level);
   Tool ChosenTool() const;
   DotLevel ChosenLevel() const;
 

@@ -103,6 +103,12 @@ int FrameStrip::FrameNumber() const { return OutPreFrm->text().toInt(); }
 
 bool FrameStrip::Playing() const { return abbOutPrePlay->isChecked(); }
 
+void FrameStrip::PressDelete() { abbOutPreDel->click(); }
+
+void FrameStrip::PressBack() { abbOutPreBack->click(); }
+
+void FrameStrip::PressNext() { abbOutPreNext->click(); }
+
 void FrameStrip::tbOutPreOnChange() { ShowCurrentFrame(); }
 
 void FrameStrip::ShowCurrentFrame() {

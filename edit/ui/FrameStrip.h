@@ -43,6 +43,10 @@ class FrameStrip : public CaptionPanel {
   int FrameNumber() const;
   // Whether the output frames play.
   bool Playing() const;
+  // The delete, back and next buttons pressed, as far as they are enabled.
+  void PressDelete();
+  void PressBack();
+  void PressNext();
 
  signals:
   // The track bar followed the number of frames (at least 1).

@@ -12,6 +12,10 @@
 #include <thread>
 #include <vector>
 
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+
 #include "core/engine/Turn.h"
 #include "input/decode/ConversionPool.h"
 #include "input/decode/DecodedStart.h"
@@ -29,6 +33,9 @@ namespace {
 // How many frames before the wanted one a second seek aims at, for demuxers
 // that seek by decoding time and land after the key frame the first needs.
 constexpr int kSeekRetryFrames = 16;
+// Frames from one key frame to the next as x264 and x265 place them unless
+// told otherwise.
+constexpr int kUsualKeyInterval = 250;
 
 // Which frames of the decoder's output a block keeps.
 struct Block {
@@ -284,12 +291,25 @@ int LocateByIndex(EngineInput& input, int first0, Block& block, bool& located) {
   return kEngineOk;
 }
 
+// Bytes of one decoded frame of the stream, as the decoder holds it.
+std::int64_t DecodedFrameBytes(const AVCodecParameters& stream) {
+  const int bytes = av_image_get_buffer_size(static_cast<AVPixelFormat>(stream.format),
+                                             stream.width, stream.height, 1);
+  return bytes > 0 ? bytes : std::int64_t{stream.width} * stream.height * 3;
+}
+
 // Decoding threads: one a core, up to where a 4K stream's frames in flight
-// still leave the memory to the window.
-int DecoderThreads(int threads) {
+// still leave the memory to the window: each frame thread holds a frame, so
+// they take at most kDecoderFramesBytes (six for 4K in 10 bits, which
+// decode no slower than eight on a busy machine), and at least one.
+int DecoderThreads(int threads, std::int64_t frameBytes) {
   constexpr int kMostThreads = 8;
+  constexpr std::int64_t kDecoderFramesBytes = std::int64_t{160} << 20;
   if (threads != kEngineAllCores) return std::max(threads, 1);
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostThreads);
+  const std::int64_t fit = kDecoderFramesBytes / std::max<std::int64_t>(frameBytes, 1);
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1, kMostThreads));
 }
 
 int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec) {
@@ -301,7 +321,7 @@ int OpenDecoder(const EngineInput& input, int threads, CodecContextHandle& codec
   codec->pkt_timebase = input.Video()->time_base;
   // Frames and slices decoded on every core; the frames come out the same
   // and in the same order, only later after their packets.
-  codec->thread_count = DecoderThreads(threads);
+  codec->thread_count = DecoderThreads(threads, DecodedFrameBytes(*input.Video()->codecpar));
   codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
   return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kEngineDamaged : kEngineOk;
 }
@@ -318,6 +338,12 @@ struct EngineStream::Decoding {
   // Frames the decoder gave so far, and whether it was sent the end.
   int decoded = 0;
   bool draining = false;
+  // The most packets from one key frame to the next seen so far, else
+  // x264's and x265's default.
+  int keyInterval = kUsualKeyInterval;
+  bool intervalKnown = false;
+  // Packets read since the last key frame; -1 before the first.
+  int sinceKey = -1;
 };
 
 namespace {
@@ -334,6 +360,18 @@ int BeginDecoding(Decoding& d, int threads) {
   if (!d.packet || !d.frame) return kEngineDamaged;
   d.turn = StreamTurn(*d.input.Video());
   return kEngineOk;
+}
+
+// Learns the key-frame interval from the packets read.
+void CountKeyFrames(Decoding& d, const AVPacket& packet) {
+  if ((packet.flags & AV_PKT_FLAG_KEY) != 0) {
+    if (d.sinceKey > 0) {
+      d.keyInterval = d.intervalKnown ? std::max(d.keyInterval, d.sinceKey) : d.sinceKey;
+      d.intervalKnown = true;
+    }
+    d.sinceKey = 0;
+  }
+  if (d.sinceKey >= 0) ++d.sinceKey;
 }
 
 // Decodes on from where the decoding stands and appends the block's frames
@@ -363,6 +401,7 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
     if (!d.draining) {
       if (input.ReadVideoPacket(packet) == 0) {
         if (TooManyScans(input, *packet)) return kEngineTooLarge;
+        CountKeyFrames(d, *packet);
         // A packet the decoder refuses is passed over, as players do.
         avcodec_send_packet(codec, packet);
         av_packet_unref(packet);
@@ -433,6 +472,28 @@ int DecodeBlockFrom(Decoding& d, const Block& block, TLead& target, Outcome& out
   return status;
 }
 
+// True when seeking to frame `first0` decodes fewer frames than decoding on
+// to it from frame `next`: where the index lists every packet, when a key
+// frame lies at or before it more than a seek's own cost after `next`;
+// elsewhere, when it lies more than the key-frame interval ahead.
+bool SeekSaves(const Decoding& d, int next, int first0) {
+  // What a seek costs beside its decoding: the file opened and its index
+  // read again, about as long as decoding this many frames.
+  constexpr int kSeekCostFrames = 8;
+  if (first0 < next) return true;
+  if (!IndexListsEveryPacket(d.input)) return first0 - next > d.keyInterval;
+  AVStream* stream = d.input.Video();
+  const int entries = avformat_index_get_entries_count(stream);
+  int shown = 0;
+  int key = 0;
+  for (int i = 0; i < entries && shown <= first0; ++i) {
+    const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
+    if ((entry->flags & AVINDEX_KEYFRAME) != 0) key = shown;
+    if ((entry->flags & AVINDEX_DISCARD_FRAME) == 0) ++shown;
+  }
+  return key - next > kSeekCostFrames;
+}
+
 }  // namespace
 
 EngineStream::EngineStream(std::filesystem::path file, int threads)
@@ -450,16 +511,30 @@ void EngineStream::Close() {
 
 int EngineStream::Read(TLead& target, int firstPage, int pages, std::stop_token stop,
                        std::chrono::milliseconds allowed) {
+  const int first0 = std::max(firstPage, 1) - 1;
+  return ReadFrom(target, first0, pages, first0 == next_, std::move(stop), allowed);
+}
+
+int EngineStream::ReadFrame(TLead& target, int page, std::stop_token stop,
+                            std::chrono::milliseconds allowed) {
+  const int first0 = std::max(page, 1) - 1;
+  const bool seek = !decoding_ || SeekSaves(*decoding_, next_, first0);
+  return ReadFrom(target, first0, 1, !seek, std::move(stop), allowed);
+}
+
+int EngineStream::ReadFrom(TLead& target, int first0, int pages, bool decodeOn,
+                           std::stop_token stop, std::chrono::milliseconds allowed) {
   target.ClearBitmapList();
   if (pages <= 0) return kEngineNoFrame;
-  const int first0 = std::max(firstPage, 1) - 1;
   const Clock::time_point deadline = Clock::now() + allowed;
   int status = kEngineOk;
-  if (decoding_ && first0 == next_) {
+  if (decoding_ && decodeOn && first0 >= next_) {
     decoding_->input.SetDeadline(deadline);
     Block block;
+    // The decoder's next frame is frame next_.
+    block.skip = decoding_->decoded + (first0 - next_);
     block.pages = pages;
-    block.threads = threads_;
+    block.threads = ConversionThreads(pages);
     Outcome outcome = Outcome::kDone;
     status = DecodeBlockFrom(*decoding_, block, target, outcome, stop);
   } else {
@@ -486,7 +561,7 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
   Block block;
   block.skip = first0;
   block.pages = pages;
-  block.threads = threads_;
+  block.threads = ConversionThreads(pages);
   if (first0 > 0) {
     EngineInput indexed;
     if (const int status = indexed.Open(*source, deadline); status != kEngineOk) return status;

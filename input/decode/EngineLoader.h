@@ -62,6 +62,14 @@ class EngineStream {
   // requested it gives up with kEngineStopped and an empty list.
   int Read(TLead& target, int firstPage, int pages, std::stop_token stop = {},
            std::chrono::milliseconds allowed = kEngineTimeLimit);
+  // Frame `page` alone, the picture Read gives for it, for a reader that
+  // skips frames: a frame after where the last read ended is decoded on to,
+  // the frames between decoded but not converted, unless a key frame closer
+  // to it lies between (by the index; without one, unless it lies farther
+  // ahead than the stream's key-frame interval); then, and for an earlier
+  // frame, it is sought from the key frame before it.
+  int ReadFrame(TLead& target, int page, std::stop_token stop = {},
+                std::chrono::milliseconds allowed = kEngineTimeLimit);
   // Frees the demuxer, the decoder and its frames; the next block starts
   // afresh.
   void Close();
@@ -70,8 +78,15 @@ class EngineStream {
   struct Decoding;
 
  private:
+  // Read, decoding on from where the last read ended when `decodeOn` is set
+  // and frame `first0` lies there or after.
+  int ReadFrom(TLead& target, int first0, int pages, bool decodeOn, std::stop_token stop,
+               std::chrono::milliseconds allowed);
   int Start(TLead& target, int first0, int pages, std::chrono::steady_clock::time_point deadline,
             std::stop_token stop);
+  // A frame alone is converted where it is decoded: there is nothing to
+  // convert beside it.
+  int ConversionThreads(int pages) const { return pages == 1 ? 1 : threads_; }
 
   std::filesystem::path file_;
   RandomAccess* source_ = nullptr;

@@ -27,6 +27,10 @@ struct InputKindInfo {
   // Lower-case, with the dot. The last kind has none: it takes every file
   // the others do not.
   std::vector<std::string_view> extensions;
+  // Only the last kind's: the extensions of the pictures and videos it
+  // usually reads, which the open dialog's first filter lists beside the
+  // other kinds' own.
+  std::vector<std::string_view> listedExtensions;
   // The program's own reader of a still picture, or null.
   DecodedPicture (*readStill)(const std::filesystem::path& file);
   InputFrameCount frames;

@@ -56,6 +56,8 @@ class InputPage : public QWidget {
 
   // Whether the input frames play.
   bool Playing() const;
+  // The play button while stopped, else the pause button.
+  void PlayOrPause();
   // The number of frames one generation makes.
   int FramesToMake() const;
   // Whether the end area is being edited.

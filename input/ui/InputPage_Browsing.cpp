@@ -223,6 +223,10 @@ void InputPage::abbInFramePlayClick() {
 
 void InputPage::abbInFramePauseClick() { Apply(Pause(player_.State())); }
 
+void InputPage::PlayOrPause() {
+  (player_.State().playing ? abbInFramePause : abbInFramePlay)->click();
+}
+
 void InputPage::abbInFrameStopClick() {
   Apply(Stop(player_.State()));
   host_->SetControlState(kStateInputPlayback);

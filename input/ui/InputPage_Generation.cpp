@@ -5,7 +5,7 @@
 
 #include "core/ControlStateCodes.h"
 #include "core/ui/UpDown.h"
-#include "input/InputStoreFrames.h"
+#include "input/CourseFrames.h"
 #include "input/ui/InputPage.h"
 
 namespace dw {
@@ -25,7 +25,7 @@ void InputPage::abbExecuteClick() {
   request.height = panel.Height;
   request.scaling = FrameScaling();
   TFrameControl& store = host_->InputStore();
-  InputStoreFrames input(store);
+  CourseFrames input(store, host_->Decoders());
   const std::vector<MadeFrame> made = MakeFrames(request, input);
   // The areas keep the picture sizes the generation took for them.
   areas.start = request.start;

@@ -1,6 +1,5 @@
 #include "preview/ui/PanelPage.h"
 
-#include <QAction>
 #include <QImage>
 #include <QPixmap>
 #include <system_error>
@@ -51,12 +50,6 @@ void PanelPage::SetHost(PanelPageHost& host) {
   connect(abbPPause, &QToolButton::clicked, this, &PanelPage::abbPPauseClick);
   connect(abbPStop, &QToolButton::clicked, this, &PanelPage::abbPStopClick);
   connect(TimerP, &QTimer::timeout, this, &PanelPage::PanelOnTimer);
-  connect(ActStart, &QAction::triggered, this, &PanelPage::exeActStart);
-  connect(ActStop, &QAction::triggered, this, &PanelPage::abbPStopClick);
-  connect(ActPause, &QAction::triggered, this, &PanelPage::exeActPause);
-  connect(ActRepeat, &QAction::triggered, this, &PanelPage::exeActRep);
-  connect(ActNext, &QAction::triggered, this, &PanelPage::exeActNext);
-  connect(ActBack, &QAction::triggered, this, &PanelPage::exeActBack);
   connect(abbSelPanel, &QToolButton::clicked, this, &PanelPage::abbSelPanelClick);
   connect(abbGetPImage, &QToolButton::clicked, this, &PanelPage::abbGetPImageClick);
 }
@@ -234,13 +227,6 @@ void PanelPage::BuildPlayback() {
                                QStringLiteral("繰り返し"));
 
   TimerP = MakeTimer(this, "TimerP");
-
-  ActStart = MakeAction("ActStart", Qt::Key_W);
-  ActStop = MakeAction("ActStop", Qt::Key_Q);
-  ActPause = MakeAction("ActPause", Qt::Key_E);
-  ActRepeat = MakeAction("ActRepeat", Qt::Key_R);
-  ActNext = MakeAction("ActNext", Qt::Key_S);
-  ActBack = MakeAction("ActBack", Qt::Key_A);
 }
 
 void PanelPage::BuildRegistration() {
@@ -253,15 +239,6 @@ void PanelPage::BuildRegistration() {
                                   QStringLiteral("インターネット"));
 }
 
-QAction* PanelPage::MakeAction(const char* name, Qt::Key key) {
-  auto* action = new QAction(this);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(QKeySequence(Qt::CTRL | key));
-  return action;
-}
-
-QList<QAction*> PanelPage::Actions() const {
-  return {ActStart, ActStop, ActPause, ActRepeat, ActNext, ActBack};
-}
+void PanelPage::PlayOrPause() { (player_.State().playing ? abbPPause : abbPPlay)->click(); }
 
 }  // namespace dw

@@ -8,7 +8,6 @@
 #include "core/ui/PlayerButtons.h"
 #include "preview/ui/PanelPageHost.h"
 
-class QAction;
 class QLabel;
 class QSlider;
 class QTimer;
@@ -38,9 +37,8 @@ class PanelPage : public QWidget {
   // Stops playback: the timer off, play and pause released.
   void StopPlayback();
 
-  // The keyboard actions of the playback; the window binds them so that
-  // they act from any page.
-  QList<QAction*> Actions() const;
+  // The play button while stopped, else the pause button.
+  void PlayOrPause();
 
   // Whether the frames play on the panel.
   bool Playing() const;
@@ -69,7 +67,6 @@ class PanelPage : public QWidget {
   void BuildScene();
   void BuildPlayback();
   void BuildRegistration();
-  QAction* MakeAction(const char* name, Qt::Key key);
   // Hides the scene and says `text` in its place.
   void ShowNoPanel(const std::string& text);
   // Applies a playback step: the buttons, the timer and the move.
@@ -95,12 +92,6 @@ class PanelPage : public QWidget {
   QToolButton* abbPPause;
   QToolButton* abbPRep;
   QTimer* TimerP;
-  QAction* ActStart;
-  QAction* ActStop;
-  QAction* ActPause;
-  QAction* ActRepeat;
-  QAction* ActNext;
-  QAction* ActBack;
 
   // Registration.
   CaptionPanel* Panel31;

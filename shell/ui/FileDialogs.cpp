@@ -3,17 +3,6 @@
 #include <QFile>
 
 namespace dw {
-namespace {
-
-// What precedes the patterns: the label without its own trailing "(...)",
-// which Qt would take for the patterns, or else the label and a space.
-QString LabelBeforePatterns(const QString& label) {
-  if (!label.endsWith(u')')) return label + u' ';
-  const qsizetype open = label.lastIndexOf(u'(');
-  return open < 0 ? label + u' ' : label.left(open);
-}
-
-}  // namespace
 
 QStringList NameFilters(std::string_view filter) {
   const QStringList parts =
@@ -21,9 +10,17 @@ QStringList NameFilters(std::string_view filter) {
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
-    filters.append(LabelBeforePatterns(parts[i]) + u'(' + patterns.join(u' ') + u')');
+    filters.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
   }
   return filters;
+}
+
+void SetNameFilters(QFileDialog& dialog, std::string_view filter) {
+  // Each entry shows its label alone, a list of patterns too long for the
+  // type list included.
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  const QStringList filters = NameFilters(filter);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
 }
 
 std::unique_ptr<QFileDialog> FileDialog(QWidget* window, const FileDialogRequest& request,
@@ -34,8 +31,7 @@ std::unique_ptr<QFileDialog> FileDialog(QWidget* window, const FileDialogRequest
   dialog->setAcceptMode(mode);
   dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
-  const QStringList filters = NameFilters(request.Filter);
-  if (!filters.isEmpty()) dialog->setNameFilters(filters);
+  SetNameFilters(*dialog, request.Filter);
   dialog->setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
   dialog->setDirectory(ToQString(request.Folder));
   return dialog;

@@ -12,12 +12,15 @@
 namespace dw {
 
 // The entries of a filter in the form of FileDialogRequest as Qt name
-// filters. Qt reads an entry's patterns from the last parenthesised group of
-// its text, so a label that ends in its own pattern list for display has that
-// group replaced by the entry's patterns ("Files(*.qml,*.qma)|*.qml;*.qma"
-// becomes "Files(*.qml *.qma)"); any other label gets them appended after a
-// space. A trailing label without patterns is dropped.
+// filters: each label with the entry's patterns appended in a group of their
+// own, which Qt reads them from ("Files(*.qml,*.qma)|*.qml;*.qma" becomes
+// "Files(*.qml,*.qma) (*.qml *.qma)"). A trailing label without patterns is
+// dropped.
 QStringList NameFilters(std::string_view filter);
+
+// Gives `dialog` the entries of `filter`, each shown by its label alone, as
+// the label says what the entry takes.
+void SetNameFilters(QFileDialog& dialog, std::string_view filter);
 
 // The standard dialog for `request`, built but not yet shown: an open dialog
 // takes one existing file, a save dialog any name and asks before replacing

@@ -194,8 +194,7 @@ std::unique_ptr<SPictureDialog> PictureDialog(QWidget* window,
   dialog->setSizeGripEnabled(false);
   dialog->setWindowTitle(QString::fromStdString(request.Title));
   dialog->IsShowChk->setText(QString::fromStdString(request.CheckCaption));
-  const QStringList filters = NameFilters(request.Filter);
-  if (!filters.isEmpty()) dialog->setNameFilters(filters);
+  SetNameFilters(*dialog, request.Filter);
   dialog->setDirectory(ToQString(request.Folder));
   return dialog;
 }

@@ -98,6 +98,25 @@ TEST_F(FrameControlTest, FirstSourceIsHeadTailAndCurrentWhicheverSide) {
   }
 }
 
+// Released frames are decoded again when asked for, also those of the
+// window that was decoded; a store without sources releases nothing.
+TEST_F(FrameControlTest, ReleasedFramesAreDecodedAgain) {
+  store.ReleaseFrames();
+  ASSERT_EQ(store.InsertAfter("b.avi", 100), 0);
+  ASSERT_NE(store.Select(42), nullptr);
+  store.ReleaseFrames();
+  EXPECT_EQ(store.CurrentControl()->BitmapListCount(), 0);
+  const std::size_t decodes = decoder.decodes.size();
+  for (const int index : {42, 43, 150}) {
+    ASSERT_NE(store.Select(index), nullptr);
+    EXPECT_TRUE(store.Current()->HoldsFrame(index)) << index;
+    EXPECT_EQ(Shown(), std::make_pair(2, index));
+  }
+  // One window again for 42 and 43, one for 150.
+  EXPECT_EQ(decoder.decodes.size(), decodes + 2);
+  ExpectInvariants(store);
+}
+
 TEST_F(FrameControlTest, InsertsRenumberEverySourceBehindTheNewOne) {
   struct Step {
     bool after;

@@ -65,7 +65,8 @@ TEST_F(CatalogWindow, PutsEveryKindOfTextOnItsControl) {
   EXPECT_EQ(Find<QLabel>("Label2")->text().toStdString(), "Frame");
   EXPECT_EQ(Find<QCheckBox>("ckLink")->text().toStdString(), "Link");
   EXPECT_EQ(Find<QToolButton>("abbOutPreDel")->text().toStdString(), "Del");
-  EXPECT_EQ(Find<QToolButton>("abbInPic")->toolTip().toStdString(), "Add pictures");
+  // A control with a key names it.
+  EXPECT_EQ(Find<QToolButton>("abbInPic")->toolTip().toStdString(), "Add pictures (Ctrl+I)");
   EXPECT_EQ(Find<QComboBox>("cbFontColor")->toolTip().toStdString(), "Text colour");
   EXPECT_EQ(Find<QAction>("Help1")->text().toStdString(), "Hilfe");
   EXPECT_EQ(texts.ErrorTexts[0], "oops");

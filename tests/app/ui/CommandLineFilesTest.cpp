@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSlider>
 #include <QToolButton>
+#include <QUrl>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ui/NumberField.h"
 #include "edit/ui/FrameStrip.h"
 #include "input/ui/InputPage.h"
+#include "shell/ui/FileDialogs.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/Pictures.h"
@@ -57,8 +67,28 @@ class CommandLineFiles : public WindowTest {
     EXPECT_TRUE(prompter.insertQuestions.empty());
   }
 
+  // Drags `data` over the window and drops it there, as a file manager does;
+  // whether the window took the drag and the drop.
+  std::pair<bool, bool> Drop(const QMimeData& data) { return DropOn(*window, data); }
+  std::pair<bool, bool> DropOn(QWidget& target, const QMimeData& data) {
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+  }
+
   test::TempDir files_;
 };
+
+std::unique_ptr<QMimeData> FileUrls(const std::vector<fs::path>& files) {
+  QList<QUrl> urls;
+  for (const fs::path& file : files) urls.append(QUrl::fromLocalFile(ToQString(file)));
+  auto data = std::make_unique<QMimeData>();
+  data->setUrls(urls);
+  return data;
+}
 
 TEST_F(CommandLineFiles, DeviceFilesLoadAtTheEndAndTheOthersAreAddedSorted) {
   WriteDeviceFile(File("three.qma"), {0, 1, 2}, 0x27);
@@ -160,6 +190,70 @@ TEST_F(CommandLineFiles, TheNinetyFrameLimitHolds) {
   EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(89)), Dots(DeviceFrame(29)));
   EXPECT_EQ(Shown(), 90);
   EXPECT_FALSE(Child<QToolButton>(*window, "abbFLoad")->isEnabled());
+}
+
+// Dropped files open as named ones do, device files too in the order of
+// their names, whatever order the file manager hands them over in.
+TEST_F(CommandLineFiles, DroppedFilesOpenAsNamedOnesInTheOrderOfTheirNames) {
+  AddOutputFrames(*window, 2, 10);
+  WriteDeviceFile(File("B.qma"), {1, 2});
+  WriteDeviceFile(File("a.qml"), {3});
+  const auto data = FileUrls({Jpeg("z.jpg", 200), File("B.qma"),
+                              WriteGreyBmp(files_.Path(), "m.bmp", 8, 6, 90), File("a.qml")});
+  EXPECT_EQ(Drop(*data), std::pair(true, true));
+  ExpectNoQuestion();
+  EXPECT_TRUE(prompter.statusErrors.empty());
+  ASSERT_EQ(window->Output.Count(), 5);
+  // After the two frames held: a.qml's, then B.qma's two, without regard to case.
+  const int tags[] = {3, 1, 2};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(Dots(window->Output.Device().BitmapListItem(i + 2)), Dots(DeviceFrame(tags[i]))) << i;
+  }
+  EXPECT_EQ(Shown(), 5);
+  EXPECT_EQ(SourceNames(), (std::vector<std::string>{"m.bmp", "z.jpg"}));
+}
+
+// The edit boxes take dropped text as their own, but dropped files open as
+// anywhere else on the window.
+TEST_F(CommandLineFiles, FilesDroppedOnAnEditBoxOpenToo) {
+  auto* memo = Child<QPlainTextEdit>(*window, "Memo1");
+  auto* number = Child<QLineEdit>(*window, "OutPreFrm");
+  const std::pair<QWidget*, const char*> boxes[] = {{memo->viewport(), "a.bmp"}, {number, "b.bmp"}};
+  // The second file asks where it goes.
+  prompter.insertPositionAnswers.push_back(kInsertAfter);
+  for (const auto& [box, name] : boxes) {
+    SCOPED_TRACE(name);
+    const auto data = FileUrls({WriteGreyBmp(files_.Path(), name, 8, 6, 90)});
+    data->setText(QString::fromLatin1(name));
+    EXPECT_EQ(DropOn(*box, *data), std::pair(true, true));
+  }
+  EXPECT_EQ(SourceNames(), (std::vector<std::string>{"a.bmp", "b.bmp"}));
+  EXPECT_TRUE(memo->toPlainText().isEmpty());
+
+  QMimeData text;
+  text.setText(QStringLiteral("Hello"));
+  DropOn(*memo->viewport(), text);
+  EXPECT_EQ(memo->toPlainText(), QStringLiteral("Hello"));
+}
+
+// Text, a web address or a picture's bytes are no files: the window takes
+// no such drag and a drop of it changes nothing.
+TEST_F(CommandLineFiles, ADropOfAnythingButFilesDoesNothing) {
+  AddOutputFrames(*window, 2);
+  // The text names a file that exists.
+  QMimeData text;
+  text.setText(QString::fromStdString(Jpeg("z.jpg", 200).string()));
+  QMimeData web;
+  web.setUrls({QUrl(QStringLiteral("https://example.org/picture.jpg"))});
+  QMimeData picture;
+  picture.setImageData(QImage(8, 8, QImage::Format_RGB32));
+  for (const QMimeData* data : {&text, &web, &picture}) {
+    EXPECT_EQ(Drop(*data), std::pair(false, false)) << data->formats().join(u' ').toStdString();
+  }
+  ExpectNoQuestion();
+  EXPECT_TRUE(prompter.statusErrors.empty());
+  EXPECT_EQ(window->Output.Count(), 2);
+  EXPECT_TRUE(window->FrameControl.Sources().empty());
 }
 
 }  // namespace

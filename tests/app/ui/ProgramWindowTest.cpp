@@ -69,13 +69,19 @@ TEST(ProgramWindow, AFailedStartEndsWithStatus1AndItsMessageOnStandardError) {
   const Case cases[] = {
       {"the window cannot be made",
        []() -> std::unique_ptr<QWidget> { throw std::runtime_error("no room for the window"); },
-       "dotwright: no room for the window\n", {"no room for the window"}, 0},
+       "dotwright: no room for the window\n",
+       {"no room for the window"},
+       0},
       {"something other than a standard error is thrown",
-       []() -> std::unique_ptr<QWidget> { throw 7; }, "dotwright: Unknown error\n",
-       {"Unknown error"}, 0},
+       []() -> std::unique_ptr<QWidget> { throw 7; },
+       "dotwright: Unknown error\n",
+       {"Unknown error"},
+       0},
       {"the creation handler fails and OK ends the program",
        [] { return ShownWindow(std::make_unique<FailingWindow>()); },
-       "dotwright: an unexpected error ended the program\n", {}, 1},
+       "dotwright: an unexpected error ended the program\n",
+       {},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -214,7 +214,7 @@ TEST_F(StartUp, AppliesTheShippedCatalogAndMakesTheStartSelections) {
   EXPECT_EQ(Child<QTabWidget>(form, "pc")->tabText(0).toStdString(), catalog.Caption("TabSheet1"));
   EXPECT_FALSE(Child<QTabWidget>(form, "pc")->tabText(0).isEmpty());
   EXPECT_EQ(Child<QToolButton>(form, "abbInPic")->toolTip().toStdString(),
-            catalog.Hint("abbInPic"));
+            catalog.Hint("abbInPic") + " (Ctrl+I)");
   EXPECT_FALSE(Child<QToolButton>(form, "abbInPic")->toolTip().isEmpty());
   EXPECT_EQ(Child<HelpMenu>(form, "PopupMenu1")->Help1->text().toStdString(),
             catalog.Caption("HelpBtn1"));

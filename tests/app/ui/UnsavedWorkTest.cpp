@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include "edit/ui/TextPage.h"
 #include "preview/ui/PanelPage.h"
 #include "shell/Getmes.h"
+#include "shell/ui/FileDialogs.h"
 #include "tests/support/ui/Child.h"
 #include "tests/support/ui/OutputFixtures.h"
 #include "tests/support/ui/WindowFixture.h"
@@ -200,7 +202,6 @@ TEST_F(UnsavedWork, LeavingWithUnsavedFramesAsksToSaveThem) {
       prompter.statusErrors.clear();
       Open();
       AddOutputFrames(*window, 3);
-      const std::filesystem::path folder = window->DirImg;
       prompter.saveBeforeEndAnswers.push_back(c.answer);
       if (c.answer == EndAnswer::Save) {
         prompter.saveFileAnswers.push_back(c.saveAs ? std::optional(File(c.saveAs->c_str()))
@@ -226,7 +227,8 @@ TEST_F(UnsavedWork, LeavingWithUnsavedFramesAsksToSaveThem) {
         const FileDialogRequest& request = prompter.saveFileQuestions.back().request;
         EXPECT_EQ(request.Filter, window->Texts.FileTexts[2] + "(*.qma)|*.qma");
         EXPECT_EQ(request.DefaultExtension, "qma");
-        EXPECT_EQ(request.Folder, folder);
+        // No folder was used yet, and the data folder is never a start.
+        EXPECT_EQ(request.Folder, ToPath(QDir::homePath()));
       }
       EXPECT_EQ(std::filesystem::exists(File("kept.qma")), c.saved);
       EXPECT_EQ(std::filesystem::exists(SettingsFile()), c.closes);

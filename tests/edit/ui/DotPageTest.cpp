@@ -373,6 +373,24 @@ TEST_F(DotPageWindow, KeysChooseToolsLevelsFramesAndTheOnionSkinOnThisPageOnly) 
   EXPECT_EQ(Position(), 2);
 }
 
+// Delete and the arrows are the strip's while it has the focus, the page's
+// otherwise.
+TEST_F(DotPageWindow, TheFocusedStripKeepsItsKeysOnThisPage) {
+  BlankFrames(3);
+  Strip().ShowFrame(2);
+  Dot(5, 5, 3);
+  Child<QSlider>(*window, "tbOutPre")->setFocus();
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Position(), 3);
+  EXPECT_EQ(Frame(1).IndexAt(5, 5), 3);
+  Canvas().setFocus();
+  Key(Qt::Key_BracketLeft);
+  Key(Qt::Key_Right);
+  EXPECT_EQ(Position(), 2);
+  EXPECT_EQ(Frame(1).IndexAt(6, 5), 3);
+  EXPECT_EQ(Frame(1).IndexAt(5, 5), 0);
+}
+
 // The onion skin shows a neighbour's dot in a dark cell of the frame shown.
 TEST_F(DotPageWindow, OnionSkinShowsTheFramesBeforeAndAfter) {
   BlankFrames(3);

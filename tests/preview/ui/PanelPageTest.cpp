@@ -467,10 +467,11 @@ TEST_F(PanelKeys, ActOnThePanelPage) {
   EXPECT_FALSE(PanelReasonHeld());
 }
 
+// Ctrl+S saves on the other pages (see the shortcut tests).
 TEST_F(PanelKeys, OnOtherPagesOnlyStopActsAndCtrlAReachesTheEditBox) {
   Child<QTabWidget>(*window, "pc")->setCurrentWidget(Child<TextPage>(*window, "TabSheet3"));
   Child<QSlider>(P(), "tbPanel")->setValue(3);
-  for (const Qt::Key key : {Qt::Key_W, Qt::Key_E, Qt::Key_R, Qt::Key_S}) Key(key);
+  for (const Qt::Key key : {Qt::Key_W, Qt::Key_E, Qt::Key_R}) Key(key);
   EXPECT_FALSE(Child<QToolButton>(P(), "abbPPlay")->isChecked());
   EXPECT_FALSE(Child<QToolButton>(P(), "abbPRep")->isChecked());
   EXPECT_EQ(Child<QSlider>(P(), "tbPanel")->value(), 3);

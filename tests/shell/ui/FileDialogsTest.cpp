@@ -16,20 +16,22 @@ namespace {
 const char kDeviceFilter[] =
     "Device files(*.qml,*.qma)|*.qml;*.qma|Pictures(*.qml)|*.qml|Animations(*.qma)|*.qma";
 
-TEST(NameFilters, GiveQtTheEntryPatternsAfterEachLabel) {
+TEST(NameFilters, GiveQtTheEntryPatternsAfterEachWholeLabel) {
   struct Case {
     const char* filter;
     QStringList expected;
   };
   const Case cases[] = {
-      {kDeviceFilter, {"Device files(*.qml *.qma)", "Pictures(*.qml)", "Animations(*.qma)"}},
-      {"静止画(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp", {"静止画(*.jpg *.png *.bmp)"}},
-      // A label of its own words keeps them.
-      {"Panel (JPEG)(*.pnl)|*.pnl", {"Panel (JPEG)(*.pnl)"}},
+      {kDeviceFilter,
+       {"Device files(*.qml,*.qma) (*.qml *.qma)", "Pictures(*.qml) (*.qml)",
+        "Animations(*.qma) (*.qma)"}},
+      {"静止画(*.jpg,*.png,*.bmp)|*.jpg;*.png;*.bmp",
+       {"静止画(*.jpg,*.png,*.bmp) (*.jpg *.png *.bmp)"}},
+      {"Panel (JPEG)(*.pnl)|*.pnl", {"Panel (JPEG)(*.pnl) (*.pnl)"}},
       {"Panels|*.pnl", {"Panels (*.pnl)"}},
-      // The catalog's label missing: only the patterns are left.
-      {"(*.pnl)|*.pnl", {"(*.pnl)"}},
-      {"A(*.a)|*.a|B", {"A(*.a)"}},
+      // The catalog's label missing: the patterns it gave are left.
+      {"(*.pnl)|*.pnl", {"(*.pnl) (*.pnl)"}},
+      {"A(*.a)|*.a|B", {"A(*.a) (*.a)"}},
       {"", {}},
   };
   for (const Case& c : cases) {

@@ -294,8 +294,11 @@ TEST_F(PictureDialogs, AreSetUpFromTheRequest) {
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Add pictures"));
   EXPECT_EQ(dialog->IsShowChk->text(), QStringLiteral("Show"));
   EXPECT_TRUE(dialog->IsShowChk->isChecked());
-  EXPECT_EQ(dialog->nameFilters(), QStringList({QStringLiteral("Pictures(*.jpg *.png)"),
-                                                QStringLiteral("Videos(*.avi)")}));
+  EXPECT_EQ(dialog->nameFilters(),
+            QStringList({QStringLiteral("Pictures(*.jpg,*.png) (*.jpg *.png)"),
+                         QStringLiteral("Videos(*.avi) (*.avi)")}));
+  // Each entry shows its label alone.
+  EXPECT_TRUE(dialog->testOption(QFileDialog::HideNameFilterDetails));
   EXPECT_EQ(dialog->directory().absolutePath(), ToQString(folder.Path()));
   EXPECT_FALSE(dialog->isSizeGripEnabled());
 }
