@@ -206,9 +206,6 @@ void FrameStrip::OutPreFrmOnChange(int value) {
   }
 }
 
-}  // namespace dw
-
-namespace dw {
 
 void FrameStrip::FinishFrameStep(OutputStatus status, int index) {
   if (status == kOutputFull) {
