@@ -117,6 +117,8 @@ Settings ReadSettings(const IniFile& file, const Settings& defaults) {
     const std::string recent = file.ReadString("Recent", RecentKey(i), "");
     if (!recent.empty()) settings.RecentFiles = WithRecentFile(settings.RecentFiles, recent);
   }
+  settings.AskBeforeDotEditsGo =
+      file.ReadBool("Dots", "AskBeforeApply", defaults.AskBeforeDotEditsGo);
   return settings;
 }
 
@@ -161,6 +163,7 @@ bool WriteSettings(IniFile& file, const Settings& settings) {
       stored &= file.WriteString("Recent", key, "");
     }
   }
+  stored &= file.WriteBool("Dots", "AskBeforeApply", settings.AskBeforeDotEditsGo);
   return stored;
 }
 

@@ -38,6 +38,9 @@ struct Settings {
   // Recent: the device files last opened or saved, newest first (File1 to
   // File8; an empty key is no file).
   std::vector<std::filesystem::path> RecentFiles;
+  // Dots: whether applying an effect to all frames asks first when that
+  // removes the dot page's edits.
+  bool AskBeforeDotEditsGo = true;
 };
 
 // The defaults: the three folders are the shipped data folder, the two pages

@@ -120,6 +120,7 @@ OutputStatus OutputFrames::Move(int index, int delta) {
 OutputStatus OutputFrames::BeginDotEdit(int index) {
   if (!HasFrame(index)) return kOutputNoFrame;
   history_.AddDeviceFrameSnapshot(device_, index);
+  dotEdited_ = true;
   return kOutputOk;
 }
 
@@ -147,6 +148,7 @@ void OutputFrames::Clear(int shown) {
   Changed();
   colour_.ClearBitmapList();
   device_.ClearBitmapList();
+  dotEdited_ = false;
 }
 
 void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
@@ -175,6 +177,7 @@ void OutputFrames::ApplyToAll(Effect effect, int strength, Dither dither) {
   }
   colour_.SetBitmapListIndex(colourIndex);
   device_.SetBitmapListIndex(deviceIndex);
+  dotEdited_ = false;
 }
 
 std::optional<int> OutputFrames::Undo() {

@@ -108,6 +108,10 @@ class OutputFrames {
   // Replaces device frame `index` with `frame`, that frame with dots drawn;
   // records nothing.
   OutputStatus SetDeviceFrame(int index, Raster frame);
+  // Dots were drawn into device frames since the frames were last made
+  // afresh from the colour frames (or cleared): applying an effect to all
+  // would remove them. Undoing the edit leaves this set.
+  bool HasDotEdits() const { return dotEdited_; }
 
   // Removes frame `index`; the one after it (or the new last) becomes
   // current. Both lists are recorded first, with `index` as the frame shown,
@@ -177,6 +181,7 @@ class OutputFrames {
   BackgroundColorCode code_ = kFullBackgroundColorCode;
   std::uint64_t revision_ = 0;
   std::uint64_t savedRevision_ = 0;
+  bool dotEdited_ = false;
 };
 
 }  // namespace dw

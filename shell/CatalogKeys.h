@@ -12,18 +12,20 @@ namespace dw {
 // [Caption]: the caption of each control. Between DecColorPnl and Label17 the
 // window shows the text-colour list cbFColor and hides the swatch list
 // cbFontColor, so that text colours are chosen by their catalog names.
-inline constexpr std::array<std::string_view, 43> kMainWindowCaptionKeys{
+inline constexpr std::array<std::string_view, 53> kMainWindowCaptionKeys{
     "TabSheet1", "TabSheet2", "TabSheet3",  "TabSheet4",  "Label2",        "Label3",  "Label4",
     "Label5",    "ckLink",    "ckFix",      "ckSmooth",      "Panel6",     "Panel29",       "Panel30", "Panel28",
     "Label1",    "Label10",   "Panel21",    "Label13",    "Label14",       "Label15", "Panel33",
     "Label8",    "Label9",    "Panel19",    "Panel18",    "Panel14",       "Panel16", "Panel17",
     "Label19",   "cboxBold",  "cboxItalic", "cboxUnderL", "cboxStrikeOut", "Label16", "DecColorPnl",
-    "Label17",   "Label18",   "Label12",    "Panel15",    "Label11",       "Panel32", "Panel35"};
+    "Label17",   "Label18",   "Label12",    "Panel15",    "Label11",       "Panel32", "Panel35",
+    "TabSheet5", "Panel40",   "Panel41",    "ckDotFilled", "Label40",      "Panel42", "Panel43",
+    "Label41",   "ckDotOnion", "ckDotOnionNext"};
 
 // [Hint]: the hint of each control. cbFColor also goes to the swatch list
 // cbFontColor; abbDelPic is a template, read again whenever the shown input
 // frame changes.
-inline constexpr std::array<std::string_view, 50> kMainWindowHintKeys{
+inline constexpr std::array<std::string_view, 75> kMainWindowHintKeys{
     "abbInPic",        "abbDelPic",     "abbInClr",       "abbFLoad",       "abbFSave",
     "abbHelp",         "abbHPAccess",   "abbEnd",         "abbInFrameStop", "abbInFramePlay",
     "abbInFramePause", "abbInFrameTop", "abbInFrameBack", "abbInFrameNext", "abbInFrameEnd",
@@ -33,7 +35,13 @@ inline constexpr std::array<std::string_view, 50> kMainWindowHintKeys{
     "cbEffect",        "cbDither",      "cbDecColor",     "abbUndo",        "abbDesideEfA",
     "Memo1",           "cbFEffect",     "cbFColor",       "cbFontB",        "abbUndo2",
     "abbInsFont",      "abbInsFontA",   "abbGetPImage",   "abbSelPanel",    "abbPStop",
-    "abbPPlay",        "abbPPause",     "abbPRep",        "abbPaletteOk",   "abbPaletteUndo"};
+    "abbPPlay",        "abbPPause",     "abbPRep",        "abbPaletteOk",   "abbPaletteUndo",
+    "abbDotPen",       "abbDotLine",    "abbDotRect",     "abbDotFill",     "abbDotPick",
+    "abbDotSelect",    "abbDotFlipH",   "abbDotFlipV",    "abbDotInvert",   "abbDotCopy",
+    "abbDotPaste",     "abbDotErase",   "abbDotBack",     "abbDotNext",     "abbUndo3",
+    "abbOutPreDup",    "abbOutPreInsBlank", "abbOutPreEarlier", "abbOutPreLater",
+    "abbDotLevel0",    "abbDotLevel1",  "abbDotLevel2",   "abbDotLevel3",   "ckDotOnion",
+    "ckDotOnionNext"};
 
 struct ButtonCaptionKey {
   std::string_view key;
@@ -41,7 +49,7 @@ struct ButtonCaptionKey {
 };
 
 // [Buttons]: the captions of the text buttons.
-inline constexpr std::array<ButtonCaptionKey, 15> kButtonCaptionKeys{{
+inline constexpr std::array<ButtonCaptionKey, 16> kButtonCaptionKeys{{
     {"Delete", "abbOutPreDel"},
     {"Clear", "abbOutPreClr"},
     {"Restore", "abbAreaResize"},
@@ -57,6 +65,7 @@ inline constexpr std::array<ButtonCaptionKey, 15> kButtonCaptionKeys{{
     {"Reference", "abbSelPanel"},
     {"Undo3", "abbPaletteUndo"},
     {"Submit2", "abbPaletteOk"},
+    {"Undo4", "abbUndo3"},
 }};
 
 }  // namespace dw

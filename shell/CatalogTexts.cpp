@@ -46,6 +46,7 @@ CatalogTexts ReadCatalogTexts(const MessageCatalog& catalog) {
   texts.EndConfirmCaption = catalog.Caption("EndConfirm");
   texts.EndConfirmText = catalog.Text("DialogMessage", "EndConfirm");
   texts.CutNameQuestion = catalog.Text("DialogMessage", "CutName");
+  texts.DotEdits = {catalog.Text("DialogMessage", "DotEdits"), catalog.Caption("DontAskAgain")};
   texts.SaveBeforeEnd = {catalog.Text("DialogMessage", "SaveBeforeEnd"), catalog.Caption("EndSave"),
                          catalog.Caption("EndDiscard"), catalog.Caption("EndCancel")};
   texts.UnsavedMark = catalog.Caption("Unsaved");

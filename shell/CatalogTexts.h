@@ -48,6 +48,14 @@ struct SaveBeforeEndTexts {
   std::string Cancel;
 };
 
+// The question asked before applying an effect to all frames removes what
+// the dot page drew into them, and its check box that stops it being asked
+// again. It takes the confirmation dialog's title and buttons.
+struct DotEditsTexts {
+  std::string Question;
+  std::string DontAskAgain;
+};
+
 // The texts that the main window keeps from the catalog for its whole life.
 // All are empty (and the font "FixedSys") when the catalog has no keys.
 struct CatalogTexts {
@@ -91,6 +99,8 @@ struct CatalogTexts {
   // input frame.
   std::string StartMoveQuestion;
   std::string EndMoveQuestion;
+  // [DialogMessage] DotEdits and [Caption] DontAskAgain.
+  DotEditsTexts DotEdits;
   // [Hint] abbDelPic: the delete button's hint, "%f" standing for the
   // current input file.
   std::string DeletePictureHint;

@@ -18,14 +18,21 @@ constexpr std::string_view kGroup4[] = {"abbInFrameStop", "abbInFramePlay", "abb
 constexpr std::string_view kGroup5[] = {"abbCutS"};
 constexpr std::string_view kGroup6[] = {"abbCutE"};
 constexpr std::string_view kGroup7[] = {"abbExecute"};
-constexpr std::string_view kGroup8[] = {"sbDesideEf", "abbDesideEfA", "abbPaletteOk", "abbInsFont",
-                                        "abbInsFontA"};
+// The dot page edits device frames as text insertion does, so its canvas and
+// tools follow the insert buttons.
+constexpr std::string_view kGroup8[] = {
+    "sbDesideEf",  "abbDesideEfA", "abbPaletteOk", "abbInsFont", "abbInsFontA", "LeadDots",
+    "abbDotPen",   "abbDotLine",   "abbDotRect",   "abbDotFill", "abbDotPick",  "abbDotSelect",
+    "abbDotFlipH", "abbDotFlipV",  "abbDotInvert", "abbDotCopy", "abbDotPaste", "abbDotErase"};
 constexpr std::string_view kGroup9[] = {"abbOutPreStop", "abbOutPrePlay", "abbOutPrePause",
-                                        "abbOutPreBack", "abbOutPreNext"};
-constexpr std::string_view kGroup10[] = {"abbOutPreDel", "abbOutPreClr"};
+                                        "abbOutPreBack", "abbOutPreNext", "abbDotBack",
+                                        "abbDotNext"};
+// The frame steps change the frames as deleting does.
+constexpr std::string_view kGroup10[] = {"abbOutPreDel",      "abbOutPreClr",     "abbOutPreDup",
+                                         "abbOutPreInsBlank", "abbOutPreEarlier", "abbOutPreLater"};
 constexpr std::string_view kGroup11[] = {"abbPStop", "abbPPlay", "abbPPause"};
 // Both UNDO buttons share one history.
-constexpr std::string_view kGroup12[] = {"abbUndo", "abbUndo2"};
+constexpr std::string_view kGroup12[] = {"abbUndo", "abbUndo2", "abbUndo3"};
 
 constexpr std::array<std::span<const std::string_view>, ControlGroups::kGroupCount> kGroups = {
     kGroup0, kGroup1, kGroup2, kGroup3,  kGroup4,  kGroup5, kGroup6,

@@ -4,7 +4,7 @@ namespace dw {
 
 PageChangePlan PlanPageChange(MainPage page, bool panelPlaying) {
   return {panelPlaying, page == MainPage::kEffects, page == MainPage::kText,
-          page == MainPage::kPanel};
+          page == MainPage::kPanel, page == MainPage::kDots};
 }
 
 }  // namespace dw

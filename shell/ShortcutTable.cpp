@@ -14,9 +14,11 @@ constexpr ShortcutPlace kOnPanelPage{kPanelPage};
 constexpr ShortcutPlace kButOnPanelPage{kEveryPage & ~kPanelPage};
 constexpr ShortcutPlace kOnInputOrPanelPage{Page(MainPage::kInput) | kPanelPage};
 constexpr ShortcutPlace kInStrip{kEveryPage, true};
+constexpr ShortcutPlace kOnDotPage{Page(MainPage::kDots)};
 
 // The panel keys come first: Ctrl+S steps the panel page's frame there and
-// saves elsewhere.
+// saves elsewhere. The dot page's keys come after the strip's, so that
+// Delete and the arrows act on the strip while it has the focus.
 constexpr std::array kRows{
     ShortcutRow{kPanelStart, "ActStart", "Ctrl+W", kOnPanelPage, "abbPPlay"},
     ShortcutRow{kPanelStop, "ActStop", "Ctrl+Q", kAnywhere, "abbPStop"},
@@ -33,6 +35,31 @@ constexpr std::array kRows{
     ShortcutRow{kFrameBack, "ActFrameBack", "Left", kInStrip, "abbOutPreBack"},
     ShortcutRow{kFrameNext, "ActFrameNext", "Right", kInStrip, "abbOutPreNext"},
     ShortcutRow{kPlayPause, "ActPlayPause", "Space", kOnInputOrPanelPage, "abbInFramePlay"},
+    ShortcutRow{kDotPencil, "ActDotPen", "B", kOnDotPage, "abbDotPen"},
+    ShortcutRow{kDotLine, "ActDotLine", "L", kOnDotPage, "abbDotLine"},
+    ShortcutRow{kDotRectangle, "ActDotRect", "R", kOnDotPage, "abbDotRect"},
+    ShortcutRow{kDotFill, "ActDotFill", "G", kOnDotPage, "abbDotFill"},
+    ShortcutRow{kDotEyedropper, "ActDotPick", "I", kOnDotPage, "abbDotPick"},
+    ShortcutRow{kDotSelection, "ActDotSelect", "M", kOnDotPage, "abbDotSelect"},
+    ShortcutRow{kDotLevel0, "ActDotLevel0", "1", kOnDotPage, "abbDotLevel0"},
+    ShortcutRow{kDotLevel1, "ActDotLevel1", "2", kOnDotPage, "abbDotLevel1"},
+    ShortcutRow{kDotLevel2, "ActDotLevel2", "3", kOnDotPage, "abbDotLevel2"},
+    ShortcutRow{kDotLevel3, "ActDotLevel3", "4", kOnDotPage, "abbDotLevel3"},
+    ShortcutRow{kDotFrameBack, "ActDotBack", "[", kOnDotPage, "abbDotBack"},
+    ShortcutRow{kDotFrameNext, "ActDotNext", "]", kOnDotPage, "abbDotNext"},
+    ShortcutRow{kDotOnion, "ActDotOnion", "O", kOnDotPage, "ckDotOnion"},
+    ShortcutRow{kDotCopy, "ActDotCopy", "Ctrl+C", kOnDotPage, "abbDotCopy"},
+    ShortcutRow{kDotPaste, "ActDotPaste", "Ctrl+V", kOnDotPage, "abbDotPaste"},
+    ShortcutRow{kDotErase, "ActDotErase", "Del", kOnDotPage, "abbDotErase"},
+    ShortcutRow{kDotShiftLeft, "ActDotLeft", "Left", kOnDotPage, "DotShiftLeft"},
+    ShortcutRow{kDotShiftRight, "ActDotRight", "Right", kOnDotPage, "DotShiftRight"},
+    ShortcutRow{kDotShiftUp, "ActDotUp", "Up", kOnDotPage, "DotShiftUp"},
+    ShortcutRow{kDotShiftDown, "ActDotDown", "Down", kOnDotPage, "DotShiftDown"},
+    ShortcutRow{kDotShiftLeftFar, "ActDotLeftFar", "Shift+Left", kOnDotPage, "DotShiftLeftFar"},
+    ShortcutRow{kDotShiftRightFar, "ActDotRightFar", "Shift+Right", kOnDotPage,
+                "DotShiftRightFar"},
+    ShortcutRow{kDotShiftUpFar, "ActDotUpFar", "Shift+Up", kOnDotPage, "DotShiftUpFar"},
+    ShortcutRow{kDotShiftDownFar, "ActDotDownFar", "Shift+Down", kOnDotPage, "DotShiftDownFar"},
 };
 
 }  // namespace

@@ -25,6 +25,32 @@ enum class ShortcutCommand {
   kFrameBack,
   kFrameNext,
   kPlayPause,
+  // The dot page's tools, levels, frame steps, onion skin, selection and
+  // shifts of the frame.
+  kDotPencil,
+  kDotLine,
+  kDotRectangle,
+  kDotFill,
+  kDotEyedropper,
+  kDotSelection,
+  kDotLevel0,
+  kDotLevel1,
+  kDotLevel2,
+  kDotLevel3,
+  kDotFrameBack,
+  kDotFrameNext,
+  kDotOnion,
+  kDotCopy,
+  kDotPaste,
+  kDotErase,
+  kDotShiftLeft,
+  kDotShiftRight,
+  kDotShiftUp,
+  kDotShiftDown,
+  kDotShiftLeftFar,
+  kDotShiftRightFar,
+  kDotShiftUpFar,
+  kDotShiftDownFar,
 };
 
 // A set of pages, one bit a page.

@@ -15,6 +15,7 @@
 #include "core/ui/LeadView.h"
 #include "core/ui/SliderValue.h"
 #include "core/ui/WindowColors.h"
+#include "edit/ui/DotPage.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/FrameStrip.h"
 #include "edit/ui/TextPage.h"
@@ -56,7 +57,7 @@ TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* paren
   BuildPages(client);
   BuildFrameViews(client);
   Panel11 = new FrameStrip(client);
-  Panel11->setGeometry(444, 326, 277, 133);
+  Panel11->setGeometry(444, 304, 277, 155);
   BuildColorSliders(client);
   BuildStatusBar();
   BuildShortcuts();
@@ -124,20 +125,23 @@ void TForm1::BuildPages(QWidget* client) {
   TabSheet2 = new EffectsPage;
   TabSheet3 = new TextPage;
   TabSheet4 = new PanelPage;
+  TabSheet5 = new DotPage;
   pc->addTab(TabSheet1, QStringLiteral("   入力画像   "));
   pc->addTab(TabSheet2, QStringLiteral("     効果     "));
   pc->addTab(TabSheet3, QStringLiteral("   入力文字   "));
   pc->addTab(TabSheet4, QStringLiteral("パネルイメージ"));
+  // Last, so that the other pages keep their numbers.
+  pc->addTab(TabSheet5, QStringLiteral("ドット"));
 }
 
 void TForm1::BuildFrameViews(QWidget* client) {
-  Panel3 = MakePanel(client, "Panel3", {445, 80, 276, 241});
+  Panel3 = MakePanel(client, "Panel3", {445, 80, 276, 221});
   Panel3->SetColor(kPreviewAreaColor);
-  Panel29 = MakeTitleBar(Panel3, "Panel29", {34, 28, 212, 20}, QStringLiteral("ソース"));
-  Panel12 = MakePanel(Panel3, "Panel12", {34, 52, 212, 56}, CaptionPanel::Bevel::kLowered);
+  Panel29 = MakeTitleBar(Panel3, "Panel29", {34, 18, 212, 20}, QStringLiteral("ソース"));
+  Panel12 = MakePanel(Panel3, "Panel12", {34, 42, 212, 56}, CaptionPanel::Bevel::kLowered);
   LeadColor = Place(new LeadView(Panel12), "LeadColor", {1, 1, 210, 54});
-  Panel30 = MakeTitleBar(Panel3, "Panel30", {34, 132, 212, 20}, QStringLiteral("プレビュー"));
-  Panel22 = MakePanel(Panel3, "Panel22", {34, 156, 212, 56}, CaptionPanel::Bevel::kLowered);
+  Panel30 = MakeTitleBar(Panel3, "Panel30", {34, 118, 212, 20}, QStringLiteral("プレビュー"));
+  Panel22 = MakePanel(Panel3, "Panel22", {34, 142, 212, 56}, CaptionPanel::Bevel::kLowered);
   LeadMono = Place(new LeadView(Panel22), "LeadMono", {1, 1, 210, 54});
 }
 

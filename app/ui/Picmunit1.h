@@ -17,6 +17,7 @@
 #include "core/PanelProfile.h"
 #include "core/WindowAreas.h"
 #include "edit/OutputFrames.h"
+#include "edit/ui/DotPageHost.h"
 #include "edit/ui/EffectsPageHost.h"
 #include "edit/ui/FrameStripHost.h"
 #include "edit/ui/TextPageHost.h"
@@ -40,6 +41,7 @@ class QToolButton;
 namespace dw {
 
 class CaptionPanel;
+class DotPage;
 class EffectsPage;
 class FrameStrip;
 class HelpMenu;
@@ -48,7 +50,7 @@ class LeadView;
 class PanelPage;
 class TextPage;
 
-// The main window: it owns the shared state and composes the four pages,
+// The main window: it owns the shared state and composes the five pages,
 // the frame strip and the controls around them; each page holds its own
 // handlers and reaches the window through its host interface. Every modal
 // question goes through `prompter`, which the window does not own.
@@ -60,6 +62,7 @@ class TForm1 : public QMainWindow,
                private EffectsPageHost,
                private PanelPageHost,
                private TextPageHost,
+               private DotPageHost,
                private FrameStripHost {
   Q_OBJECT
 
@@ -98,6 +101,8 @@ class TForm1 : public QMainWindow,
   std::vector<std::filesystem::path> RecentFiles;
   std::string PanelURL;
   std::string AnimeURL;
+  // Applying an effect to all frames asks before it removes dot edits.
+  bool AskBeforeDotEditsGo = true;
   WindowAreas Areas;
   CatalogTexts Texts;
   ConfirmTexts ConfirmCaptions;
@@ -222,6 +227,7 @@ class TForm1 : public QMainWindow,
   void RefreshPagePreview() override;
   void RefreshPreviews() override;
   void SelectFirstEffect() override;
+  bool ConfirmDotEditsGo() override;
   void RefreshFrameStrip() override;
   // The frames, their colour code or their history changed: the UNDO
   // buttons, the unsaved mark and the panel page follow.
@@ -242,6 +248,8 @@ class TForm1 : public QMainWindow,
   CropArea& TextArea() override { return Areas.text; }
   int StripFrameNumber() const override;
   FrameRangeChoice AskFrameRange(int first, int last) override;
+  void ShowStripFrame(int position) override;
+  void ShowFrameLimitError() override;
 
   // The tool bar.
   QToolButton* abbInPic;
@@ -268,6 +276,7 @@ class TForm1 : public QMainWindow,
   EffectsPage* TabSheet2;
   TextPage* TabSheet3;
   PanelPage* TabSheet4;
+  DotPage* TabSheet5;
 
   // The right column: the current frame in colour and in device dots...
   CaptionPanel* Panel3;

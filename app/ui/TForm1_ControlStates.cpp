@@ -6,6 +6,7 @@
 #include "app/ui/Picmunit1.h"
 #include "core/ControlStateCodes.h"
 #include "core/ui/LeadView.h"
+#include "edit/ui/DotPage.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/FrameStrip.h"
 #include "edit/ui/TextPage.h"
@@ -74,6 +75,10 @@ void TForm1::pcChange(int index) {
   if (plan.refreshTextPreview) Output.Select(StripPosition() - 1);
   if (plan.refreshTextPreview) TabSheet3->DrawFont();
   if (plan.showPanelFrame) TabSheet4->tbPanelChange();
+  if (plan.showDotFrame) {
+    Output.Select(StripPosition() - 1);
+    TabSheet5->ShowFrame();
+  }
 }
 
 void TForm1::OutputChanged() {

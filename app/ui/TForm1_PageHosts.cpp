@@ -15,6 +15,7 @@
 #include "core/ReduceToDeviceLevels.h"
 #include "core/ui/LeadView.h"
 #include "core/ui/ShowInPane.h"
+#include "edit/ui/DotPage.h"
 #include "edit/ui/EffectsPage.h"
 #include "edit/ui/FrameStrip.h"
 #include "edit/ui/TextPage.h"
@@ -50,11 +51,17 @@ void TForm1::ConnectPages() {
   TabSheet2->SetHost(*this);
   for (QSlider* bar : {tbRed, tbGreen, tbBlue}) {
     connect(bar, &QSlider::valueChanged, TabSheet2, &EffectsPage::tbColorOnChange);
+    // The dot page shows the dots in the new colour.
+    connect(bar, &QSlider::valueChanged, this, [this] {
+      if (pc->currentWidget() == TabSheet5) TabSheet5->ShowFrame();
+    });
   }
   connect(TabSheet2, &EffectsPage::UndoClicked, this, &TForm1::ExeUndo);
   connect(TabSheet3, &TextPage::UndoClicked, this, &TForm1::ExeUndo);
   TabSheet3->SetHost(*this);
   TabSheet4->SetHost(*this);
+  TabSheet5->SetHost(*this);
+  connect(TabSheet5, &DotPage::UndoClicked, this, &TForm1::ExeUndo);
 }
 
 void TForm1::ExeUndo() {
@@ -98,9 +105,11 @@ bool TForm1::RefuseGeneration(int frames) {
   Output.History().Clear();
   OutputChanged();
   if (Output.Count() + frames <= OutputFrames::kMaxFrames) return false;
-  ShowStatusError(kFrameLimitErrorText);
+  ShowFrameLimitError();
   return true;
 }
+
+void TForm1::ShowFrameLimitError() { ShowStatusError(kFrameLimitErrorText); }
 
 void TForm1::InsertMadeFrames(const std::vector<MadeFrame>& frames) {
   const int position =
@@ -136,6 +145,7 @@ void TForm1::ClearPanes() {
   for (LeadView* pane : {LeadColor, LeadMono, effectColour, effectMono, &TabSheet3->Preview()}) {
     ShowInPane(Raster(), *pane);
   }
+  TabSheet5->ShowFrame();
 }
 
 void TForm1::EndAreaEditing() { TabSheet1->EndAreaEditing(); }
@@ -145,6 +155,7 @@ void TForm1::ShowEditedAreaAgain() { TabSheet1->ShowEditedAreaAgain(); }
 void TForm1::RefreshPagePreview() {
   if (pc->currentWidget() == TabSheet2) TabSheet2->EffectChange();
   if (pc->currentWidget() == TabSheet3) TabSheet3->DrawFont();
+  if (pc->currentWidget() == TabSheet5) TabSheet5->ShowFrame();
 }
 
 void TForm1::RefreshPreviews() {
@@ -153,6 +164,16 @@ void TForm1::RefreshPreviews() {
 }
 
 void TForm1::SelectFirstEffect() { TabSheet2->SelectFirstEffect(); }
+
+bool TForm1::ConfirmDotEditsGo() {
+  if (!AskBeforeDotEditsGo) return true;
+  const Prompter::DotEditsAnswer answer =
+      prompter_.ConfirmDiscardDotEdits(this, ConfirmCaptions, Texts.DotEdits);
+  // Not asking again means going on from then on; a cancelled question
+  // still asks the next time.
+  if (answer.answer == Answer::Ok && answer.dontAskAgain) AskBeforeDotEditsGo = false;
+  return answer.answer == Answer::Ok;
+}
 
 void TForm1::RefreshFrameStrip() { Panel11->tbOutPreOnChange(); }
 
@@ -188,6 +209,8 @@ Raster TForm1::SelectDeviceFrame(int index) {
 }
 
 int TForm1::StripFrameNumber() const { return Panel11->FrameNumber(); }
+
+void TForm1::ShowStripFrame(int position) { Panel11->ShowFrame(position); }
 
 // The dialog's texts are read from the catalog each time it opens.
 FrameRangeChoice TForm1::AskFrameRange(int first, int last) {

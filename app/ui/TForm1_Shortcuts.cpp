@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/ui/Picmunit1.h"
+#include "edit/ui/DotPage.h"
 #include "edit/ui/FrameStrip.h"
 #include "input/ui/InputPage.h"
 #include "preview/ui/PanelPage.h"
@@ -14,6 +15,9 @@
 
 namespace dw {
 namespace {
+
+// Shift with an arrow key moves the frame this many dots.
+constexpr int kDotShiftFar = 8;
 
 QString Q(std::string_view text) {
   return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
@@ -112,6 +116,73 @@ void TForm1::RunShortcut(std::string_view key) {
       } else {
         TabSheet1->PlayOrPause();
       }
+      break;
+    case ShortcutCommand::kDotPencil:
+      TabSheet5->ChooseTool(DotPage::Tool::kPencil);
+      break;
+    case ShortcutCommand::kDotLine:
+      TabSheet5->ChooseTool(DotPage::Tool::kLine);
+      break;
+    case ShortcutCommand::kDotRectangle:
+      TabSheet5->ChooseTool(DotPage::Tool::kRectangle);
+      break;
+    case ShortcutCommand::kDotFill:
+      TabSheet5->ChooseTool(DotPage::Tool::kFill);
+      break;
+    case ShortcutCommand::kDotEyedropper:
+      TabSheet5->ChooseTool(DotPage::Tool::kEyedropper);
+      break;
+    case ShortcutCommand::kDotSelection:
+      TabSheet5->ChooseTool(DotPage::Tool::kSelection);
+      break;
+    case ShortcutCommand::kDotLevel0:
+    case ShortcutCommand::kDotLevel1:
+    case ShortcutCommand::kDotLevel2:
+    case ShortcutCommand::kDotLevel3:
+      TabSheet5->ChooseLevel(static_cast<int>(*command) -
+                             static_cast<int>(ShortcutCommand::kDotLevel0));
+      break;
+    case ShortcutCommand::kDotFrameBack:
+      TabSheet5->abbDotBackClick();
+      break;
+    case ShortcutCommand::kDotFrameNext:
+      TabSheet5->abbDotNextClick();
+      break;
+    case ShortcutCommand::kDotOnion:
+      TabSheet5->ToggleOnion();
+      break;
+    case ShortcutCommand::kDotCopy:
+      TabSheet5->abbDotCopyClick();
+      break;
+    case ShortcutCommand::kDotPaste:
+      TabSheet5->abbDotPasteClick();
+      break;
+    case ShortcutCommand::kDotErase:
+      TabSheet5->abbDotEraseClick();
+      break;
+    case ShortcutCommand::kDotShiftLeft:
+      TabSheet5->ShiftFrame(-1, 0);
+      break;
+    case ShortcutCommand::kDotShiftRight:
+      TabSheet5->ShiftFrame(1, 0);
+      break;
+    case ShortcutCommand::kDotShiftUp:
+      TabSheet5->ShiftFrame(0, -1);
+      break;
+    case ShortcutCommand::kDotShiftDown:
+      TabSheet5->ShiftFrame(0, 1);
+      break;
+    case ShortcutCommand::kDotShiftLeftFar:
+      TabSheet5->ShiftFrame(-kDotShiftFar, 0);
+      break;
+    case ShortcutCommand::kDotShiftRightFar:
+      TabSheet5->ShiftFrame(kDotShiftFar, 0);
+      break;
+    case ShortcutCommand::kDotShiftUpFar:
+      TabSheet5->ShiftFrame(0, -kDotShiftFar);
+      break;
+    case ShortcutCommand::kDotShiftDownFar:
+      TabSheet5->ShiftFrame(0, kDotShiftFar);
       break;
   }
 }

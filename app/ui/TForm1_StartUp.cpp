@@ -43,6 +43,7 @@ void TForm1::ReadSettings() {
   catalogLanguage_ = settings.Language;
   language_ = settings.Language;
   TabSheet1->SetFrameScaling(settings.SmoothScale ? Scaling::kArea : Scaling::kNearest);
+  AskBeforeDotEditsGo = settings.AskBeforeDotEditsGo;
   Areas = StartAreas(Profile);
 }
 

@@ -94,6 +94,7 @@ void TForm1::Form1Close() {
   settings.Levels = Levels;
   settings.Language = language_;
   settings.SmoothScale = TabSheet1->FrameScaling() == Scaling::kArea;
+  settings.AskBeforeDotEditsGo = AskBeforeDotEditsGo;
   // A failure leaves the old file as it was and is not reported; the window
   // closes whatever happens.
   try {

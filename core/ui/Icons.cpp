@@ -1,5 +1,7 @@
 #include "core/ui/Icons.h"
 
+#include "core/ui/EditGlyphs.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -286,6 +288,23 @@ QIcon GlyphIcon(Glyph glyph, const QStyle& style) {
       return Drawn([](QPainter& p) { InsertText(p, true); });
     case Glyph::kBrowse:
       return style.standardIcon(QStyle::SP_DirOpenIcon);
+    case Glyph::kCopy:
+    case Glyph::kPaste:
+    case Glyph::kPencil:
+    case Glyph::kLine:
+    case Glyph::kRectangle:
+    case Glyph::kFill:
+    case Glyph::kEyedropper:
+    case Glyph::kSelection:
+    case Glyph::kFlipHorizontal:
+    case Glyph::kFlipVertical:
+    case Glyph::kInvertLevels:
+    case Glyph::kErase:
+    case Glyph::kDuplicateFrame:
+    case Glyph::kInsertBlankFrame:
+    case Glyph::kMoveEarlier:
+    case Glyph::kMoveLater:
+      return Drawn([glyph](QPainter& p) { DrawEditGlyph(p, glyph); });
   }
   return {};
 }

@@ -34,6 +34,23 @@ enum class Glyph {
   kInsertOne,
   kInsertRange,
   kBrowse,
+  // The dot page's tools and edits, and the frame strip's frame steps.
+  kPencil,
+  kLine,
+  kRectangle,
+  kFill,
+  kEyedropper,
+  kSelection,
+  kFlipHorizontal,
+  kFlipVertical,
+  kInvertLevels,
+  kCopy,
+  kPaste,
+  kErase,
+  kDuplicateFrame,
+  kInsertBlankFrame,
+  kMoveEarlier,
+  kMoveLater,
 };
 
 // The style's standard icon where one fits, else one drawn in code.

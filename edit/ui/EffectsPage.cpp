@@ -160,6 +160,9 @@ void EffectsPage::cbDitherOnChange() {
 
 void EffectsPage::abbDesideEfAClick() {
   OutputFrames& output = host_->Frames();
+  // The frames are made afresh from the colour frames, which dot edits never
+  // reach.
+  if (output.HasDotEdits() && !host_->ConfirmDotEditsGo()) return;
   output.ApplyToAll(ChosenEffect(), tbEffect->value(), ChosenDither());
   output.Select(host_->StripPosition() - 1);
   host_->RefreshFrameStrip();

@@ -21,6 +21,10 @@ class EffectsPageHost {
   virtual LeadView& PreviewPane() = 0;
   virtual LeadView& TextPane() = 0;
 
+  // Applying an effect to all frames is about to remove the dot page's
+  // edits: true to go on (asked, or not asked again).
+  virtual bool ConfirmDotEditsGo() = 0;
+
   virtual void SetControlState(int code) = 0;
   // Shows the frame the strip is at again (tbOutPreOnChange).
   virtual void RefreshFrameStrip() = 0;

@@ -34,6 +34,13 @@ FrameStrip::FrameStrip(QWidget* parent) : CaptionPanel(parent) {
   abbOutPreClr = MakeBitmapButton(this, "abbOutPreClr", {196, 92, 74, 26}, Glyph::kClearFrames,
                                   QStringLiteral("Clear"));
 
+  abbOutPreDup = MakeBitmapButton(this, "abbOutPreDup", {8, 124, 26, 26}, Glyph::kDuplicateFrame);
+  abbOutPreInsBlank =
+      MakeBitmapButton(this, "abbOutPreInsBlank", {36, 124, 26, 26}, Glyph::kInsertBlankFrame);
+  abbOutPreEarlier =
+      MakeBitmapButton(this, "abbOutPreEarlier", {64, 124, 26, 26}, Glyph::kMoveEarlier);
+  abbOutPreLater = MakeBitmapButton(this, "abbOutPreLater", {92, 124, 26, 26}, Glyph::kMoveLater);
+
   TimerOutPre = MakeTimer(this, "TimerOutPre");
   player_ = PlayerButtons(*abbOutPrePlay, *abbOutPrePause, *TimerOutPre);
 }
@@ -49,6 +56,10 @@ void FrameStrip::SetHost(FrameStripHost& host) {
   connect(abbOutPreStop, &QToolButton::clicked, this, &FrameStrip::abbOutPreStopClick);
   connect(abbOutPreBack, &QToolButton::clicked, this, &FrameStrip::abbOutPreBackClick);
   connect(abbOutPreNext, &QToolButton::clicked, this, &FrameStrip::abbOutPreNextClick);
+  connect(abbOutPreDup, &QToolButton::clicked, this, &FrameStrip::abbOutPreDupClick);
+  connect(abbOutPreInsBlank, &QToolButton::clicked, this, &FrameStrip::abbOutPreInsBlankClick);
+  connect(abbOutPreEarlier, &QToolButton::clicked, this, &FrameStrip::abbOutPreEarlierClick);
+  connect(abbOutPreLater, &QToolButton::clicked, this, &FrameStrip::abbOutPreLaterClick);
   // A repeating timer: a tick that comes due while a slow one still runs is
   // dropped by the event loop, never queued, so playback keeps to the
   // interval.
@@ -193,6 +204,42 @@ void FrameStrip::OutPreFrmOnChange(int value) {
   } else {
     tbOutPre->setValue(value);
   }
+}
+
+
+void FrameStrip::FinishFrameStep(OutputStatus status, int index) {
+  if (status == kOutputFull) {
+    host_->ShowFrameLimitError();
+    return;
+  }
+  if (status != kOutputOk) return;
+  ShowFrame(index + 1);
+  host_->SetControlState(kStateOutputFrames);
+  host_->OutputChanged();
+}
+
+// The copy goes after the frame shown, and is shown.
+void FrameStrip::abbOutPreDupClick() {
+  const int index = tbOutPre->value() - 1;
+  FinishFrameStep(host_->Frames().Duplicate(index), index + 1);
+}
+
+void FrameStrip::abbOutPreInsBlankClick() {
+  const int index = tbOutPre->value() - 1;
+  FinishFrameStep(host_->Frames().InsertBlank(index), index + 1);
+}
+
+// The frame moved stays shown, at its new place.
+void FrameStrip::abbOutPreEarlierClick() {
+  const int index = tbOutPre->value() - 1;
+  if (index < 1) return;
+  FinishFrameStep(host_->Frames().Move(index, -1), index - 1);
+}
+
+void FrameStrip::abbOutPreLaterClick() {
+  const int index = tbOutPre->value() - 1;
+  if (index + 1 >= FrameCount()) return;
+  FinishFrameStep(host_->Frames().Move(index, 1), index + 1);
 }
 
 }  // namespace dw

@@ -14,7 +14,8 @@ namespace dw {
 class NumberField;
 
 // The frame-editing box (Panel11) beside the pages: the output frame track
-// bar and number, playback, delete and clear. The track bar's position p
+// bar and number, playback, delete and clear, and the frame steps:
+// duplicate, insert a blank frame, move one place earlier or later. The track bar's position p
 // (1..n) is the current frame: showing it makes item p - 1 current in both
 // output lists.
 class FrameStrip : public CaptionPanel {
@@ -62,12 +63,19 @@ class FrameStrip : public CaptionPanel {
   void abbOutPreBackClick();
   void abbOutPreNextClick();
   void OutPreFrmOnChange(int value);
+  void abbOutPreDupClick();
+  void abbOutPreInsBlankClick();
+  void abbOutPreEarlierClick();
+  void abbOutPreLaterClick();
 
  private:
   int FrameCount() const;
   void ShowFrameNumber(int value);
   // Applies a playback step: the buttons, the timer and the move.
   void Apply(const PlayerStep& step);
+  // After a frame step: the limit's box when it was refused, else the
+  // frame at `index` (0-based) shown and everything that follows the frames.
+  void FinishFrameStep(OutputStatus status, int index);
 
   CaptionPanel* Panel28;
   QSlider* tbOutPre;
@@ -84,6 +92,10 @@ class FrameStrip : public CaptionPanel {
   QToolButton* abbOutPreNext;
   QToolButton* abbOutPreDel;
   QToolButton* abbOutPreClr;
+  QToolButton* abbOutPreDup;
+  QToolButton* abbOutPreInsBlank;
+  QToolButton* abbOutPreEarlier;
+  QToolButton* abbOutPreLater;
   QTimer* TimerOutPre;
 
   FrameStripHost* host_ = nullptr;

@@ -26,6 +26,8 @@ class FrameStripHost {
   virtual void ClearPanes() = 0;
 
   virtual void SetControlState(int code) = 0;
+  // The box of a generation refused at the frame limit.
+  virtual void ShowFrameLimitError() = 0;
   // Ends editing of a crop area whose button is down (start first).
   virtual void EndAreaEditing() = 0;
   // Shows the crop area being edited again, its outline and its preview.

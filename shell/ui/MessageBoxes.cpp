@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 
 #include "shell/ErrorText.h"
 
@@ -69,6 +70,16 @@ std::unique_ptr<QMessageBox> SaveBeforeEndBox(QWidget* window, const std::string
   box->button(QMessageBox::Discard)->setText(QString::fromStdString(texts.Discard));
   box->button(QMessageBox::Cancel)->setText(QString::fromStdString(texts.Cancel));
   box->setDefaultButton(QMessageBox::Save);
+  return box;
+}
+
+std::unique_ptr<QMessageBox> DotEditsBox(QWidget* window, const ConfirmTexts& captions,
+                                         const DotEditsTexts& texts) {
+  auto box = Box(window, QMessageBox::Warning, QString::fromStdString(captions.Caption),
+                 texts.Question, QMessageBox::Ok | QMessageBox::Cancel);
+  box->button(QMessageBox::Ok)->setText(QString::fromStdString(captions.Ok));
+  box->button(QMessageBox::Cancel)->setText(QString::fromStdString(captions.Cancel));
+  box->setCheckBox(new QCheckBox(QString::fromStdString(texts.DontAskAgain)));
   return box;
 }
 

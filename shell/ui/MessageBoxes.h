@@ -43,6 +43,12 @@ std::unique_ptr<QMessageBox> EndConfirmBox(QWidget* window, const std::string& c
 std::unique_ptr<QMessageBox> SaveBeforeEndBox(QWidget* window, const std::string& caption,
                                               const SaveBeforeEndTexts& texts);
 
+// The question before the dot page's edits are removed: the confirmation
+// dialog's title and OK and Cancel captions, a warning icon, and the check
+// box not to ask again, unticked.
+std::unique_ptr<QMessageBox> DotEditsBox(QWidget* window, const ConfirmTexts& captions,
+                                         const DotEditsTexts& texts);
+
 // Shows a box with OK and Cancel modally and tells which closed it.
 Answer AskWithBox(QMessageBox& box);
 // Shows a box with Save, Discard and Cancel modally and tells which closed

@@ -114,6 +114,17 @@ class Prompter {
   virtual Answer Confirm(QWidget* window, const ConfirmTexts& texts,
                          const std::string& question) = 0;
 
+  // The question before an effect applied to all frames removes the dot
+  // page's edits: `texts.Question` under the confirmation dialog's title,
+  // its OK and Cancel, and the check box `texts.DontAskAgain`, ticked when
+  // the user wants no such question again.
+  struct DotEditsAnswer {
+    Answer answer = Answer::Cancel;
+    bool dontAskAgain = false;
+  };
+  virtual DotEditsAnswer ConfirmDiscardDotEdits(QWidget* window, const ConfirmTexts& captions,
+                                                const DotEditsTexts& texts) = 0;
+
   // The frame-range dialog TFormF of text insertion, proposing frames
   // `first` to `last` (the number of frames).
   virtual FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,

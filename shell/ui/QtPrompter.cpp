@@ -1,5 +1,6 @@
 #include "shell/ui/QtPrompter.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -75,6 +76,14 @@ Answer QtPrompter::Confirm(QWidget* window, const ConfirmTexts& texts,
   dialog.SetQuestion(question);
   dialog.exec();
   return dialog.Choice();
+}
+
+Prompter::DotEditsAnswer QtPrompter::ConfirmDiscardDotEdits(QWidget* window,
+                                                            const ConfirmTexts& captions,
+                                                            const DotEditsTexts& texts) {
+  const std::unique_ptr<QMessageBox> box = DotEditsBox(window, captions, texts);
+  const Answer answer = AskWithBox(*box);
+  return {answer, box->checkBox()->isChecked()};
 }
 
 FrameRangeChoice QtPrompter::AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,

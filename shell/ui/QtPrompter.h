@@ -27,6 +27,8 @@ class QtPrompter final : public Prompter {
       QWidget* window, const PictureDialogRequest& request) override;
   int AskInsertPosition(QWidget* window, const InsertDialogTexts& messageTexts, int count) override;
   Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
+  DotEditsAnswer ConfirmDiscardDotEdits(QWidget* window, const ConfirmTexts& captions,
+                                        const DotEditsTexts& texts) override;
   FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
                                  int last) override;
   void ShowHelp(QWidget* window, const std::filesystem::path& file,

@@ -223,7 +223,8 @@ TEST(WriteSettings, WritesEveryKeyButThePagesInOrder) {
             "[Red]\n" +
                 levels + "\n[Green]\n" + levels + "\n[Blue]\n" + levels +
                 "\n[Language]\nCatalog=ja\n\n"
-                "[Input]\nSmoothScale=0\n");
+                "[Input]\nSmoothScale=0\n\n"
+                "[Dots]\nAskBeforeApply=1\n");
 }
 
 TEST(WriteSettings, KeepsThePagesUnknownKeysAndCommentsOfTheFile) {

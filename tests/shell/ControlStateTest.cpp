@@ -46,10 +46,16 @@ void ExpectEnabled(const ControlUpdate& update, const Names& controls, bool enab
 const Names kInputNavigation = {"abbInFrameStop", "abbInFramePlay", "abbInFramePause",
                                 "abbInFrameTop",  "abbInFrameBack", "abbInFrameNext",
                                 "abbInFrameEnd"};
-const Names kFrameEditing = {"sbDesideEf", "abbDesideEfA", "abbPaletteOk", "abbInsFont",
-                             "abbInsFontA"};
+const Names kFrameEditing = {
+    "sbDesideEf",  "abbDesideEfA", "abbPaletteOk", "abbInsFont", "abbInsFontA", "LeadDots",
+    "abbDotPen",   "abbDotLine",   "abbDotRect",   "abbDotFill", "abbDotPick",  "abbDotSelect",
+    "abbDotFlipH", "abbDotFlipV",  "abbDotInvert", "abbDotCopy", "abbDotPaste", "abbDotErase"};
 const Names kOutputPlayback = {"abbOutPreStop", "abbOutPrePlay", "abbOutPrePause", "abbOutPreBack",
-                               "abbOutPreNext"};
+                               "abbOutPreNext", "abbDotBack",    "abbDotNext"};
+const Names kFrameSteps = {"abbOutPreDel",      "abbOutPreClr",     "abbOutPreDup",
+                           "abbOutPreInsBlank", "abbOutPreEarlier", "abbOutPreLater"};
+// Every control the groups name.
+constexpr std::size_t kGroupedControls = 52;
 const Names kPanelPlayback = {"abbPStop", "abbPPlay", "abbPPause"};
 
 Names Join(std::initializer_list<Names> parts) {
@@ -72,12 +78,19 @@ TEST(ControlState, ListsEveryControlOnceInGroupOrder) {
                                {"abbCutS", "abbCutE", "abbExecute"},
                                kFrameEditing,
                                kOutputPlayback,
-                               {"abbOutPreDel", "abbOutPreClr"},
+                               kFrameSteps,
                                kPanelPlayback,
-                               {"abbUndo", "abbUndo2"}});
+                               {"abbUndo", "abbUndo2", "abbUndo3"}});
   EXPECT_EQ(order, expected);
-  const std::vector<int> expectedGroups = {0, 1, 1, 2, 3, 4, 4, 4, 4, 4,  4,  4,  5,  6,  7,  8,
-                                           8, 8, 8, 8, 9, 9, 9, 9, 9, 10, 10, 11, 11, 11, 12, 12};
+  std::vector<int> expectedGroups = {0, 1, 1, 2, 3, 4, 4, 4, 4, 4, 4, 4, 5, 6, 7};
+  const auto addGroup = [&](int group, const Names& names) {
+    expectedGroups.insert(expectedGroups.end(), names.size(), group);
+  };
+  addGroup(8, kFrameEditing);
+  addGroup(9, kOutputPlayback);
+  addGroup(10, kFrameSteps);
+  addGroup(11, kPanelPlayback);
+  addGroup(12, {"abbUndo", "abbUndo2", "abbUndo3"});
   EXPECT_EQ(groupOfStep, expectedGroups);
   for (int group = 0; group < ControlGroups::kGroupCount; ++group) {
     std::vector<std::string_view> listed;
@@ -143,7 +156,7 @@ TEST(ControlState, EveryReasonHoldsExactlyItsGroups) {
       for (int group = 0; group < ControlGroups::kGroupCount; ++group) {
         EXPECT_EQ(groups.Reasons()[group] & ~now.code, 0) << "group " << group;
       }
-      ASSERT_EQ(update.controls.size(), 32U);
+      ASSERT_EQ(update.controls.size(), kGroupedControls);
       for (const ControlStep& step : update.controls) {
         EXPECT_EQ(step.enabled, now.holding.count(step.group) == 0) << step.control;
         EXPECT_FALSE(step.releaseFirst) << step.control;
@@ -425,7 +438,7 @@ TEST(ControlStateUnknownCode, AppliesTheGroupsWithoutRecomputing) {
     const ControlUpdate update = groups.SetControlState(code, changed);
     EXPECT_EQ(groups.Reasons(), before);
     EXPECT_FALSE(update.effectSliderShown.has_value());
-    ASSERT_EQ(update.controls.size(), 32U);
+    ASSERT_EQ(update.controls.size(), kGroupedControls);
     for (const ControlStep& step : update.controls) {
       EXPECT_EQ(step.enabled, before[step.group] == 0) << step.control;
     }

@@ -11,12 +11,14 @@ TEST(PageChange, StopsPanelPlaybackAndRefreshesThePageShown) {
     bool effects;
     bool text;
     bool panel;
+    bool dots;
   };
   const Case cases[] = {
-      {MainPage::kInput, false, false, false},
-      {MainPage::kEffects, true, false, false},
-      {MainPage::kText, false, true, false},
-      {MainPage::kPanel, false, false, true},
+      {MainPage::kInput, false, false, false, false},
+      {MainPage::kEffects, true, false, false, false},
+      {MainPage::kText, false, true, false, false},
+      {MainPage::kPanel, false, false, true, false},
+      {MainPage::kDots, false, false, false, true},
   };
   for (const Case& c : cases) {
     for (const bool playing : {false, true}) {
@@ -26,6 +28,7 @@ TEST(PageChange, StopsPanelPlaybackAndRefreshesThePageShown) {
       EXPECT_EQ(plan.refreshEffectPreview, c.effects);
       EXPECT_EQ(plan.refreshTextPreview, c.text);
       EXPECT_EQ(plan.showPanelFrame, c.panel);
+      EXPECT_EQ(plan.showDotFrame, c.dots);
     }
   }
 }

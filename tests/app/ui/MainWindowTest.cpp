@@ -196,6 +196,41 @@ constexpr NamedControl kControls[] = {
     {"Panel32", "dw::CaptionPanel"},
     {"abbSelPanel", "QToolButton"},
     {"abbGetPImage", "QToolButton"},
+    // Dot page.
+    {"TabSheet5", "dw::DotPage"},
+    {"Panel40", "dw::CaptionPanel"},
+    {"sbDots", "QScrollArea"},
+    {"LeadDots", "dw::DotCanvas"},
+    {"Panel41", "dw::CaptionPanel"},
+    {"abbDotPen", "QToolButton"},
+    {"abbDotLine", "QToolButton"},
+    {"abbDotRect", "QToolButton"},
+    {"abbDotFill", "QToolButton"},
+    {"abbDotPick", "QToolButton"},
+    {"abbDotSelect", "QToolButton"},
+    {"ckDotFilled", "QCheckBox"},
+    {"Label40", "QLabel"},
+    {"abbDotLevel0", "QToolButton"},
+    {"abbDotLevel1", "QToolButton"},
+    {"abbDotLevel2", "QToolButton"},
+    {"abbDotLevel3", "QToolButton"},
+    {"Panel42", "dw::CaptionPanel"},
+    {"abbDotFlipH", "QToolButton"},
+    {"abbDotFlipV", "QToolButton"},
+    {"abbDotInvert", "QToolButton"},
+    {"abbDotCopy", "QToolButton"},
+    {"abbDotPaste", "QToolButton"},
+    {"abbDotErase", "QToolButton"},
+    {"Panel43", "dw::CaptionPanel"},
+    {"Label41", "QLabel"},
+    {"tbDotZoom", "QSlider"},
+    {"Label42", "QLabel"},
+    {"ckDotOnion", "QCheckBox"},
+    {"ckDotOnionNext", "QCheckBox"},
+    {"abbDotBack", "QToolButton"},
+    {"Label43", "QLabel"},
+    {"abbDotNext", "QToolButton"},
+    {"abbUndo3", "QToolButton"},
     // Right column.
     {"Panel3", "dw::CaptionPanel"},
     {"Panel29", "dw::CaptionPanel"},
@@ -218,6 +253,10 @@ constexpr NamedControl kControls[] = {
     {"abbOutPreNext", "QToolButton"},
     {"abbOutPreDel", "QToolButton"},
     {"abbOutPreClr", "QToolButton"},
+    {"abbOutPreDup", "QToolButton"},
+    {"abbOutPreInsBlank", "QToolButton"},
+    {"abbOutPreEarlier", "QToolButton"},
+    {"abbOutPreLater", "QToolButton"},
     {"TimerOutPre", "QTimer"},
     {"Panel21", "dw::CaptionPanel"},
     {"Label13", "QLabel"},
@@ -240,8 +279,11 @@ TEST_F(MainWindow, HasEveryControlOnceUnderItsNameWithItsKind) {
 
 TEST_F(MainWindow, LatchingButtonsAloneAreCheckableAndEveryButtonHasAPicture) {
   const QStringList latching = {
-      "abbCutS",        "abbCutE",      "abbInFramePlay", "abbInFramePause", "abbOutPrePlay",
-      "abbOutPrePause", "abbOutPreRep", "abbPPlay",       "abbPPause",       "abbPRep"};
+      "abbCutS", "abbCutE", "abbInFramePlay", "abbInFramePause", "abbOutPrePlay", "abbOutPrePause",
+      "abbOutPreRep", "abbPPlay", "abbPPause", "abbPRep",
+      // The dot page's tools and levels: one of each is down.
+      "abbDotPen", "abbDotLine", "abbDotRect", "abbDotFill", "abbDotPick", "abbDotSelect",
+      "abbDotLevel0", "abbDotLevel1", "abbDotLevel2", "abbDotLevel3"};
   for (const NamedControl& control : kControls) {
     if (std::string_view(control.type) != "QToolButton") continue;
     SCOPED_TRACE(control.name);
@@ -271,7 +313,7 @@ constexpr Placed kWindowLayout[] = {
     {"abbHPAccess", {280, 6, 34, 34}},     {"abbEnd", {320, 6, 34, 34}},
     {"Image1", {476, 0, 244, 43}},         {"Image1_2", {476, 0, 244, 43}},
     {"Image1_3", {476, 0, 244, 43}},       {"pc", {0, 60, 441, 494}},
-    {"Panel3", {445, 80, 276, 241}},       {"Panel11", {444, 326, 277, 133}},
+    {"Panel3", {445, 80, 276, 221}},       {"Panel11", {444, 304, 277, 155}},
     {"StatusBar1", {0, 552, 720, 19}},     {"StatusPanel0", {0, 552, 240, 19}},
     {"StatusPanel1", {240, 552, 240, 19}}, {"StatusPanel2", {480, 552, 140, 19}},
 };
@@ -325,8 +367,9 @@ TEST_F(MainWindow, KeepsEveryControlInsideItsBox) {
     const QWidget* control = Widget(named.name);
     // The pages are laid out by the page control; the right column's boxes
     // reach one pixel past the client area, as the layout gives them; the
-    // panel scene places its pictures when it is built.
-    if (control == nullptr || control->isWindow() ||
+    // panel scene places its pictures when it is built; the dot page's
+    // canvas takes the size of the frame it shows, none without frames.
+    if (control == nullptr || control->isWindow() || named.name == std::string_view("LeadDots") ||
         control->parentWidget() == window_.centralWidget() ||
         qobject_cast<const QStackedWidget*>(control->parentWidget()) != nullptr ||
         control->parentWidget()->objectName() == "Panel9") {
@@ -413,6 +456,16 @@ constexpr Text kBuiltInCaptions[] = {
     {"abbSelPanel", "参照"},
     {"abbPaletteUndo", "UNDO"},
     {"abbPaletteOk", "決定"},
+    {"abbUndo3", "UNDO"},
+    {"Panel40", "ドットイメージ"},
+    {"Panel41", "描画"},
+    {"ckDotFilled", "塗りつぶし"},
+    {"Label40", "レベル"},
+    {"Panel42", "編集"},
+    {"Panel43", "表示"},
+    {"Label41", "拡大"},
+    {"ckDotOnion", "前のフレームを重ねる"},
+    {"ckDotOnionNext", "次のフレームを重ねる"},
     {"Help1", "Help"},
     {"About1", "About"},
 };
@@ -438,7 +491,7 @@ constexpr Text kBuiltInHints[] = {
 };
 
 constexpr const char* kTabCaptions[] = {"   入力画像   ", "     効果     ", "   入力文字   ",
-                                        "パネルイメージ"};
+                                        "パネルイメージ", "ドット"};
 
 QString CaptionOf(const QObject* control) {
   if (const auto* action = qobject_cast<const QAction*>(control)) return action->text();
@@ -455,8 +508,8 @@ TEST_F(BuiltWindow, CarriesTheBuiltInJapaneseTexts) {
     SCOPED_TRACE(hint.name);
     EXPECT_EQ(Widget(hint.name)->toolTip().toStdString(), hint.text);
   }
-  ASSERT_EQ(Child<QTabWidget>(window_, "pc")->count(), 4);
-  for (int i = 0; i < 4; ++i)
+  ASSERT_EQ(Child<QTabWidget>(window_, "pc")->count(), 5);
+  for (int i = 0; i < 5; ++i)
     EXPECT_EQ(Child<QTabWidget>(window_, "pc")->tabText(i).toStdString(), kTabCaptions[i]);
 }
 

@@ -172,8 +172,8 @@ TEST_F(Shortcuts, SpacePlaysAndPausesOnTheInputAndPanelPages) {
 }
 
 // Every key has its catalog text in either catalog, and the control it
-// stands for names the key after that text; the panel's steps have no
-// button of their own.
+// stands for names the key after that text; the panel's steps and the dot
+// page's shifts have no button of their own.
 class ShortcutToolTips : public WindowTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ShortcutToolTips, NameTheirKeys) {
@@ -187,7 +187,7 @@ TEST_P(ShortcutToolTips, NameTheirKeys) {
     EXPECT_FALSE(hint.empty());
     const auto* control = window->findChild<QWidget*>(
         QString::fromLatin1(row.hint.data(), static_cast<qsizetype>(row.hint.size())));
-    if (row.command == ShortcutCommand::kPanelNext || row.command == ShortcutCommand::kPanelBack) {
+    if (row.hint == "PanelNext" || row.hint == "PanelBack" || row.hint.starts_with("DotShift")) {
       EXPECT_EQ(control, nullptr);
       continue;
     }

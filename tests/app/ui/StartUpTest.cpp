@@ -81,7 +81,7 @@ TEST_F(StartUp, WithoutSettingsOpensAtTheDefaultsAndWritesEveryKeyAtClose) {
       "[Green]",     "Colors",     "0",           "1",         "2",         "3",
       "[Blue]",      "Colors",     "0",           "1",         "2",         "3",
       "[Language]",  "Catalog",
-      "[Input]",     "SmoothScale"};
+      "[Input]",     "SmoothScale", "[Dots]",      "AskBeforeApply"};
   const std::string written = ReadBytes(SettingsFile());
   EXPECT_EQ(Layout(written), expected);
   EXPECT_NE(written.find("Top=100"), std::string::npos);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -209,6 +210,41 @@ TEST(QtPrompter, StatusErrorWaitsForOk) {
   });
   prompter.ShowStatusError(nullptr, NumberedTexts(), 7);
   EXPECT_EQ(shown, QStringLiteral("text 7"));
+}
+
+TEST(DotEditsBox, AsksWithTheConfirmationCaptionsAndAnUntickedCheckBox) {
+  const auto box =
+      DotEditsBox(nullptr, {"確認", "はい", "いいえ"}, {"編集は消えます。", "次回から確認しない"});
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("確認"));
+  EXPECT_EQ(box->text(), QStringLiteral("編集は消えます。"));
+  EXPECT_EQ(box->icon(), QMessageBox::Warning);
+  EXPECT_EQ(Buttons(*box), QMessageBox::Ok | QMessageBox::Cancel);
+  EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("はい"));
+  EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("いいえ"));
+  ASSERT_NE(box->checkBox(), nullptr);
+  EXPECT_EQ(box->checkBox()->text(), QStringLiteral("次回から確認しない"));
+  EXPECT_FALSE(box->checkBox()->isChecked());
+}
+
+// The answer and the check box, however the box is left: a ticked box counts
+// with Cancel too, and the window decides what it means.
+TEST(QtPrompter, DotEditsQuestionTellsTheAnswerAndTheCheckBox) {
+  QtPrompter prompter;
+  for (const Reply& reply : Replies()) {
+    for (const bool tick : {false, true}) {
+      SCOPED_TRACE(testing::Message() << reply.how << (tick ? " ticked" : ""));
+      QString shown;
+      ModalDriver driver([&](QWidget& modal) {
+        if (auto* box = As<QMessageBox>(modal)) box->checkBox()->setChecked(tick);
+        Answering(modal, reply, shown);
+      });
+      const Prompter::DotEditsAnswer answer =
+          prompter.ConfirmDiscardDotEdits(nullptr, {}, {"Apply?", "Don't ask again"});
+      EXPECT_EQ(answer.answer, reply.answer);
+      EXPECT_EQ(answer.dontAskAgain, tick);
+      EXPECT_EQ(shown, QStringLiteral("Apply?"));
+    }
+  }
 }
 
 }  // namespace

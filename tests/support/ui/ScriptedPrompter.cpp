@@ -41,6 +41,7 @@ void ExpectUsed(const std::deque<T>& answers, const char* question) {
 ScriptedPrompter::~ScriptedPrompter() {
   ExpectUsed(unexpectedErrorAnswers, "ShowUnexpectedError");
   ExpectUsed(endAnswers, "ConfirmEnd");
+  ExpectUsed(dotEditsAnswers, "ConfirmDiscardDotEdits");
   ExpectUsed(saveBeforeEndAnswers, "AskSaveBeforeEnd");
   ExpectUsed(openFileAnswers, "ChooseFileToOpen");
   ExpectUsed(saveFileAnswers, "ChooseFileToSave");
@@ -117,6 +118,13 @@ Answer ScriptedPrompter::Confirm(QWidget* window, const ConfirmTexts& texts,
                                  const std::string& question) {
   confirmQuestions.push_back({window, texts, question});
   return Next(confirmAnswers, "Confirm", Answer::Cancel);
+}
+
+Prompter::DotEditsAnswer ScriptedPrompter::ConfirmDiscardDotEdits(QWidget* window,
+                                                                  const ConfirmTexts& captions,
+                                                                  const DotEditsTexts& texts) {
+  dotEditsQuestions.push_back({window, captions, texts});
+  return Next(dotEditsAnswers, "ConfirmDiscardDotEdits", DotEditsAnswer{});
 }
 
 FrameRangeChoice ScriptedPrompter::AskFrameRange(QWidget* window, const FrameRangeTexts& texts,

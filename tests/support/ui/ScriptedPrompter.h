@@ -67,6 +67,11 @@ class ScriptedPrompter final : public Prompter {
     ConfirmTexts texts;
     std::string question;
   };
+  struct DotEditsQuestion {
+    QWidget* window;
+    ConfirmTexts captions;
+    DotEditsTexts texts;
+  };
   struct FrameRangeQuestion {
     QWidget* window;
     FrameRangeTexts texts;
@@ -92,6 +97,7 @@ class ScriptedPrompter final : public Prompter {
   // Whether a browser could be started for each web page.
   std::deque<bool> webPageAnswers;
   std::deque<FrameRangeChoice> frameRangeAnswers;
+  std::deque<DotEditsAnswer> dotEditsAnswers;
 
   // What was asked or shown, in order.
   std::vector<StatusError> statusErrors;
@@ -107,6 +113,7 @@ class ScriptedPrompter final : public Prompter {
   std::vector<InsertQuestion> insertQuestions;
   std::vector<ConfirmQuestion> confirmQuestions;
   std::vector<FrameRangeQuestion> frameRangeQuestions;
+  std::vector<DotEditsQuestion> dotEditsQuestions;
   std::vector<Help> helps;
   std::vector<std::string> webPages;
   std::vector<About> abouts;
@@ -132,6 +139,8 @@ class ScriptedPrompter final : public Prompter {
   Answer Confirm(QWidget* window, const ConfirmTexts& texts, const std::string& question) override;
   FrameRangeChoice AskFrameRange(QWidget* window, const FrameRangeTexts& texts, int first,
                                  int last) override;
+  DotEditsAnswer ConfirmDiscardDotEdits(QWidget* window, const ConfirmTexts& captions,
+                                        const DotEditsTexts& texts) override;
   void ShowHelp(QWidget* window, const std::filesystem::path& file,
                 const ShellErrorTexts& texts) override;
   bool OpenWebPage(const std::string& address) override;
