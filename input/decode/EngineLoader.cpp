@@ -386,17 +386,60 @@ void CountKeyFrames(Decoding& d, const AVPacket& packet) {
 // frame never comes out (the seek landed past it, or the stream lost it)
 // reports kMissedStart. Frames the decoder holds beyond the block stay in it
 // for the next block.
+// Gives the decoder its next packet, or the end once there is none.
+int FeedDecoder(Decoding& d) {
+  AVPacket* packet = d.packet.get();
+  if (d.input.ReadVideoPacket(packet) == 0) {
+    if (TooManyScans(d.input, *packet)) return kEngineTooLarge;
+    CountKeyFrames(d, *packet);
+    // A packet the decoder refuses is passed over, as players do.
+    avcodec_send_packet(d.codec.get(), packet);
+    av_packet_unref(packet);
+  } else if (d.input.TimedOut()) {
+    return kEngineTimedOut;
+  } else {
+    d.draining = true;
+    avcodec_send_packet(d.codec.get(), nullptr);
+  }
+  return kEngineOk;
+}
+
+enum class Keep { kKeep, kSkip, kMissedStart };
+
+// Whether the decoder's frame `index` (from the decoding's start) with
+// timestamp `pts` belongs to the block, `kept` frames of it being kept
+// already: a timed block begins at its timestamp exactly, and a frame past
+// it means the seek landed too late; any other begins `skip` frames in.
+Keep KeepOrSkip(const Block& block, int kept, int index, std::int64_t pts) {
+  if (kept > 0) return Keep::kKeep;
+  if (block.timed) {
+    if (pts == AV_NOPTS_VALUE || pts > block.firstTimestamp) return Keep::kMissedStart;
+    return pts == block.firstTimestamp ? Keep::kKeep : Keep::kSkip;
+  }
+  return index >= block.skip ? Keep::kKeep : Keep::kSkip;
+}
+
+// Hands a kept frame to the conversions, started with the first, which turn
+// frames into pictures beside the decoding; those done land in `converted`.
+int ConvertKept(Decoding& d, const Block& block, AVFrame& frame, std::vector<Raster>& converted) {
+  if (!d.conversions) {
+    // Given threads: the decoder's, with this one converting.
+    const int workers = block.threads == kEngineAllCores
+                            ? ConversionPool::WorkersFor(std::int64_t{frame.width} * frame.height)
+                            : block.threads - 1;
+    d.conversions.emplace(workers);
+  }
+  frame.sample_aspect_ratio = ShownAspect(d.input, frame);
+  const ShownAs shown{EngineFrameOrientation(frame, d.input), d.turn};
+  return d.conversions->Push(frame, shown, converted);
+}
+
 int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcome, Timing& timing,
                  const std::stop_token& stop) {
   outcome = Outcome::kDone;
   timing = {};
-  EngineInput& input = d.input;
-  AVCodecContext* codec = d.codec.get();
-  AVPacket* packet = d.packet.get();
   AVFrame* frame = d.frame.get();
-  // Kept frames are turned into pictures beside the decoding, and land in
-  // the target in their order.
-  std::optional<OrderedConversions>& conversions = d.conversions;
+  // Kept frames land in the target in their order.
   std::vector<Raster> converted;
   const auto takeConverted = [&] {
     for (Raster& picture : converted) target.InsertBitmapListItem(-1, std::move(picture));
@@ -406,45 +449,18 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
   while (kept < block.pages) {
     if (stop.stop_requested()) return kEngineStopped;
     if (!d.draining) {
-      if (input.ReadVideoPacket(packet) == 0) {
-        if (TooManyScans(input, *packet)) return kEngineTooLarge;
-        CountKeyFrames(d, *packet);
-        // A packet the decoder refuses is passed over, as players do.
-        avcodec_send_packet(codec, packet);
-        av_packet_unref(packet);
-      } else if (input.TimedOut()) {
-        return kEngineTimedOut;
-      } else {
-        d.draining = true;
-        avcodec_send_packet(codec, nullptr);
-      }
+      if (const int status = FeedDecoder(d); status != kEngineOk) return status;
     }
-    while (kept < block.pages && avcodec_receive_frame(codec, frame) == 0) {
+    while (kept < block.pages && avcodec_receive_frame(d.codec.get(), frame) == 0) {
       const std::int64_t pts = frame->pts;
-      const int index = d.decoded++;
-      bool keep = kept > 0;
-      if (!keep && block.timed) {
-        if (pts == AV_NOPTS_VALUE || pts > block.firstTimestamp) {
-          outcome = Outcome::kMissedStart;
-          return kEngineOk;
-        }
-        keep = pts == block.firstTimestamp;
-      } else if (!keep) {
-        keep = index >= block.skip;
+      const Keep keep = KeepOrSkip(block, kept, d.decoded++, pts);
+      if (keep == Keep::kMissedStart) {
+        outcome = Outcome::kMissedStart;
+        return kEngineOk;
       }
-      if (keep) {
-        if (!conversions) {
-          // Given threads: the decoder's, with this one converting.
-          const int workers =
-              block.threads == kEngineAllCores
-                  ? ConversionPool::WorkersFor(std::int64_t{frame->width} * frame->height)
-                  : block.threads - 1;
-          conversions.emplace(workers);
-        }
+      if (keep == Keep::kKeep) {
         ++kept;
-        frame->sample_aspect_ratio = ShownAspect(input, *frame);
-        const ShownAs shown{EngineFrameOrientation(*frame, input), d.turn};
-        if (const int status = conversions->Push(*frame, shown, converted); status != kEngineOk) {
+        if (const int status = ConvertKept(d, block, *frame, converted); status != kEngineOk) {
           return status;
         }
         takeConverted();
@@ -455,8 +471,8 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
     }
     if (d.draining) break;
   }
-  if (conversions) {
-    if (const int status = conversions->Finish(converted); status != kEngineOk) return status;
+  if (d.conversions) {
+    if (const int status = d.conversions->Finish(converted); status != kEngineOk) return status;
     takeConverted();
   }
   if (target.HasBitmap()) return kEngineOk;
@@ -469,8 +485,6 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
   return d.decoded > 0 ? kEngineNoFrame : kEngineDamaged;
 }
 
-// Decodes the block from where the decoding stands and sets the frames'
-// delays.
 int DecodeBlockFrom(Decoding& d, const Block& block, TLead& target, Outcome& outcome,
                     const std::stop_token& stop) {
   Timing timing;
