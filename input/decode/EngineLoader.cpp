@@ -358,8 +358,7 @@ using Decoding = EngineStream::Decoding;
 
 // Opens the decoder of the decoding's input, just opened.
 int BeginDecoding(Decoding& d, int threads, std::int64_t framesBytes) {
-  if (const int status = OpenDecoder(d.input, threads, framesBytes, d.codec);
-      status != kEngineOk) {
+  if (const int status = OpenDecoder(d.input, threads, framesBytes, d.codec); status != kEngineOk) {
     return status;
   }
   d.packet.reset(av_packet_alloc());
@@ -613,7 +612,8 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
     auto d = std::make_unique<Decoding>();
     if (const int status = d->input.Open(*source, deadline); status != kEngineOk) return status;
     if (seekTo) d->input.SeekBackward(*seekTo);
-    if (const int status = BeginDecoding(*d, threads_, decoderFramesBytes_); status != kEngineOk) return status;
+    if (const int status = BeginDecoding(*d, threads_, decoderFramesBytes_); status != kEngineOk)
+      return status;
     const int status = DecodeBlockFrom(*d, block, target, outcome, stop);
     if (status == kEngineOk && outcome == Outcome::kDone) decoding_ = std::move(d);
     return status;
