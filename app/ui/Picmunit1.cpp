@@ -1,7 +1,8 @@
 #include "app/ui/Picmunit1.h"
 
-#include <QSlider>
+#include <QApplication>
 #include <QMenu>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <iterator>
@@ -74,6 +75,10 @@ TForm1::TForm1(Prompter& prompter, std::filesystem::path program, QWidget* paren
 }
 
 TForm1::~TForm1() {
+  // The window's own destruction moves the focus and the tabs after its
+  // actions are gone: nothing may enable them then.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+  disconnect(pc, &QTabWidget::currentChanged, this, nullptr);
   if (Application* app = Application::Instance()) {
     app->SetExceptionHandler({});
     app->SetMemoryHandler({});

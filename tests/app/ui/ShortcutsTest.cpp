@@ -35,7 +35,9 @@ class Shortcuts : public WindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     AddOutputFrames(*window, 3);
   }
-  void TearDown() override { EXPECT_TRUE(Close(Answer::Ok)); }
+  void TearDown() override {
+    if (window) EXPECT_TRUE(Close(Answer::Ok));
+  }
 
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
@@ -135,6 +137,19 @@ TEST_F(Shortcuts, StripKeysHoldOnlyInTheStripAndEditBoxesKeepTheirKeys) {
   Press(Qt::Key_Delete);
   EXPECT_EQ(window->Output.Count(), 3);
   EXPECT_EQ(number->text(), QString());
+}
+
+// A window destroyed while it is active and a box of it has the focus, as
+// when the program ends without closing it, moves the focus after its key
+// actions are gone.
+TEST_F(Shortcuts, AnActiveWindowWithAFocusedBoxIsDestroyedCleanly) {
+  auto* number = Child<QLineEdit>(*window, "OutPreFrm");
+  number->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), number);
+  window.reset();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::activeWindow(), nullptr);
 }
 
 TEST_F(Shortcuts, SpacePlaysAndPausesOnTheInputAndPanelPages) {
