@@ -147,7 +147,11 @@ TEST_F(ResponsiveAddTest, TheWindowIsDrawnAndTakesNoInputWhileAFileIsRead) {
   const Case cases[] = {
       {"add button", Way::kAddButton, false, {"a.bmp"}, 1, {"a.bmp", "c.bmp", "d.bmp"}},
       {"files opened or dropped", Way::kOpened, false, {"a.bmp"}, 1, {"a.bmp", "c.bmp", "d.bmp"}},
-      {"count for the position dialog", Way::kAddButton, true, {"first.bmp"}, 0,
+      {"count for the position dialog",
+       Way::kAddButton,
+       true,
+       {"first.bmp"},
+       0,
        {"first.bmp", "a.bmp", "c.bmp", "d.bmp"}},
   };
   const fs::path folder = programFolder_.Path();
@@ -191,8 +195,8 @@ TEST_F(ResponsiveAddTest, TheWindowIsDrawnAndTakesNoInputWhileAFileIsRead) {
       held.pictureQuestions = prompter.pictureQuestions.size();
       PostClick(*addButton, addButton->rect().center());
       PostClick(*pages->tabBar(), pages->tabBar()->tabRect(1).center());
-      QCoreApplication::postEvent(pages,
-                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier));
+      QCoreApplication::postEvent(
+          pages, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier));
       QCoreApplication::postEvent(window.get(), new QCloseEvent);
       counter.paints = 0;
       window->update();
