@@ -9,6 +9,7 @@
 #include "core/AreaGeometry.h"
 #include "core/Scaling.h"
 #include "core/engine/TLead.h"
+#include "core/ui/OffWindowThread.h"
 #include "core/ui/PlayerButtons.h"
 #include "input/InputCommands.h"
 #include "input/ui/InputPageHost.h"
@@ -214,6 +215,8 @@ class InputPage : public QWidget {
   TLead LeadWk1;
 
   InputPageHost* host_ = nullptr;
+  // Where an add reads its files; the store is the add's until it is done.
+  OffWindowThread adding_;
   PlayerButtons player_;
   // Runs frmNoOnChange once the typing in FrmNo pauses.
   QTimer typedFrameNumber_;

@@ -22,7 +22,10 @@ void InputPage::SetHost(InputPageHost& host) {
   connect(FrmNo, &NumberField::accepted, this, &InputPage::FrmNoAccepted);
   typedFrameNumber_.setSingleShot(true);
   typedFrameNumber_.setInterval(0);
-  connect(&typedFrameNumber_, &QTimer::timeout, this, &InputPage::frmNoOnChange);
+  // The store is an add's while it runs, and the add shows its own frame.
+  connect(&typedFrameNumber_, &QTimer::timeout, this, [this] {
+    if (!adding_.Running()) frmNoOnChange();
+  });
   connect(abbInFrameTop, &QToolButton::clicked, this, &InputPage::abbInFrameTopClick);
   connect(abbInFrameBack, &QToolButton::clicked, this, &InputPage::abbInFrameBackClick);
   connect(abbInFrameNext, &QToolButton::clicked, this, &InputPage::abbInFrameNextClick);
@@ -233,6 +236,8 @@ void InputPage::abbInFrameStopClick() {
 }
 
 void InputPage::timerInOnTimer() {
+  // Playing on would read the store an add is changing.
+  if (adding_.Running()) return;
   const PlayerStep step =
       Tick(player_.State(), tbInFrame->value(), tbInFrame->minimum(), tbInFrame->maximum(), false);
   Apply(step);

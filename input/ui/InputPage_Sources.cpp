@@ -21,23 +21,27 @@ void InputPage::abbIPClick() {
 void InputPage::AddFiles(const std::vector<std::filesystem::path>& files) {
   TFrameControl& store = host_->InputStore();
   FrameSource& decoders = host_->Decoders();
+  // Counting and decoding may take long: they run off the window's thread,
+  // which keeps the window drawn while the cursor says to wait.
   InsertPosition position = InsertPosition::kAfter;
   if (store.TotalFrames() > 0) {
-    const int frames = [&] {
+    int frames = 0;
+    {
       const OverrideCursor busy(Qt::WaitCursor);
-      return SumInputFrames(decoders, files);
-    }();
+      adding_.Run([&] { frames = SumInputFrames(decoders, files); });
+    }
     position = PositionFromDialog(host_->AskInsertPosition(frames));
   }
-  // The files are read on this thread: the cursor says so until the last
-  // is in.
   const OverrideCursor busy(Qt::WaitCursor);
   // Each file is shown while its source is current: showing it after the
   // others were added would decode its window again.
   const AddedZoom zoom{ScaleValue(), FitSelected(), PanelIn->width() - 2, PanelIn->height() - 2,
                        LargestZoom(ZoomSteps())};
-  AddInputFiles(store, decoders, LeadWk1, files, position, zoom,
-                [this](const AddStep& step) { ShowAddedFile(step); });
+  adding_.Run([&] {
+    AddInputFiles(store, decoders, LeadWk1, files, position, zoom, [this](const AddStep& step) {
+      adding_.OnWindowThread([&] { ShowAddedFile(step); });
+    });
+  });
   LeadWk1.ClearBitmapList();
 }
 
