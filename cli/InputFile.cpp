@@ -35,11 +35,11 @@ int InputFile::Add(const std::filesystem::path& file, bool decodeWindow) {
     const TestedFrame* first = tested ? &*tested : nullptr;
     status = decodeWindow ? store_.InsertAfter(file, 100, first) : store_.AppendCounted(file, first);
   }
-  // Without a window, the decode test's frame tells that the file gives one.
-  const bool pictured =
-      decodeWindow ? status == kInputOk && store_.CurrentControl()->HasBitmap() : tested_.HasBitmap();
   tested_.ClearBitmapList();
-  if (status == kInputOk && !pictured) status = kInputNoPicture;
+  // The decode test passes only with a picture; a window must hold one too.
+  if (status == kInputOk && decodeWindow && !store_.CurrentControl()->HasBitmap()) {
+    status = kInputNoPicture;
+  }
   cause_ = InputStatusText(status);
   return status;
 }

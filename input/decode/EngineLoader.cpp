@@ -483,9 +483,8 @@ int DecodeBlockFrom(Decoding& d, const Block& block, TLead& target, Outcome& out
 // to it from frame `next`: where the index lists every packet, when the key
 // frame a seek starts from (IndexStart's) lies more than a seek's own cost
 // after `next`; elsewhere, when the frame lies more than the key-frame
-// interval ahead.
-// `seekCostFrames`: what a seek costs beside its decoding, as long as
-// decoding this many frames.
+// interval ahead. `seekCostFrames`: what a seek costs beside its decoding,
+// as long as decoding this many frames.
 bool SeekSaves(const Decoding& d, int next, int first0, int seekCostFrames) {
   if (first0 < next) return true;
   if (!IndexListsEveryPacket(d.input)) return first0 - next > d.keyInterval;
