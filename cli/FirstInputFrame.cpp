@@ -33,13 +33,13 @@ FirstInputFrame ReadFirstInputFrame(const std::filesystem::path& file) {
     return read;
   }
   FirstFrameSource decoder;
+  // Counted before frame 1 is decoded: counting decodes the first frame
+  // too, and the picture would lie in memory beside that decoder's frames.
+  read.frames = decoder.CountInputFrames(file);
   TLead tested;
   read.status = DecodeFirstFrame(decoder, tested, file);
-  if (read.status == kInputOk) {
-    // The store refuses a file that counts no frames.
-    read.frames = decoder.CountInputFrames(file);
-    if (read.frames <= 0) read.status = kInputNoPicture;
-  }
+  // The store refuses a file that counts no frames.
+  if (read.status == kInputOk && read.frames <= 0) read.status = kInputNoPicture;
   read.cause = InputStatusText(read.status);
   if (read.status != kInputOk) return read;
   read.picture = std::move(*tested.CurrentBitmap());

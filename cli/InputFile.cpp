@@ -15,7 +15,11 @@ int InputFile::Open(const std::filesystem::path& file) {
   return Add(file);
 }
 
-int InputFile::Add(const std::filesystem::path& file) {
+int InputFile::Add(const std::filesystem::path& file) { return Add(file, true); }
+
+int InputFile::AddForCourse(const std::filesystem::path& file) { return Add(file, false); }
+
+int InputFile::Add(const std::filesystem::path& file, bool decodeWindow) {
   // Only regular files: a pipe or device would block the decoders.
   if (const FileAccess access = AccessOf(file); access != FileAccess::kReadable) {
     cause_ = FileAccessText(access);
@@ -28,10 +32,14 @@ int InputFile::Add(const std::filesystem::path& file) {
   if (status == kInputOk) {
     const std::optional<TestedFrame> tested = TestedFrameOf(tested_, stamp);
     // The last file added is the current source, so the new one follows it.
-    status = store_.InsertAfter(file, 100, tested ? &*tested : nullptr);
+    const TestedFrame* first = tested ? &*tested : nullptr;
+    status = decodeWindow ? store_.InsertAfter(file, 100, first) : store_.AppendCounted(file, first);
   }
   tested_.ClearBitmapList();
-  if (status == kInputOk && !store_.CurrentControl()->HasBitmap()) status = kInputNoPicture;
+  // The decode test passes only with a picture; a window must hold one too.
+  if (status == kInputOk && decodeWindow && !store_.CurrentControl()->HasBitmap()) {
+    status = kInputNoPicture;
+  }
   cause_ = InputStatusText(status);
   return status;
 }

@@ -28,6 +28,9 @@ class InputFile {
   // missing, no regular file or cannot be read), or the store's. The
   // commands stop at a refused file.
   int Add(const std::filesystem::path& file);
+  // As Add, for frames read only through Course(): the file is tested and
+  // counted, and its first window left undecoded.
+  int AddForCourse(const std::filesystem::path& file);
   // Why the last Open or Add refused its file, in plain words.
   std::string_view Cause() const { return cause_; }
 
@@ -53,11 +56,11 @@ class InputFile {
     std::string cause;
   };
   Failure FrameFailure(int number);
-  // Frees the decoded window and its decoder; a frame asked for later is
-  // decoded again.
-  void ReleaseFrames() { store_.ReleaseFrames(); }
 
  private:
+  // Add, decoding the store's first window when `decodeWindow` is set.
+  int Add(const std::filesystem::path& file, bool decodeWindow);
+
   DefaultFrameSource decoder_;
   TFrameControl store_{decoder_};
   InputStoreFrames frames_{store_};

@@ -85,14 +85,11 @@ int Make(std::span<const std::string_view> args) {
     if (AccessOf(name) == FileAccess::kMissing) {
       return Fail(kInputNoPicture, name, "the file does not exist");
     }
-    if (const int status = input.Add(name); status != kInputOk) {
+    if (const int status = input.AddForCourse(name); status != kInputOk) {
       return Fail(status, name, input.Cause());
     }
   }
 
-  // The frames are read as the course goes, without windows: the window
-  // adding decoded, and its decoder, give their memory to the course's.
-  input.ReleaseFrames();
   const PanelProfile panel;
   MakeRequest request;
   request.start.kind = CropArea::kStart;

@@ -46,9 +46,10 @@ class CourseFrames : public InputFrames {
   // The picture of the frame read, from `read`: none when it did not decode.
   const Raster& PictureOf(const Read& read) const;
 
-  // Bytes of pictures the frames read last take at most: two of 1080p, one
-  // of 4K.
-  static constexpr std::size_t kHeldBytes = std::size_t{16} << 20;
+  // Bytes of pictures the frames read last take at most: two of 4K, so that
+  // a dissolve or wipe between 4K frames decodes each once, not again from
+  // its key frame after the other.
+  static constexpr std::size_t kHeldBytes = std::size_t{48} << 20;
 
   // The two frames read last, the last first: a course that lingers on a
   // frame asks for it again, and the areas' frames, read before a course

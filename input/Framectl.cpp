@@ -260,14 +260,23 @@ int TFrameControl::InsertBefore(const std::filesystem::path& file, int zoom,
   }
   if (Empty()) {
     source.firstIndex = 0;
-    return Link(sources_.end(), std::move(source), zoom);
+    return Link(sources_.end(), std::move(source), zoom, true);
   }
   source.firstIndex = current_->firstIndex;
-  return Link(current_, std::move(source), zoom);
+  return Link(current_, std::move(source), zoom, true);
 }
 
 int TFrameControl::InsertAfter(const std::filesystem::path& file, int zoom,
                                const TestedFrame* tested) {
+  return Append(file, zoom, tested, true);
+}
+
+int TFrameControl::AppendCounted(const std::filesystem::path& file, const TestedFrame* tested) {
+  return Append(file, 100, tested, false);
+}
+
+int TFrameControl::Append(const std::filesystem::path& file, int zoom, const TestedFrame* tested,
+                          bool decode) {
   TFrameData source(*decoder_, file, windowBytes_, tested);
   if (source.frameCount <= 0) return kInputNoPicture;
   if (std::int64_t{totalFrames_} + source.frameCount > std::numeric_limits<int>::max()) {
@@ -275,15 +284,15 @@ int TFrameControl::InsertAfter(const std::filesystem::path& file, int zoom,
   }
   if (totalFrames_ == 0) {
     source.firstIndex = 0;
-    return Link(sources_.end(), std::move(source), zoom);
+    return Link(sources_.end(), std::move(source), zoom, decode);
   }
   const Position after = std::next(current_);
   source.firstIndex =
       after != sources_.end() ? after->firstIndex : current_->firstIndex + current_->frameCount;
-  return Link(after, std::move(source), zoom);
+  return Link(after, std::move(source), zoom, decode);
 }
 
-int TFrameControl::Link(Position at, TFrameData source, int zoom) {
+int TFrameControl::Link(Position at, TFrameData source, int zoom, bool decode) {
   const Position previous = current_;
   const int previousIndex = currentIndex_;
   if (!Empty()) current_->ReleaseFrames();
@@ -291,8 +300,8 @@ int TFrameControl::Link(Position at, TFrameData source, int zoom) {
   current_->zoom = zoom;
   totalFrames_ += current_->frameCount;
   currentIndex_ = current_->firstIndex;
-  current_->SeekFrame(current_->firstIndex, true);
-  released_ = false;
+  if (decode) current_->SeekFrame(current_->firstIndex, true);
+  released_ = !decode;
   Shift(std::next(current_), current_->frameCount);
   if (!current_->OutOfMemory()) return kInputOk;
   Unlink(previous, previousIndex);
@@ -329,12 +338,6 @@ void TFrameControl::RemoveCurrent() {
   released_ = false;
   totalFrames_ -= frames;
   GiveBackPictureMemory();
-}
-
-void TFrameControl::ReleaseFrames() {
-  if (Empty()) return;
-  current_->ReleaseFrames();
-  released_ = true;
 }
 
 void TFrameControl::StopReadingAhead() {

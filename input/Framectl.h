@@ -163,14 +163,16 @@ class TFrameControl {
   int InsertBefore(const std::filesystem::path& file, int zoom,
                    const TestedFrame* tested = nullptr);
   int InsertAfter(const std::filesystem::path& file, int zoom, const TestedFrame* tested = nullptr);
+  // As InsertAfter, but the new source is only counted, its frames left as
+  // released: the next Select decodes them, so a reader that reads the
+  // frames elsewhere spends nothing on a window (and a window too large for
+  // memory shows only there).
+  int AppendCounted(const std::filesystem::path& file, const TestedFrame* tested = nullptr);
   // Removes the current source; the one after it, else the one before it,
   // becomes current. Nothing happens on an empty store. What decoded the
   // removed sources is closed and their memory given back to the system.
   void RemoveCurrent();
   void Clear();
-  // Frees the current source's window and what decodes it, as showing
-  // another source does; the next Select decodes it again.
-  void ReleaseFrames();
   // Stops the current source's reading ahead, as stopping playback does.
   void StopReadingAhead();
 
@@ -197,9 +199,12 @@ class TFrameControl {
   using Position = std::list<TFrameData>::iterator;
 
   bool Empty() const { return sources_.empty(); }
-  // Links `source` at `at`, makes it current and shifts the sources after it;
-  // undone when its first window does not fit in memory.
-  int Link(Position at, TFrameData source, int zoom);
+  // Links `source` at `at`, makes it current, decoding its first window
+  // when `decode` is set, and shifts the sources after it; undone when that
+  // window does not fit in memory.
+  // InsertAfter, the first window decoded when `decode` is set.
+  int Append(const std::filesystem::path& file, int zoom, const TestedFrame* tested, bool decode);
+  int Link(Position at, TFrameData source, int zoom, bool decode);
   // Takes `source` out again and makes `previous` current at `index`.
   void Unlink(Position previous, int index);
   void Shift(Position from, int frames);
@@ -210,7 +215,8 @@ class TFrameControl {
   Position current_ = sources_.end();
   int totalFrames_ = 0;
   int currentIndex_ = 0;
-  // The current source's frames were released: its next seek decodes.
+  // The current source's frames were released, or never decoded: its next
+  // seek decodes.
   bool released_ = false;
 };
 

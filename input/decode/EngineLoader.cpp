@@ -47,6 +47,9 @@ struct Block {
   std::int64_t retryTimestamp = 0;
   int skip = 0;
   int pages = 0;
+  // The decoding ends with the block's only frame: the decoder goes before
+  // the frame is converted.
+  bool last = false;
   // Decoding and conversion threads; kEngineAllCores for one a core.
   int threads = kEngineAllCores;
 };
@@ -450,7 +453,7 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
     if (!d.draining) {
       if (const int status = FeedDecoder(d); status != kEngineOk) return status;
     }
-    while (kept < block.pages && avcodec_receive_frame(d.codec.get(), frame) == 0) {
+    while (d.codec && kept < block.pages && avcodec_receive_frame(d.codec.get(), frame) == 0) {
       const std::int64_t pts = frame->pts;
       const Keep keep = KeepOrSkip(block, kept, d.decoded++, pts);
       if (keep == Keep::kMissedStart) {
@@ -459,6 +462,7 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
       }
       if (keep == Keep::kKeep) {
         ++kept;
+        if (block.last) d.codec.reset();
         if (const int status = ConvertKept(d, block, *frame, converted); status != kEngineOk) {
           return status;
         }
@@ -493,25 +497,47 @@ int DecodeBlockFrom(Decoding& d, const Block& block, TLead& target, Outcome& out
 }
 
 // True when seeking to frame `first0` decodes fewer frames than decoding on
-// to it from frame `next`: where the index lists every packet, when a key
-// frame lies at or before it more than a seek's own cost after `next`;
-// elsewhere, when it lies more than the key-frame interval ahead.
-bool SeekSaves(const Decoding& d, int next, int first0) {
-  // What a seek costs beside its decoding: the file opened and its index
-  // read again, about as long as decoding this many frames.
-  constexpr int kSeekCostFrames = 8;
+// to it from frame `next`: where the index lists every packet, when the key
+// frame a seek starts from (IndexStart's) lies more than a seek's own cost
+// after `next`; elsewhere, when the frame lies more than the key-frame
+// interval ahead. `seekCostFrames`: what a seek costs beside its decoding,
+// as long as decoding this many frames.
+bool SeekSaves(const Decoding& d, int next, int first0, int seekCostFrames) {
   if (first0 < next) return true;
   if (!IndexListsEveryPacket(d.input)) return first0 - next > d.keyInterval;
   AVStream* stream = d.input.Video();
-  const int entries = avformat_index_get_entries_count(stream);
-  int shown = 0;
-  int key = 0;
-  for (int i = 0; i < entries && shown <= first0; ++i) {
-    const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
-    if ((entry->flags & AVINDEX_KEYFRAME) != 0) key = shown;
-    if ((entry->flags & AVINDEX_DISCARD_FRAME) == 0) ++shown;
+  const int start = IndexStart(stream, first0);
+  return start >= 0 && ShownBefore(stream, start) - next > seekCostFrames;
+}
+
+// Moves the decoding to frame `first0` as Start finds it, without opening
+// the file again: the index gives the frame's timestamp, the demuxer seeks
+// to the key frame Start would, and the decoder, flushed, decodes on to it.
+// `done` stays false, the target empty, where the index cannot place the
+// frame or the seek misses it.
+int SeekWithin(Decoding& d, Block block, TLead& target, int first0, bool& done,
+               const std::stop_token& stop) {
+  done = false;
+  bool located = false;
+  if (const int status = LocateByIndex(d.input, first0, block, located);
+      status != kEngineOk || !located) {
+    return status;
   }
-  return key - next > kSeekCostFrames;
+  for (const std::int64_t seekTo : {block.firstTimestamp, block.retryTimestamp}) {
+    target.ClearBitmapList();
+    if (!d.input.SeekBackward(seekTo)) return kEngineOk;
+    avcodec_flush_buffers(d.codec.get());
+    d.draining = false;
+    d.sinceKey = -1;
+    Outcome outcome = Outcome::kDone;
+    if (const int status = DecodeBlockFrom(d, block, target, outcome, stop);
+        status != kEngineOk || outcome == Outcome::kDone) {
+      done = status == kEngineOk;
+      return status;
+    }
+  }
+  target.ClearBitmapList();
+  return kEngineOk;
 }
 
 }  // namespace
@@ -541,8 +567,16 @@ int EngineStream::Read(TLead& target, int firstPage, int pages, std::stop_token 
 int EngineStream::ReadFrame(TLead& target, int page, std::stop_token stop,
                             std::chrono::milliseconds allowed) {
   const int first0 = std::max(page, 1) - 1;
-  const bool seek = !decoding_ || SeekSaves(*decoding_, next_, first0);
+  // A seek within the decoding reads the index; one afresh opens the file
+  // twice and decodes its first frame.
+  const bool seek = !decoding_ || SeekSaves(*decoding_, next_, first0, seeksWithin_ ? 2 : 8);
   return ReadFrom(target, first0, 1, !seek, std::move(stop), allowed);
+}
+
+int EngineStream::ReadOnce(TLead& target, int firstPage, int pages,
+                           std::chrono::milliseconds allowed) {
+  once_ = true;
+  return Read(target, firstPage, pages, {}, allowed);
 }
 
 int EngineStream::ReadFrom(TLead& target, int first0, int pages, bool decodeOn,
@@ -561,8 +595,18 @@ int EngineStream::ReadFrom(TLead& target, int first0, int pages, bool decodeOn,
     Outcome outcome = Outcome::kDone;
     status = DecodeBlockFrom(*decoding_, block, target, outcome, stop);
   } else {
-    Close();
-    status = Start(target, first0, pages, deadline, stop);
+    bool done = false;
+    if (decoding_ && seeksWithin_) {
+      decoding_->input.SetDeadline(deadline);
+      Block block;
+      block.pages = pages;
+      block.threads = ConversionThreads(pages);
+      status = SeekWithin(*decoding_, block, target, first0, done, stop);
+    }
+    if (status == kEngineOk && !done) {
+      Close();
+      status = Start(target, first0, pages, deadline, stop);
+    }
   }
   if (status != kEngineOk) {
     target.ClearBitmapList();
@@ -585,11 +629,13 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
   block.skip = first0;
   block.pages = pages;
   block.threads = ConversionThreads(pages);
+  block.last = once_ && pages == 1;
   if (first0 > 0) {
     EngineInput indexed;
     if (const int status = indexed.Open(*source, deadline); status != kEngineOk) return status;
     const DecodedStart start = FindDecodedStart(indexed);
     if (start.status != kEngineOk) return start.status;
+    seeksWithin_ = start.lost == 0 && IndexListsEveryPacket(indexed);
     bool located = false;
     // The index counts the packets that give no frame among the frames. It
     // seeks, so the packets read to find the start are no matter.
@@ -615,7 +661,7 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
     if (const int status = BeginDecoding(*d, threads_, decoderFramesBytes_); status != kEngineOk)
       return status;
     const int status = DecodeBlockFrom(*d, block, target, outcome, stop);
-    if (status == kEngineOk && outcome == Outcome::kDone) decoding_ = std::move(d);
+    if (status == kEngineOk && outcome == Outcome::kDone && !once_) decoding_ = std::move(d);
     return status;
   };
   Outcome outcome = Outcome::kDone;
@@ -643,7 +689,7 @@ int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, 
 int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
                std::chrono::milliseconds allowed, int threads) {
   EngineStream stream(source, threads);
-  return stream.Read(target, firstPage, pages, {}, allowed);
+  return stream.ReadOnce(target, firstPage, pages, allowed);
 }
 
 int EngineFrameCount(const std::filesystem::path& file) {

@@ -74,9 +74,15 @@ class EngineStream {
   // the frames between decoded but not converted, unless a key frame closer
   // to it lies between (by the index; without one, unless it lies farther
   // ahead than the stream's key-frame interval); then, and for an earlier
-  // frame, it is sought from the key frame before it.
+  // frame, it is sought from the key frame before it, within the open
+  // decoding where the index places the frame.
   int ReadFrame(TLead& target, int page, std::stop_token stop = {},
                 std::chrono::milliseconds allowed = kEngineTimeLimit);
+  // As Read, for a stream read once, as EngineLoad reads: a block of one
+  // frame is converted after its decoder and the decoder's frames are freed,
+  // so that they never take memory beside the picture; nothing stays open.
+  int ReadOnce(TLead& target, int firstPage, int pages,
+               std::chrono::milliseconds allowed = kEngineTimeLimit);
   // Frees the demuxer, the decoder and its frames; the next block starts
   // afresh.
   void Close();
@@ -103,6 +109,12 @@ class EngineStream {
   std::unique_ptr<Decoding> decoding_;
   // The 0-based frame the open decoding goes on with.
   int next_ = 0;
+  // Read by ReadOnce: no decoding is kept.
+  bool once_ = false;
+  // The index places every frame and the stream loses none before its
+  // first decoded frame, as a start found: a seek then stays in the open
+  // decoding, flushed, instead of opening the file afresh.
+  bool seeksWithin_ = false;
 };
 
 // The number of frames players show: the index's when an edit list trims

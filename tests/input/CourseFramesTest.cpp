@@ -54,11 +54,12 @@ bool WriteCase(const fs::path& file, const ClipCase& c) {
 }
 
 // The frames asked for in turn: every frame, sparse ones on both sides of
-// key frames, frames asked for again (at once and after another), and a way
-// back.
+// key frames, frames asked for again (at once and after another), a way
+// back, then far jumps both ways that seek within the open decoding.
 const std::vector<int> kAsked = {
-    1,  2,  3,  4,   5,   30,  59,  30,  60,  61,  62,  62,  63,  120, 122,
-    121, 180, 181, 182, 199, 200, 150, 10,  90, 91,  178, 179, 200, 1,
+    1,   2,   3,   4,   5,   30,  59,  30,  60,  61,  62,  62,  63,  120, 122, 121,
+    180, 181, 182, 199, 200, 150, 10,  90,  91,  178, 179, 200, 1,   130, 100, 190,
+    140, 199, 125, 185, 126, 200, 124, 184, 187, 131,
 };
 
 // Each asked frame, read through `reader` and through the store's windows.

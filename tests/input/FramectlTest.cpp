@@ -98,22 +98,24 @@ TEST_F(FrameControlTest, FirstSourceIsHeadTailAndCurrentWhicheverSide) {
   }
 }
 
-// Released frames are decoded again when asked for, also those of the
-// window that was decoded; a store without sources releases nothing.
-TEST_F(FrameControlTest, ReleasedFramesAreDecodedAgain) {
-  store.ReleaseFrames();
-  ASSERT_EQ(store.InsertAfter("b.avi", 100), 0);
-  ASSERT_NE(store.Select(42), nullptr);
-  store.ReleaseFrames();
-  EXPECT_EQ(store.CurrentControl()->BitmapListCount(), 0);
+// A source only counted decodes nothing until a frame is asked for, then
+// a window at a time; the next source added is numbered after it.
+TEST_F(FrameControlTest, CountedSourcesDecodeWhenAskedFor) {
   const std::size_t decodes = decoder.decodes.size();
-  for (const int index : {42, 43, 150}) {
+  ASSERT_EQ(store.AppendCounted("b.avi"), 0);
+  ASSERT_EQ(store.AppendCounted("b.avi"), 0);
+  EXPECT_EQ(store.TotalFrames(), 600);
+  EXPECT_EQ(store.Current()->firstIndex, 300);
+  EXPECT_EQ(store.CurrentControl()->BitmapListCount(), 0);
+  EXPECT_EQ(decoder.decodes.size(), decodes);
+  for (const int index : {342, 343, 450}) {
     ASSERT_NE(store.Select(index), nullptr);
     EXPECT_TRUE(store.Current()->HoldsFrame(index)) << index;
-    EXPECT_EQ(Shown(), std::make_pair(2, index));
+    EXPECT_EQ(Shown(), std::make_pair(2, index - 300));
   }
-  // One window again for 42 and 43, one for 150.
-  EXPECT_EQ(decoder.decodes.size(), decodes + 2);
+  // 342 alone, to learn the pictures' size, then its window, which holds
+  // 343; one window for 450.
+  EXPECT_EQ(decoder.decodes.size(), decodes + 3);
   ExpectInvariants(store);
 }
 
