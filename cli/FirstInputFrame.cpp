@@ -6,7 +6,7 @@
 #include "core/engine/TLead.h"
 #include "input/DefaultFrameSource.h"
 #include "input/FirstFrame.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 
 namespace dw::cli {
 
@@ -16,9 +16,9 @@ namespace {
 // it, before the first comes out.
 class FirstFrameSource : public DefaultFrameSource {
  public:
-  int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+  int FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override {
-    return dw::EngineLoad(target, file, firstPage, pages, kEngineTimeLimit, 1);
+    return dw::FfmpegLoad(target, file, firstPage, pages, kFfmpegTimeLimit, 1);
   }
 };
 

@@ -15,7 +15,7 @@
 namespace dw::cli {
 
 // Input files held in a store of their own, so that their frames decode as
-// the input page decodes them: in windows of 100 frames, with the engine's
+// the input page decodes them: in windows of 100 frames, with FFmpeg's loader's
 // loader for what the program's own decoders leave.
 class InputFile {
  public:

@@ -3,7 +3,7 @@
 
 #include "cli/Commands.h"
 #include "cli/FirstInputFrame.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/InputKind.h"
 
 namespace dw::cli {
@@ -42,7 +42,7 @@ int Probe(std::span<const std::string_view> args) {
   std::printf("frames: %d\n", probe.frames);
   std::printf("size: %dx%d\n", probe.picture.Width(), probe.picture.Height());
   if (kind.kind == InputKind::kAvi || probe.frames > 1) {
-    const int delay = kind.kind == InputKind::kAvi ? probe.delay : EngineFrameDelay(file);
+    const int delay = kind.kind == InputKind::kAvi ? probe.delay : FfmpegFrameDelay(file);
     if (delay > 0) {
       std::printf("delay: %d ms\n", delay);
     } else {

@@ -14,7 +14,7 @@ class BlockStream {
   virtual ~BlockStream() = default;
 
   // Replaces the target's list with `count` frames from 1-based frame
-  // `first`, as FrameSource::EngineLoad gives them, and returns 0 or its
+  // `first`, as FrameSource::FfmpegLoad gives them, and returns 0 or its
   // status. Gives up without frames once `stop` is requested.
   virtual int Read(TLead& target, int first, int count, std::stop_token stop) = 0;
   // Frame `number` alone, as Read gives it, for a reader that skips frames:

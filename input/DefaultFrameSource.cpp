@@ -5,7 +5,7 @@
 #include "input/decode/AviFrameWindow.h"
 #include "input/decode/CountInputFrames.h"
 #include "input/decode/DecodeBlock.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/InputKind.h"
 #include "input/decode/ReadAviFrames.h"
 
@@ -21,10 +21,10 @@ class AviWindow : public FrameWindow {
   AviFrameWindow frames;
 };
 
-class EngineBlocks : public BlockStream {
+class FfmpegBlocks : public BlockStream {
  public:
-  EngineBlocks(const std::filesystem::path& file, std::int64_t decoderFramesBytes)
-      : stream_(file, kEngineAllCores, decoderFramesBytes) {}
+  FfmpegBlocks(const std::filesystem::path& file, std::int64_t decoderFramesBytes)
+      : stream_(file, kFfmpegAllCores, decoderFramesBytes) {}
   int Read(TLead& target, int first, int count, std::stop_token stop) override {
     return stream_.Read(target, first, count, std::move(stop));
   }
@@ -34,7 +34,7 @@ class EngineBlocks : public BlockStream {
   void Close() override { stream_.Close(); }
 
  private:
-  EngineStream stream_;
+  FfmpegStream stream_;
 };
 
 }  // namespace
@@ -55,19 +55,19 @@ std::unique_ptr<FrameWindow> DefaultFrameSource::OpenFrameWindow(TLead& target,
 
 std::unique_ptr<BlockStream> DefaultFrameSource::OpenEngineStream(
     const std::filesystem::path& file) {
-  if (InputKindOf(file) != InputKind::kEngine) return nullptr;
-  return std::make_unique<EngineBlocks>(file, kDecoderFramesBesideWindow);
+  if (InputKindOf(file) != InputKind::kFfmpeg) return nullptr;
+  return std::make_unique<FfmpegBlocks>(file, kDecoderFramesBesideWindow);
 }
 
 std::unique_ptr<BlockStream> DefaultFrameSource::OpenCourseStream(
     const std::filesystem::path& file) {
-  if (InputKindOf(file) != InputKind::kEngine) return nullptr;
-  return std::make_unique<EngineBlocks>(file, kDecoderFramesAlone);
+  if (InputKindOf(file) != InputKind::kFfmpeg) return nullptr;
+  return std::make_unique<FfmpegBlocks>(file, kDecoderFramesAlone);
 }
 
-int DefaultFrameSource::EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+int DefaultFrameSource::FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                                    int pages) {
-  return dw::EngineLoad(target, file, firstPage, pages);
+  return dw::FfmpegLoad(target, file, firstPage, pages);
 }
 
 int DefaultFrameSource::CountInputFrames(const std::filesystem::path& file) {

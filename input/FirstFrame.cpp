@@ -4,7 +4,7 @@
 #include <new>
 
 #include "input/InputStatus.h"
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/LimitRefusal.h"
 
 namespace dw {
@@ -21,7 +21,7 @@ int DecodeFirstFrame(FrameSource& decoder, TLead& work, const std::filesystem::p
     if (RefusedForLimit(own)) return RefusedForTime(own) ? kInputTimedOut : kInputTooLarge;
     if (own.frames == 0) {
       try {
-        status = InputStatusOf(own, decoder.EngineLoad(work, file, 1, 1));
+        status = InputStatusOf(own, decoder.FfmpegLoad(work, file, 1, 1));
       } catch (const std::bad_alloc&) {
         throw;
       } catch (const std::exception&) {

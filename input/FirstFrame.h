@@ -9,10 +9,10 @@ namespace dw {
 
 // Decodes the first frame of `file` into `work`, whose pictures and delay
 // go first:
-// with the program's own decoders, else with the engine's loader. Returns
+// with the program's own decoders, else with FFmpeg's loader. Returns
 // kInputOk, or the InputStatus naming why neither decoded it (see
 // InputStatusOf): kInputTooLarge when the own decoder refused the file for a
-// limit (the engine is not asked then), kInputUnreadable when the engine
+// limit (FFmpeg's loader is not asked then), kInputUnreadable when FFmpeg's loader
 // threw, kInputOutOfMemory when the picture did not fit in memory,
 // kInputNoPicture when no picture came out. What else the own decoders
 // throw passes on.

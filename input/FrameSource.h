@@ -32,9 +32,9 @@ class FrameSource {
                                                        int /*first*/, int /*count*/) {
     return nullptr;
   }
-  // The engine's loader kept open between the blocks of a video it reads,
+  // FFmpeg's loader kept open between the blocks of a video it reads,
   // so that the block after a window can be read ahead without seeking.
-  // Null where the engine's blocks are only loaded one by one.
+  // Null where FFmpeg's loader's blocks are only loaded one by one.
   virtual std::unique_ptr<BlockStream> OpenEngineStream(const std::filesystem::path& /*file*/) {
     return nullptr;
   }
@@ -43,9 +43,9 @@ class FrameSource {
   virtual std::unique_ptr<BlockStream> OpenCourseStream(const std::filesystem::path& file) {
     return OpenEngineStream(file);
   }
-  // The engine's own loader: `pages` pages from 1-based page `firstPage`.
+  // FFmpeg's loader: `pages` pages from 1-based page `firstPage`.
   // Returns 0 or a load status.
-  virtual int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+  virtual int FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                          int pages) = 0;
   // Frames of the file; 0 when they cannot be counted.
   virtual int CountInputFrames(const std::filesystem::path& file) = 0;

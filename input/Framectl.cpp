@@ -169,7 +169,7 @@ void TFrameData::HoldTested(const TestedFrame& tested) {
     control.BitmapDelays = tested.delays;
     return;
   }
-  // As EngineFallback leaves a PNG: a 24-bit picture without delays.
+  // As FfmpegFallback leaves a PNG: a 24-bit picture without delays.
   if (tested.picture->Indexed()) {
     control.InsertBitmapListItem(-1, To24Bits(*tested.picture));
   } else {
@@ -200,7 +200,7 @@ void TFrameData::ReadBlock(int first, int count) {
 
 void TFrameData::DecodeInto(TLead& target, int first, int count) {
   const DecodedBlock own = decoder_->DecodeBlock(target, fileName, first, count);
-  if (own.frames == 0 && !RefusedForLimit(own)) EngineFallback(target, first, count);
+  if (own.frames == 0 && !RefusedForLimit(own)) FfmpegFallback(target, first, count);
 }
 
 void TFrameData::Show(int item) {
@@ -236,15 +236,15 @@ bool TFrameData::HoldsFrame(int index) const {
   return wanted >= 0 && wanted < control.BitmapListCount() && control.BitmapListIndex() == wanted;
 }
 
-void TFrameData::EngineFallback(TLead& target, int first, int count) {
+void TFrameData::FfmpegFallback(TLead& target, int first, int count) {
   if (!isPng) {
-    decoder_->EngineLoad(target, fileName, first, count);
+    decoder_->FfmpegLoad(target, fileName, first, count);
     return;
   }
   // PNG pages come through a work control so the source ends with plain
   // 24-bit pictures.
   TLead pages;
-  decoder_->EngineLoad(pages, fileName, first, count);
+  decoder_->FfmpegLoad(pages, fileName, first, count);
   target.ClearBitmapList();
   for (int i = 0; i < pages.BitmapListCount(); ++i) {
     target.InsertBitmapListItem(-1, To24Bits(pages.BitmapListItem(i)));

@@ -22,7 +22,7 @@ namespace dw {
 // current source holds decoded frames, at most one window of them: kWindow
 // frames, fewer when its pictures are large, so that a window holds at most
 // the memory budget (at least one frame, which the picture limits bound).
-// A video the engine's loader reads as a stream is read on ahead while its
+// A video FFmpeg's loader reads as a stream is read on ahead while its
 // frames are stepped through: the window after the decoded one is read on a
 // thread of its own, and the two windows share the budget.
 class TFrameData {
@@ -106,11 +106,11 @@ class TFrameData {
   // current.
   void TakeAhead(int local);
   // Decodes `count` frames from 1-based `first` into `target`, with the
-  // engine's loader where the decoders leave them undecoded.
+  // FFmpeg's loader where the decoders leave them undecoded.
   void DecodeInto(TLead& target, int first, int count);
-  // The engine's loader, for windows the decoders leave undecoded but did
+  // FFmpeg's loader, for windows the decoders leave undecoded but did
   // not refuse for a limit.
-  void EngineFallback(TLead& target, int first, int count);
+  void FfmpegFallback(TLead& target, int first, int count);
   // Makes item `item` of the window current, decoding it when the window
   // decodes frame by frame.
   void Show(int item);
@@ -131,7 +131,7 @@ class TFrameData {
   std::optional<TestedFrame> tested_;
   // The local frame shown last; none after the frames were released.
   std::optional<int> shown_;
-  // The engine's loader kept open between windows; null where windows are
+  // FFmpeg's loader kept open between windows; null where windows are
   // decoded one by one.
   std::unique_ptr<BlockStream> stream_;
   // The window after the decoded one, being read from the stream. Declared

@@ -1,7 +1,7 @@
 #include "input/InputStatus.h"
 
 #include "input/decode/DecodedBlock.h"
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/PictureStatus.h"
 
 namespace dw {
@@ -25,21 +25,21 @@ InputStatus RecognisedCause(const DecodedBlock& own) {
   }
 }
 
-InputStatus EngineCause(int engineStatus) {
-  switch (engineStatus) {
-    case kEngineOk:
+InputStatus FfmpegCause(int ffmpegStatus) {
+  switch (ffmpegStatus) {
+    case kFfmpegOk:
       return kInputOk;
-    case kEngineUnreadable:
+    case kFfmpegUnreadable:
       return kInputUnreadable;
-    case kEngineNotMedia:
+    case kFfmpegNotMedia:
       return kInputNotPicture;
-    case kEngineNoDecoder:
+    case kFfmpegNoDecoder:
       return kInputNoDecoder;
-    case kEngineTooLarge:
+    case kFfmpegTooLarge:
       return kInputTooLarge;
-    case kEngineDamaged:
+    case kFfmpegDamaged:
       return kInputDamaged;
-    case kEngineTimedOut:
+    case kFfmpegTimedOut:
       return kInputTimedOut;
     default:
       return kInputNoPicture;
@@ -48,11 +48,11 @@ InputStatus EngineCause(int engineStatus) {
 
 }  // namespace
 
-InputStatus InputStatusOf(const DecodedBlock& own, int engineStatus) {
-  const InputStatus engine = EngineCause(engineStatus);
-  if (engine == kInputOk || own.status == kBlockMissing) return engine;
+InputStatus InputStatusOf(const DecodedBlock& own, int ffmpegStatus) {
+  const InputStatus ffmpeg = FfmpegCause(ffmpegStatus);
+  if (ffmpeg == kInputOk || own.status == kBlockMissing) return ffmpeg;
   const InputStatus recognised = RecognisedCause(own);
-  return recognised != kInputOk ? recognised : engine;
+  return recognised != kInputOk ? recognised : ffmpeg;
 }
 
 std::string_view InputStatusText(int status) {

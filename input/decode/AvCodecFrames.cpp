@@ -13,8 +13,8 @@ extern "C" {
 #include <libavutil/mem.h>
 }
 
-#include "input/decode/EngineStatus.h"
 #include "input/decode/FfmpegSetup.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/FrameStatus.h"
 #include "input/decode/LittleEndian.h"
 
@@ -160,8 +160,8 @@ int AvCodecFrames::Receive(std::deque<Raster>& pictures) {
 int AvCodecFrames::Collected(int converted, std::deque<Raster>& pictures) {
   for (Raster& picture : converted_) pictures.push_back(std::move(picture));
   converted_.clear();
-  if (converted == kEngineTooLarge) return kFrameBadSize;
-  return converted == kEngineOk ? kFrameOk : kFrameUnsupported;
+  if (converted == kFfmpegTooLarge) return kFrameBadSize;
+  return converted == kFfmpegOk ? kFrameOk : kFrameUnsupported;
 }
 
 }  // namespace dw

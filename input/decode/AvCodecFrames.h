@@ -65,7 +65,7 @@ class AvCodecFrames {
  private:
   int Receive(std::deque<Raster>& pictures);
   // Appends the pictures converted so far; a FrameStatus for `converted`,
-  // an EngineStatus of the conversions.
+  // an FfmpegStatus of the conversions.
   int Collected(int converted, std::deque<Raster>& pictures);
   // True for a picture of a lead-in chunk, left out; notes one it cannot
   // tell.

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "input/decode/AviScanSource.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/FrameDelays.h"
 #include "input/decode/PackedMpeg4.h"
 #include "input/decode/RiffChunk.h"
 
 namespace dw {
 
-static_assert(kAviTimeLimit == kEngineTimeLimit);
+static_assert(kAviTimeLimit == kFfmpegTimeLimit);
 
 namespace {
 

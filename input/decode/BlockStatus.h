@@ -6,7 +6,7 @@ namespace dw {
 // three a reader's own status gives the cause.
 enum BlockStatus : int {
   kBlockOk = 0,
-  kBlockEngineKind = 1,     // not a kind the own decoders take: the engine's loader is to try
+  kBlockFfmpegKind = 1,     // not a kind the own decoders take: FFmpeg's loader is to try
   kBlockMissing = 2,        // the file does not exist
   kBlockNoCount = 3,        // no frames were asked for (count <= 0)
   kBlockPictureFailed = 4,  // the still picture did not decode: a PictureStatus

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/RgbConverter.h"
 
 namespace dw {
@@ -46,7 +46,7 @@ std::future<ConvertedFrame> ConversionPool::Convert(const AVFrame& frame, const 
   Job job{FrameHandle(av_frame_clone(&frame)), shown, {}};
   std::future<ConvertedFrame> result = job.result.get_future();
   if (!job.frame) {
-    job.result.set_value({kEngineDamaged, {}});
+    job.result.set_value({kFfmpegDamaged, {}});
     return result;
   }
   {
@@ -80,7 +80,7 @@ void ConversionPool::Work() {
     ConvertedFrame converted;
     converted.status = converter.Convert(*job.frame, converted.picture);
     job.frame.reset();
-    if (converted.status == kEngineOk) {
+    if (converted.status == kFfmpegOk) {
       converted.picture = LaidAsShown(std::move(converted.picture), job.shown);
     }
     job.result.set_value(std::move(converted));
@@ -96,9 +96,9 @@ int OrderedConversions::Push(const AVFrame& frame, const ShownAs& shown,
                              std::vector<Raster>& done) {
   if (!pool_) {
     Raster picture;
-    if (const int status = converter_.Convert(frame, picture); status != kEngineOk) return status;
+    if (const int status = converter_.Convert(frame, picture); status != kFfmpegOk) return status;
     done.push_back(LaidAsShown(std::move(picture), shown));
-    return kEngineOk;
+    return kFfmpegOk;
   }
   pending_.push_back(pool_->Convert(frame, shown));
   return Collect(inFlight_ - 1, done);
@@ -110,10 +110,10 @@ int OrderedConversions::Collect(std::size_t keep, std::vector<Raster>& done) {
   while (pending_.size() > keep) {
     ConvertedFrame converted = pending_.front().get();
     pending_.pop_front();
-    if (converted.status != kEngineOk) return converted.status;
+    if (converted.status != kFfmpegOk) return converted.status;
     done.push_back(std::move(converted.picture));
   }
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
 }  // namespace dw

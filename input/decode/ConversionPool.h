@@ -27,7 +27,7 @@ struct ShownAs {
 // The picture laid as `shown` says.
 Raster LaidAsShown(Raster picture, const ShownAs& shown);
 
-// A decoded frame turned into a picture: an EngineStatus, and the picture
+// A decoded frame turned into a picture: an FfmpegStatus, and the picture
 // on success.
 struct ConvertedFrame {
   int status = 0;
@@ -81,7 +81,7 @@ class OrderedConversions {
   explicit OrderedConversions(int workers);
 
   // Queues the frame, its picture to be laid as `shown` says; returns
-  // kEngineOk, or the first failure of a conversion that finished meanwhile.
+  // kFfmpegOk, or the first failure of a conversion that finished meanwhile.
   int Push(const AVFrame& frame, const ShownAs& shown, std::vector<Raster>& done);
   // Waits for every queued frame.
   int Finish(std::vector<Raster>& done);

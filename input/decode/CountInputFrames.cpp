@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "input/decode/AviFrameCount.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/InputKind.h"
 
 namespace dw {
@@ -30,7 +30,7 @@ int CountInputFrames(const std::filesystem::path& file) {
   const InputKindInfo& kind = InputKindInfoOf(name);
   if (kind.frames != InputFrameCount::kMany) return 1;
   int count = kind.kind == InputKind::kAvi ? AviFrameCount(name) : 0;
-  if (count == 0) count = EngineFrameCount(name);
+  if (count == 0) count = FfmpegFrameCount(name);
   // Every frame takes at least a byte of its file, whatever a header claims.
   const std::uintmax_t size = std::filesystem::file_size(name, error);
   if (error) return 0;

@@ -15,7 +15,7 @@ DecodedBlock DecodeBlock(TLead& target, const std::filesystem::path& file, int f
   if (count <= 0) return {0, kBlockNoCount};
   const InputKind kind = InputKindOf(file);
   if (kind == InputKind::kAvi) return ReadAviFrames(target, file, first, count);
-  if (kind == InputKind::kEngine) return {0, kBlockEngineKind};
+  if (kind == InputKind::kFfmpeg) return {0, kBlockFfmpegKind};
   // A picture that does not decode is not decoded here rather than an empty
   // picture.
   DecodedPicture still = ReadStillPicture(file);

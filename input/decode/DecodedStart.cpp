@@ -12,30 +12,30 @@ bool IntraOnly(const AVStream& stream) {
   return codec != nullptr && (codec->props & AV_CODEC_PROP_INTRA_ONLY) != 0;
 }
 
-int OpenDecoder(const EngineInput& input, CodecContextHandle& codec) {
+int OpenDecoder(const FfmpegInput& input, CodecContextHandle& codec) {
   codec.reset(avcodec_alloc_context3(input.Decoder()));
   if (!codec || avcodec_parameters_to_context(codec.get(), input.Video()->codecpar) < 0) {
-    return kEngineDamaged;
+    return kFfmpegDamaged;
   }
   codec->max_pixels = Raster::kMaxPixels;
   codec->pkt_timebase = input.Video()->time_base;
   // One thread hands the first frame out after the fewest packets.
   codec->thread_count = 1;
-  return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kEngineDamaged : kEngineOk;
+  return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kFfmpegDamaged : kFfmpegOk;
 }
 
 }  // namespace
 
-DecodedStart FindDecodedStart(EngineInput& input) {
+DecodedStart FindDecodedStart(FfmpegInput& input) {
   DecodedStart start;
   // Every frame of such a stream decodes by itself, and a JPEG of many scans
   // would take long to decode here.
   if (IntraOnly(*input.Video())) return start;
   CodecContextHandle codec;
-  if (const int status = OpenDecoder(input, codec); status != kEngineOk) return {status};
+  if (const int status = OpenDecoder(input, codec); status != kFfmpegOk) return {status};
   PacketHandle packet(av_packet_alloc());
   FrameHandle frame(av_frame_alloc());
-  if (!packet || !frame) return {kEngineDamaged};
+  if (!packet || !frame) return {kFfmpegDamaged};
   // The timestamps of the shown packets read; an edit list's hidden ones are
   // no frames of the clip in the first place.
   std::vector<std::int64_t> timestamps;
@@ -53,7 +53,7 @@ DecodedStart FindDecodedStart(EngineInput& input) {
       }
       av_packet_unref(packet.get());
     } else if (input.TimedOut()) {
-      return {kEngineTimedOut};
+      return {kFfmpegTimedOut};
     } else if (after >= 0) {
       break;
     } else {

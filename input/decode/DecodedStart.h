@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "input/decode/EngineInput.h"
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegInput.h"
+#include "input/decode/FfmpegStatus.h"
 
 namespace dw {
 
@@ -17,8 +17,8 @@ inline constexpr int kReorderMargin = 64;
 // packets whose frames no decoder gives out; players show the frames from
 // the first one that decodes.
 struct DecodedStart {
-  // An EngineStatus.
-  int status = kEngineOk;
+  // An FfmpegStatus.
+  int status = kFfmpegOk;
   // The timestamp of the first frame the decoder gives; AV_NOPTS_VALUE when
   // none decodes or the frames carry none.
   std::int64_t firstTimestamp = AV_NOPTS_VALUE;
@@ -36,6 +36,6 @@ struct DecodedStart {
 // Decodes from where `input`, just opened, stands until the first frame
 // comes out, and reads kReorderMargin packets more. A stream whose every
 // packet decodes on its own loses none and is not read.
-DecodedStart FindDecodedStart(EngineInput& input);
+DecodedStart FindDecodedStart(FfmpegInput& input);
 
 }  // namespace dw

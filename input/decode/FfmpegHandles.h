@@ -11,7 +11,7 @@ extern "C" {
 
 namespace dw {
 
-// Owners for the FFmpeg objects the engine loader creates, so that every
+// Owners for the FFmpeg objects FFmpeg's loader creates, so that every
 // path out of a function frees them.
 struct FormatCloser {
   void operator()(AVFormatContext* format) const { avformat_close_input(&format); }

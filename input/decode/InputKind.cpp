@@ -41,7 +41,7 @@ const std::vector<InputKindInfo>& InputKinds() {
        .probeName = "avi",
        .group = InputDialogGroup::kVideos,
        .mimeTypes = {"video/x-msvideo"}},
-      {.kind = InputKind::kEngine,
+      {.kind = InputKind::kFfmpeg,
        .extensions = {},
        .listedExtensions = {".gif", ".tif", ".tiff", ".webp", ".mp4", ".m4v", ".mov", ".3gp",
                             ".mkv", ".webm", ".mpg", ".mpeg", ".mts", ".m2ts", ".wmv", ".flv",

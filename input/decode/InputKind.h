@@ -9,7 +9,7 @@
 namespace dw {
 
 // The decoder an input file goes to.
-enum class InputKind { kBmp, kJpg, kPng, kAvi, kEngine };
+enum class InputKind { kBmp, kJpg, kPng, kAvi, kFfmpeg };
 
 // How the input store learns a kind's frame count.
 enum class InputFrameCount {
@@ -41,13 +41,13 @@ struct InputKindInfo {
   std::vector<std::string_view> mimeTypes;
 };
 
-// Every input kind, in the open dialog's order; the engine loader's last.
+// Every input kind, in the open dialog's order; FFmpeg's loader's last.
 const std::vector<InputKindInfo>& InputKinds();
 
 // The kind by the file's extension, lower-cased and compared exactly: .bmp,
 // .jpg (and JPEG's other names .jpeg, .jpe and .jfif), .png and .avi are the
 // program's own decoders'; every other file (.gif, .tif, a name without an
-// extension) is the engine loader's.
+// extension) is FFmpeg's loader's.
 const InputKindInfo& InputKindInfoOf(const std::filesystem::path& file);
 InputKind InputKindOf(const std::filesystem::path& file);
 

@@ -8,7 +8,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegStatus.h"
 
 namespace dw {
 
@@ -125,19 +125,19 @@ bool RgbConverter::WritesExactRows(const AVFrame& frame) {
 
 int RgbConverter::Narrow(const AVFrame& frame, AVPixelFormat narrow) {
   if (!narrow_) narrow_.reset(av_frame_alloc());
-  if (!narrow_) return kEngineDamaged;
+  if (!narrow_) return kFfmpegDamaged;
   if (narrow_->width != frame.width || narrow_->height != frame.height ||
       narrow_->format != narrow) {
     av_frame_unref(narrow_.get());
     narrow_->width = frame.width;
     narrow_->height = frame.height;
     narrow_->format = narrow;
-    if (av_frame_get_buffer(narrow_.get(), 0) != 0) return kEngineDamaged;
+    if (av_frame_get_buffer(narrow_.get(), 0) != 0) return kFfmpegDamaged;
   }
   narrower_.reset(sws_getCachedContext(narrower_.release(), frame.width, frame.height,
                                        static_cast<AVPixelFormat>(frame.format), frame.width,
                                        frame.height, narrow, SWS_POINT, nullptr, nullptr, nullptr));
-  if (!narrower_) return kEngineDamaged;
+  if (!narrower_) return kFfmpegDamaged;
   // The same matrix and range on both sides: only the depth changes.
   const int* matrix = sws_getCoefficients(frame.colorspace);
   const int fullRange = frame.color_range == AVCOL_RANGE_JPEG ? 1 : 0;
@@ -145,34 +145,34 @@ int RgbConverter::Narrow(const AVFrame& frame, AVPixelFormat narrow) {
                            1 << 16);
   if (sws_scale(narrower_.get(), frame.data, frame.linesize, 0, frame.height, narrow_->data,
                 narrow_->linesize) != frame.height) {
-    return kEngineDamaged;
+    return kFfmpegDamaged;
   }
   narrow_->colorspace = frame.colorspace;
   narrow_->color_range = frame.color_range;
   narrow_->sample_aspect_ratio = frame.sample_aspect_ratio;
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
 int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
-  if (!Raster::SizeAllowed(frame.width, frame.height)) return kEngineTooLarge;
+  if (!Raster::SizeAllowed(frame.width, frame.height)) return kFfmpegTooLarge;
   const auto format = static_cast<AVPixelFormat>(frame.format);
   const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
-  if (descriptor == nullptr) return kEngineDamaged;
+  if (descriptor == nullptr) return kFfmpegDamaged;
   if (const AVPixelFormat narrow = NarrowFormat(*descriptor); narrow != AV_PIX_FMT_NONE) {
-    if (const int status = Narrow(frame, narrow); status != kEngineOk) return status;
+    if (const int status = Narrow(frame, narrow); status != kFfmpegOk) return status;
     return Convert(*narrow_, picture);
   }
   const bool alpha = (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
   const int width = ShownWidth(frame);
   const int height = frame.height;
-  if (!Raster::SizeAllowed(width, height)) return kEngineTooLarge;
+  if (!Raster::SizeAllowed(width, height)) return kFfmpegTooLarge;
   // No SWS_ACCURATE_RND: it sends those formats through the scaler's
   // generic path, some twenty times slower, for pictures within a level or
   // two of what its own converters give.
   scaler_.reset(sws_getCachedContext(scaler_.release(), frame.width, height, format, width, height,
                                      alpha ? AV_PIX_FMT_RGBA : AV_PIX_FMT_RGB24,
                                      SWS_BICUBIC | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
-  if (!scaler_) return kEngineDamaged;
+  if (!scaler_) return kFfmpegDamaged;
   if ((descriptor->flags & AV_PIX_FMT_FLAG_RGB) == 0) {
     // The frame's own matrix and range; the scaler alone would take every
     // YUV frame for limited-range BT.601.
@@ -183,7 +183,7 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
   }
 
   Raster rgb = Raster::Unset(width, height, 24);
-  if (rgb.Empty()) return kEngineTooLarge;
+  if (rgb.Empty()) return kFfmpegTooLarge;
   // Where the scaler writes whole rows and no more, it writes straight into
   // the picture.
   if (!alpha && width == frame.width && WritesExactRows(frame)) {
@@ -191,10 +191,10 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
     int strides[4] = {width * 3, 0, 0, 0};
     if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, height, planes, strides) !=
         height) {
-      return kEngineDamaged;
+      return kFfmpegDamaged;
     }
     picture = std::move(rgb);
-    return kEngineOk;
+    return kFfmpegOk;
   }
   const int channels = alpha ? 4 : 3;
   const int stride = (width + kRowPixels - 1) / kRowPixels * kRowPixels * channels;
@@ -202,7 +202,7 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
   std::uint8_t* planes[4] = {rows_.data(), nullptr, nullptr, nullptr};
   int strides[4] = {stride, 0, 0, 0};
   if (sws_scale(scaler_.get(), frame.data, frame.linesize, 0, height, planes, strides) != height) {
-    return kEngineDamaged;
+    return kFfmpegDamaged;
   }
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* in = rows_.data() + static_cast<std::size_t>(y) * stride;
@@ -217,7 +217,7 @@ int RgbConverter::Convert(const AVFrame& frame, Raster& picture) {
     }
   }
   picture = std::move(rgb);
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
 }  // namespace dw

@@ -13,7 +13,7 @@ namespace dw {
 // other than 1:1 are scaled in width to show as players show them.
 class RgbConverter {
  public:
-  // An EngineStatus; `picture` is set only on success.
+  // An FfmpegStatus; `picture` is set only on success.
   int Convert(const AVFrame& frame, Raster& picture);
 
  private:

@@ -55,7 +55,7 @@ class TOpenPictDlg : public QFileDialog {
 };
 
 // The program's picture dialog: the preview reads files with the program's
-// own decoders and the engine's loader, so it shows every input the program
+// own decoders and FFmpeg's loader, so it shows every input the program
 // takes, a video by its first frame. The preview starts on.
 class SPictureDialog : public TOpenPictDlg {
   Q_OBJECT

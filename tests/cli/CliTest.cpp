@@ -101,11 +101,8 @@ TEST_F(Cli, ScaleOptionChoosesHowPicturesReachThePanel) {
                            " --frames 1 --start 0,0,640,216 --end 0,0,640,216";
   const std::string pack = "pack " + Path("packed.qml") + " " + picture;
   const Case cases[] = {
-      {pack, "", 255},
-      {pack, " --scale nearest", 255},
-      {pack, " --scale area", 170},
-      {make, "", 255},
-      {make, " --scale area", 170},
+      {pack, "", 255}, {pack, " --scale nearest", 255}, {pack, " --scale area", 170},
+      {make, "", 255}, {make, " --scale area", 170},
   };
   for (const Case& c : cases) {
     const std::string out = c.command.starts_with("make") ? "made.qml" : "packed.qml";
@@ -346,8 +343,8 @@ TEST_F(Cli, FrameRefusesAFrameTheCountPromisesButTheFileLacks) {
   EXPECT_FALSE(std::filesystem::exists(Path("past.png")));
 }
 
-// Frames past the first window of an engine video: the window holding frame
-// 150 starts at 101, and the engine seeks to it.
+// Frames past the first window of a video FFmpeg's loader reads: the window holding frame
+// 150 starts at 101, and FFmpeg's loader seeks to it.
 TEST_F(Cli, FrameWritesEngineVideoFramesAcrossWindows) {
   const std::string mkv = Media("long.mkv", {.frames = 160, .gop = 12});
   if (mkv.empty()) GTEST_SKIP() << "no ffv1 encoder";
@@ -367,7 +364,7 @@ TEST_F(Cli, FrameWritesEngineVideoFramesAcrossWindows) {
   EXPECT_EQ(Cmd("frame " + mkv + " 161 " + Path("past.png")).status, 7);
 }
 
-// Pack takes frame 1 of a video the engine reads: the packed file equals
+// Pack takes frame 1 of a video FFmpeg's loader reads: the packed file equals
 // one made from a PNG of that frame's grey, dithered the same way.
 TEST_F(Cli, PackReadsEngineInputs) {
   const std::string painted = Picture("frame1.png", 48, 32, {10, 10, 10});

@@ -7,7 +7,7 @@
 
 #include "core/Cfilectl.h"
 #include "core/engine/TLead.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "tests/cli/CliFixture.h"
 
 namespace dw {
@@ -79,7 +79,7 @@ TEST_F(LongAnimation, EveryFrameIsExportedWithoutHoldingThemAll) {
   ASSERT_EQ(gif.status, 0) << gif.err;
   EXPECT_EQ(gif.out, "3000 frames written to " + Path("long.gif") + "\n");
   TLead read;
-  ASSERT_EQ(EngineLoad(read, Path("long.gif"), 1, 2), 0);
+  ASSERT_EQ(FfmpegLoad(read, Path("long.gif"), 1, 2), 0);
   ASSERT_EQ(read.BitmapListCount(), 2);
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(read.BitmapListItem(i).Width(), 256) << i;

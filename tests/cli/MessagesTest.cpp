@@ -10,7 +10,7 @@
 
 #include "core/Cfilectl.h"
 #include "core/engine/TLead.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/PngReader.h"
 #include "tests/cli/CliFixture.h"
 #include "tests/support/AviFixture.h"
@@ -305,7 +305,7 @@ TEST_F(Messages, ExportLaysFramesOfDifferentSizesOnOneCanvas) {
   ASSERT_EQ(gif.status, 0) << gif.err;
   ASSERT_EQ(Cmd("export " + animation + " " + Path("frames")).status, 0);
   TLead read;
-  ASSERT_EQ(EngineLoad(read, Path("mixed.gif"), 1, 10), 0);
+  ASSERT_EQ(FfmpegLoad(read, Path("mixed.gif"), 1, 10), 0);
   ASSERT_EQ(read.BitmapListCount(), 3);
   for (int i = 0; i < 3; ++i) {
     char name[32];

@@ -7,7 +7,7 @@
 
 #include "core/engine/Resize.h"
 #include "core/engine/TLead.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/PngReader.h"
 #include "tests/cli/CliFixture.h"
 #include "tests/support/FifoWatch.h"
@@ -48,7 +48,7 @@ std::string Probe(const std::string& file) {
 // Every frame of the file as FFmpeg decodes it.
 std::vector<Raster> Decoded(const std::string& file, int frames) {
   TLead lead;
-  EXPECT_EQ(EngineLoad(lead, file, 1, frames), 0) << file;
+  EXPECT_EQ(FfmpegLoad(lead, file, 1, frames), 0) << file;
   std::vector<Raster> pictures;
   for (int i = 0; i < lead.BitmapListCount(); ++i) pictures.push_back(lead.BitmapListItem(i));
   return pictures;

@@ -37,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The real decoders, counting what the store and the decode test ask of them;
-// a block read from an engine stream counts as an engine load.
+// a block read from an FFmpeg stream counts as an FFmpeg load.
 class CountingDecoders : public DefaultFrameSource {
   class CountingStream : public BlockStream {
    public:
@@ -65,9 +65,9 @@ class CountingDecoders : public DefaultFrameSource {
     if (window) ++windows;
     return window;
   }
-  int EngineLoad(TLead& target, const fs::path& file, int firstPage, int pages) override {
+  int FfmpegLoad(TLead& target, const fs::path& file, int firstPage, int pages) override {
     ++engineLoads;
-    return DefaultFrameSource::EngineLoad(target, file, firstPage, pages);
+    return DefaultFrameSource::FfmpegLoad(target, file, firstPage, pages);
   }
   std::unique_ptr<BlockStream> OpenEngineStream(const fs::path& file) override {
     auto stream = DefaultFrameSource::OpenEngineStream(file);
@@ -186,7 +186,7 @@ TEST_P(StillDecodedOnceTest, TheDecodeTestsPictureIsTheWindow) {
   ASSERT_EQ(steps.size(), 1U);
   ASSERT_EQ(steps[0].status, kInputOk);
   EXPECT_EQ(decoders.blocks + decoders.engineLoads, c.ffmpeg ? 2 : 1)
-      << "the own decoders refuse FFmpeg's kinds, then the engine decodes once";
+      << "the own decoders refuse FFmpeg's kinds, then FFmpeg's loader decodes once";
   EXPECT_EQ(decoders.engineLoads, c.ffmpeg ? 1 : 0);
 
   DefaultFrameSource plain;
@@ -240,11 +240,11 @@ struct VideoCase {
   std::function<bool(const fs::path&)> write;
   int frames;
   // Frames a window holds under the budget below: half as many for a video
-  // the engine reads as a stream, whose next window shares the budget.
+  // FFmpeg's loader reads as a stream, whose next window shares the budget.
   int windowFrames;
   // The decoders the add asks: blocks (the decode test's, the whole
-  // window's where no engine stream reads it), frame-by-frame windows
-  // opened, engine loads.
+  // window's where no FFmpeg stream reads it), frame-by-frame windows
+  // opened, FFmpeg's loader loads.
   int blocks;
   int windows;
   int engineLoads;
@@ -262,7 +262,7 @@ class VideoFirstWindowTest : public testing::TestWithParam<VideoCase> {};
 // store decodes on its own, frame for frame and delay for delay, under a
 // budget of 5 of its frames; the decode test's frame spares it decoding
 // frame 1 alone first (for a window decoded frame by frame, decoding frame
-// 1 at all), and the engine's loader opens the file once for the window.
+// 1 at all), and FFmpeg's loader opens the file once for the window.
 TEST_P(VideoFirstWindowTest, IsTheWindowDecodedOnItsOwn) {
   const VideoCase& c = GetParam();
   test::TempDir dir;
@@ -293,7 +293,7 @@ TEST_P(VideoFirstWindowTest, IsTheWindowDecodedOnItsOwn) {
   // Each frame keeps its own delay, as in the window read in one go.
   TLead whole;
   if (decoders.engineLoads > 0) {
-    ASSERT_EQ(plain.EngineLoad(whole, file, 1, c.windowFrames), 0);
+    ASSERT_EQ(plain.FfmpegLoad(whole, file, 1, c.windowFrames), 0);
   } else {
     ASSERT_EQ(plain.DecodeBlock(whole, file, 1, c.windowFrames).frames, c.windowFrames);
   }
@@ -459,7 +459,7 @@ TEST(TestedFrameTest, TheAddDecodesOnlyWhatTheDecodeTestDidNot) {
   };
   const Case cases[] = {
       {"still.jpg", {}, {}, {}, {}},
-      // Engine pages of a .png become 24-bit pictures either way.
+      // FFmpeg pages of a .png become 24-bit pictures either way.
       {"anim.png", {.decodes = false, .enginePagesIndexed = true}, {}, {}, {{"", 1, 1}}},
       {"clip.avi", {.frames = 250}, {{"", 1, 7}}, {}, {}},
       {"clip.mp4", {.frames = 250, .decodes = false}, {{"", 1, 7}}, {}, {{"", 1, 1}, {"", 1, 7}}},

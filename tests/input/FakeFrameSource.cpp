@@ -63,7 +63,7 @@ DecodedBlock FakeFrameSource::DecodeBlock(TLead& target, const std::filesystem::
   const auto found = known_.find(file);
   if (found == known_.end()) return {0, kBlockMissing};
   if (count <= 0) return {0, kBlockNoCount};
-  if (!found->second.description.decodes) return {0, kBlockEngineKind};
+  if (!found->second.description.decodes) return {0, kBlockFfmpegKind};
   const File& f = found->second.description;
   if (f.outOfMemory) throw std::bad_alloc();
   target.ClearBitmapList();
@@ -94,14 +94,14 @@ std::unique_ptr<FrameWindow> FakeFrameSource::OpenFrameWindow(TLead& target,
   return std::make_unique<FakeWindow>(*this, file, found->second.number, first0);
 }
 
-int FakeFrameSource::EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+int FakeFrameSource::FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                                 int pages) {
   engineLoads.push_back({file, firstPage, pages});
   const auto found = known_.find(file);
   if (found == known_.end()) return 2;
   const File& f = found->second.description;
-  if (f.engineThrows) throw std::runtime_error("engine failed");
-  if (f.engineStatus != 0) return f.engineStatus;
+  if (f.ffmpegThrows) throw std::runtime_error("FFmpeg's loader failed");
+  if (f.ffmpegStatus != 0) return f.ffmpegStatus;
   target.ClearBitmapList();
   const int first0 = std::max(firstPage - 1, 0);
   for (int k = first0; k < std::min(first0 + pages, f.frames); ++k) {

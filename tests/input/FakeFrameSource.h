@@ -18,13 +18,13 @@ class FakeFrameSource : public FrameSource {
  public:
   struct File {
     int frames = 1;
-    // False: DecodeBlock gives no frames and the engine has to load it.
+    // False: DecodeBlock gives no frames and FFmpeg's loader has to load it.
     bool decodes = true;
     // What CountInputFrames says; -1 means the real number of frames.
     int counted = -1;
-    int engineStatus = 0;
-    bool engineThrows = false;
-    // The engine gives 8-bit pages instead of 24-bit ones.
+    int ffmpegStatus = 0;
+    bool ffmpegThrows = false;
+    // FFmpeg's loader gives 8-bit pages instead of 24-bit ones.
     bool enginePagesIndexed = false;
     int delay = 0;
     // Windows open frame by frame (OpenFrameWindow); set false later, the
@@ -46,7 +46,7 @@ class FakeFrameSource : public FrameSource {
                            int count) override;
   std::unique_ptr<FrameWindow> OpenFrameWindow(TLead& target, const std::filesystem::path& file,
                                                int first, int count) override;
-  int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+  int FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override;
   int CountInputFrames(const std::filesystem::path& file) override;
 

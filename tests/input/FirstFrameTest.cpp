@@ -7,7 +7,7 @@
 #include "input/DefaultFrameSource.h"
 #include "input/FirstFrame.h"
 #include "input/InputStatus.h"
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegStatus.h"
 #include "tests/input/FakeFrameSource.h"
 #include "tests/support/BmpFixture.h"
 #include "tests/support/TempDir.h"
@@ -22,7 +22,7 @@ struct FirstFrameCase {
   const char* name;
   FakeFrameSource::File file;
   int status;
-  // The engine's loader was asked for the first page.
+  // FFmpeg's loader was asked for the first page.
   bool engineAsked;
 };
 
@@ -60,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FirstFrameCase{"OwnDecoder", {}, kInputOk, false},
         FirstFrameCase{"OwnDecoderVideo", {.frames = 120}, kInputOk, false},
-        FirstFrameCase{"EngineFallback", {.decodes = false}, kInputOk, true},
-        FirstFrameCase{"EngineStatus",
-                       {.decodes = false, .engineStatus = kEngineTooLarge},
+        FirstFrameCase{"FfmpegFallback", {.decodes = false}, kInputOk, true},
+        FirstFrameCase{"FfmpegStatus",
+                       {.decodes = false, .ffmpegStatus = kFfmpegTooLarge},
                        kInputTooLarge,
                        true},
         FirstFrameCase{
-            "EngineThrows", {.decodes = false, .engineThrows = true}, kInputUnreadable, true},
+            "FfmpegThrows", {.decodes = false, .ffmpegThrows = true}, kInputUnreadable, true},
         FirstFrameCase{"NothingDecodes", {.frames = 0, .decodes = false}, kInputNoPicture, true},
         FirstFrameCase{"OwnDecoderGivesNoFrame", {.frames = 0}, kInputNoPicture, true},
         FirstFrameCase{"OutOfMemory", {.outOfMemory = true}, kInputOutOfMemory, false}),
@@ -85,7 +85,7 @@ TEST(FirstFrameRealFilesTest, TheProgramsDecodersThenTheEngine) {
   const std::vector<std::uint8_t> bmp =
       test::MakeBmp({.width = 3, .height = 2, .pixels = std::vector<std::uint32_t>(6, 0x102030)});
   Write(dir / "a.bmp", bmp);
-  // Not the program's own kind: the engine reads the same bitmap.
+  // Not the program's own kind: FFmpeg's loader reads the same bitmap.
   Write(dir / "a.dib", bmp);
   Write(dir / "text.png", {'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'});
   DefaultFrameSource decoder;

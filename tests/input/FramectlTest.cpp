@@ -255,7 +255,7 @@ TEST_F(FrameControlTest, SeekFrameForceDecodesAgainAndRangeIsChecked) {
 TEST_F(FrameControlTest, AWindowThatNoLongerDecodesLeavesTheControlWithoutIt) {
   store.InsertAfter("b.avi", 100);
   decoder.Of("b.avi").decodes = false;
-  decoder.Of("b.avi").engineStatus = 5;
+  decoder.Of("b.avi").ffmpegStatus = 5;
   EXPECT_EQ(store.Select(120), store.CurrentControl());
   EXPECT_EQ(store.CurrentIndex(), 120);
   EXPECT_EQ(store.Current()->windowBase, 100);
@@ -481,7 +481,7 @@ TEST_F(FrameControlTest, PngPagesFromTheEngineBecomePlain24BitPictures) {
     EXPECT_EQ(png.BitmapListItem(i).Bits(), 24);
     EXPECT_EQ(FrameOf(png.BitmapListItem(i)), i);
   }
-  // Other files keep the pages as the engine gave them.
+  // Other files keep the pages as FFmpeg's loader gave them.
   store.InsertAfter("anim.gif", 100);
   EXPECT_EQ(store.CurrentControl()->Bitmap().Bits(), 8);
 }

@@ -117,7 +117,7 @@ TEST_F(InputCommandsTest, AVideoSetsThePlaybackIntervalAndShowsItsFirstFrame) {
 
 TEST_F(InputCommandsTest, EachStepIsSeenWhileItsSourceIsCurrent) {
   store.InsertAfter("/in/x.bmp", 100);
-  decoder.Add("/in/bad.gif", {.decodes = false, .engineStatus = 4});
+  decoder.Add("/in/bad.gif", {.decodes = false, .ffmpegStatus = 4});
   for (const InsertPosition position : {InsertPosition::kBefore, InsertPosition::kAfter}) {
     std::vector<std::string> seen;
     AddInputFiles(store, decoder, work, {"/in/c.jpg", "/in/bad.gif", "/in/a.jpg"}, position,
@@ -146,8 +146,8 @@ TEST_F(InputCommandsTest, AVideoOfUnknownRateKeepsThePlaybackInterval) {
 }
 
 TEST_F(InputCommandsTest, FilesThatFailAreReportedAndTheRestStillAdded) {
-  decoder.Add("/in/bad1.gif", {.decodes = false, .engineStatus = 4});
-  decoder.Add("/in/bad2.gif", {.decodes = false, .engineThrows = true});
+  decoder.Add("/in/bad1.gif", {.decodes = false, .ffmpegStatus = 4});
+  decoder.Add("/in/bad2.gif", {.decodes = false, .ffmpegThrows = true});
   decoder.Add("/in/bad3.gif", {.frames = 0, .decodes = false});
   decoder.Add("/in/bad4.avi", {.frames = 5, .counted = 0});
   decoder.Add("/in/good.gif", {.frames = 3, .decodes = false});
@@ -159,8 +159,8 @@ TEST_F(InputCommandsTest, FilesThatFailAreReportedAndTheRestStillAdded) {
       InsertPosition::kAfter, AddedZoom{});
   ASSERT_EQ(steps.size(), 5U);
   const std::vector<std::pair<std::string, int>> expected = {
-      {"/in/bad1.gif", 4},  // the engine's own status
-      {"/in/bad2.gif", 1},  // the engine threw
+      {"/in/bad1.gif", 4},  // FFmpeg's loader's own status
+      {"/in/bad2.gif", 1},  // FFmpeg's loader threw
       {"/in/bad3.gif", 7},  // no picture came out
       {"/in/bad4.avi", 7},  // decoded, but no frames to count
       {"/in/good.gif", 0},

@@ -16,7 +16,7 @@ namespace dw {
 namespace {
 
 // Every kind read first, then the program's own kinds, their stills and
-// their videos, each under its caption, then any file for the engine's
+// their videos, each under its caption, then any file for FFmpeg's loader's
 // loader.
 TEST(InputDialogFilter, ListsEveryKindThenTheOwnKindsByGroupThenAnyFile) {
   EXPECT_EQ(InputDialogFilter("Everything", "Pictures and videos", "Pictures", "Videos"),
@@ -30,7 +30,7 @@ TEST(InputDialogFilter, ListsEveryKindThenTheOwnKindsByGroupThenAnyFile) {
             "(*.*)|*.*");
 }
 
-// A file of each kind the first filter lists for the engine's loader, as
+// A file of each kind the first filter lists for FFmpeg's loader, as
 // FFmpeg's own muxer and default encoder for that name write it (a 3GP as a
 // phone of today writes it, in H.264), gives the first picture FFmpeg
 // decodes from it: the filter offers nothing the program cannot add.

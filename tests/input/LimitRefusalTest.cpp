@@ -10,7 +10,7 @@
 #include "input/Framectl.h"
 #include "input/InputStatus.h"
 #include "input/decode/AviStatus.h"
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/JpegReader.h"
 #include "tests/support/JpegFixture.h"
 #include "tests/support/Pictures.h"
@@ -25,13 +25,13 @@ void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& b
              static_cast<std::streamsize>(bytes.size()));
 }
 
-// The real decoders, counting what the engine's loader is asked.
+// The real decoders, counting what FFmpeg's loader is asked.
 class CountingDecoders : public DefaultFrameSource {
  public:
-  int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage,
+  int FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage,
                  int pages) override {
     ++engineLoads;
-    return DefaultFrameSource::EngineLoad(target, file, firstPage, pages);
+    return DefaultFrameSource::FfmpegLoad(target, file, firstPage, pages);
   }
 
   int engineLoads = 0;
@@ -39,7 +39,7 @@ class CountingDecoders : public DefaultFrameSource {
 
 // A JPEG of more scans than the program's reader takes is not handed to
 // FFmpeg (which decodes it, and takes minutes on some such files); one the
-// engine reads itself meets the same limit. Both name the limit.
+// program reads itself meets the same limit. Both name the limit.
 TEST(LimitRefusal, AJpegOfTooManyScansIsRefusedByEveryDecoder) {
   test::TempDir dir;
   const Raster picture = test::BusyPicture(32, 24);
@@ -49,13 +49,13 @@ TEST(LimitRefusal, AJpegOfTooManyScansIsRefusedByEveryDecoder) {
     const char* name;
     const std::vector<std::uint8_t>& bytes;
     int status;
-    // The engine's loads for the decode test and the store's first window.
+    // FFmpeg's loader's loads for the decode test and the store's first window.
     int engineLoads;
   };
   const Case cases[] = {
       {"allowed.jpg", allowed, kInputOk, 0},       {"allowed.jpeg", allowed, kInputOk, 0},
-      {"allowed", allowed, kInputOk, 2},           {"scans.jpg", tooMany, kEngineTooLarge, 0},
-      {"scans.jpeg", tooMany, kEngineTooLarge, 0}, {"scans", tooMany, kEngineTooLarge, 2},
+      {"allowed", allowed, kInputOk, 2},           {"scans.jpg", tooMany, kFfmpegTooLarge, 0},
+      {"scans.jpeg", tooMany, kFfmpegTooLarge, 0}, {"scans", tooMany, kFfmpegTooLarge, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -57,7 +57,8 @@ Resident MeasureInChild(const std::filesystem::path& clip, const Removal& remova
       DefaultFrameSource decoder;
       TFrameControl store(decoder);
       TLead work;
-      const auto steps = AddInputFiles(store, decoder, work, {clip}, InsertPosition::kAfter, AddedZoom{});
+      const auto steps =
+          AddInputFiles(store, decoder, work, {clip}, InsertPosition::kAfter, AddedZoom{});
       work.ClearBitmapList();
       if (steps.size() == 1 && steps[0].status == 0) {
         for (int frame = 0; frame < store.TotalFrames(); ++frame) store.Select(frame);
@@ -80,7 +81,7 @@ Resident MeasureInChild(const std::filesystem::path& clip, const Removal& remova
 }
 
 // A 4K clip of three windows, H.264 as phones write it: in MP4, read by the
-// engine's loader, and in AVI, whose reader and decoder are kept between
+// FFmpeg's loader, and in AVI, whose reader and decoder are kept between
 // windows.
 std::filesystem::path Write4kClip(const test::TempDir& dir, const char* muxer) {
   const std::filesystem::path clip = dir / (std::string("4k.") + muxer);

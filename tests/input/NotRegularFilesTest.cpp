@@ -5,7 +5,7 @@
 #include "input/DefaultFrameSource.h"
 #include "input/FirstFrame.h"
 #include "input/InputStatus.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "tests/support/FifoWatch.h"
 #include "tests/support/TempDir.h"
 
@@ -26,8 +26,8 @@ TEST(NotRegularFiles, APipeUnderAPictureOrVideoNameIsRefusedUnopened) {
     TLead work;
     EXPECT_EQ(DecodeFirstFrame(decoders, work, dir / name), kInputUnreadable);
     EXPECT_EQ(decoders.CountInputFrames(dir / name), 0);
-    EXPECT_EQ(EngineFrameCount(dir / name), 0);
-    EXPECT_EQ(EngineFrameDelay(dir / name), 0);
+    EXPECT_EQ(FfmpegFrameCount(dir / name), 0);
+    EXPECT_EQ(FfmpegFrameDelay(dir / name), 0);
     EXPECT_FALSE(pipe.Opened());
   }
 }

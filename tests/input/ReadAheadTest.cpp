@@ -78,7 +78,7 @@ class NumberedStream : public BlockStream {
       source_->reads.push_back(read);
     }
     if (read.stopped) return 9;
-    return source_->EngineLoad(target, file_, first, count);
+    return source_->FfmpegLoad(target, file_, first, count);
   }
   void Close() override {}
 

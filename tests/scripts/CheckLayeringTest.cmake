@@ -12,7 +12,7 @@ set(allowed_edges
   "core/Levels.cpp core/engine/detail/Planes.h"
   "core/System.cpp <edit/OutputFrames.h>"
   "core/Same.cpp Levels.h"
-  "input/decode/EngineLoader.cpp libavformat/avformat.h"
+  "input/decode/FfmpegLoader.cpp libavformat/avformat.h"
   "input/Picmcut.cpp input/decode/DecodeBlock.h"
   "input/ui/InputPage.cpp core/ui/LeadView.h"
   "input/ui/Browse.cpp input/decode/DecodeBlock.h"

@@ -60,9 +60,9 @@ class GatedFrameSource : public FrameSource {
     Pass(file);
     return real_.OpenEngineStream(file);
   }
-  int EngineLoad(TLead& target, const fs::path& file, int firstPage, int pages) override {
+  int FfmpegLoad(TLead& target, const fs::path& file, int firstPage, int pages) override {
     Pass(file);
-    return real_.EngineLoad(target, file, firstPage, pages);
+    return real_.FfmpegLoad(target, file, firstPage, pages);
   }
   int CountInputFrames(const fs::path& file) override {
     Pass(file);

@@ -5,7 +5,7 @@
 
 #include "core/engine/TLead.h"
 #include "input/decode/BmpReader.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/MemoryRandomAccess.h"
 #include "tests/support/BmpFixture.h"
 
@@ -35,12 +35,12 @@ BmpLayout AlphaBmp(std::uint32_t header, std::uint32_t compression, std::uint32_
   return layout;
 }
 
-// What FFmpeg's BMP decoder gives for the same file, through the engine's
+// What FFmpeg's BMP decoder gives for the same file, through FFmpeg's loader's
 // loader, which lays alpha over black.
 Raster FfmpegDecode(const std::vector<std::uint8_t>& bmp) {
   MemoryRandomAccess source(bmp);
   TLead control;
-  if (EngineLoad(control, source, 1, 1) != kEngineOk || !control.HasBitmap()) return {};
+  if (FfmpegLoad(control, source, 1, 1) != kFfmpegOk || !control.HasBitmap()) return {};
   return control.Bitmap();
 }
 

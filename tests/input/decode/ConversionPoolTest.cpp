@@ -8,7 +8,7 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/RgbConverter.h"
 
 namespace dw {
@@ -69,13 +69,13 @@ TEST(ConversionPoolTest, PicturesComeOutInOrderAsOneConverterMakesThem) {
       FrameHandle frame = PatternFrame(c.format, c.width, c.height, i);
       ASSERT_NE(frame, nullptr);
       Raster picture;
-      ASSERT_EQ(one.Convert(*frame, picture), kEngineOk);
+      ASSERT_EQ(one.Convert(*frame, picture), kFfmpegOk);
       expected.push_back(LaidAsShown(std::move(picture), c.shown));
-      ASSERT_EQ(conversions.Push(*frame, c.shown, done), kEngineOk);
+      ASSERT_EQ(conversions.Push(*frame, c.shown, done), kFfmpegOk);
       // The pool holds its own reference: the decoder may reuse the frame.
       av_frame_unref(frame.get());
     }
-    ASSERT_EQ(conversions.Finish(done), kEngineOk);
+    ASSERT_EQ(conversions.Finish(done), kFfmpegOk);
     ASSERT_EQ(done.size(), expected.size());
     for (int i = 0; i < kFrames; ++i) EXPECT_TRUE(done[i] == expected[i]) << "frame " << i;
   }
@@ -89,9 +89,9 @@ TEST(ConversionPoolTest, AFailedConversionIsReportedInItsTurn) {
   ASSERT_NE(good, nullptr);
   ASSERT_NE(tooLarge, nullptr);
   int status = conversions.Push(*good, {}, done);
-  if (status == kEngineOk) status = conversions.Push(*tooLarge, {}, done);
-  if (status == kEngineOk) status = conversions.Finish(done);
-  EXPECT_EQ(status, kEngineTooLarge);
+  if (status == kFfmpegOk) status = conversions.Push(*tooLarge, {}, done);
+  if (status == kFfmpegOk) status = conversions.Finish(done);
+  EXPECT_EQ(status, kFfmpegTooLarge);
   ASSERT_EQ(done.size(), 1u);
   EXPECT_EQ(done[0].Width(), 1920);
 }

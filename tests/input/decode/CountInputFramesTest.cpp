@@ -31,13 +31,13 @@ TEST(CountInputFrames, CountsByKind) {
   WriteAll(dir / "h.gif", garbage);
 
   // The AVI reader's count is the stream's end position, start + length,
-  // where the engine would find the 3 frames the file holds.
+  // where FFmpeg's loader would find the 3 frames the file holds.
   test::AviStreamLayout stream = test::VideoStream(3);
   stream.start = 4;
   WriteAll(dir / "long.avi", test::MakeAvi({{stream}}).bytes);
 
   ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", {"matroska", "ffv1", 12}));
-  // No AVI inside: the engine counts it.
+  // No AVI inside: FFmpeg's loader counts it.
   std::filesystem::copy_file(dir / "clip.mkv", dir / "clip.avi");
   ASSERT_TRUE(test::WriteMedia(dir / "anim.gif", {"gif", "gif", 5}));
 

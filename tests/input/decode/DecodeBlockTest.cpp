@@ -86,7 +86,7 @@ TEST_P(DecodeBlockStillTest, DecodesByTheLowerCasedExtension) {
 }
 
 constexpr DecodedBlock kOnePicture{1};
-constexpr DecodedBlock kEngineKind{0, kBlockEngineKind};
+constexpr DecodedBlock kFfmpegKind{0, kBlockFfmpegKind};
 
 INSTANTIATE_TEST_SUITE_P(
     Stills, DecodeBlockStillTest,
@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         StillCase{"MixedCaseBmp", "a.Bmp", Bmp(), kOnePicture, 2},
         StillCase{"Jpeg", "a.jpeg", Jpeg(), kOnePicture, 8},
         StillCase{"Jfif", "a.JFIF", Jpeg(), kOnePicture, 8},
-        // Left to the engine's own loader.
-        StillCase{"NoExtension", "jpg", Jpeg(), kEngineKind, 0},
+        // Left to FFmpeg's loader.
+        StillCase{"NoExtension", "jpg", Jpeg(), kFfmpegKind, 0},
         // A .png without the PNG signature is not decoded here,
         // rather than an empty picture reported as decoded.
         StillCase{"PngWithoutSignature",

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "input/decode/DecodeBlock.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "tests/support/FfmpegCommand.h"
 #include "tests/support/PhoneMedia.h"
 #include "tests/support/TempDir.h"
@@ -48,7 +48,7 @@ TEST(DisplayAspect, AnamorphicVideoShowsAtItsDisplayWidth) {
     if (avi) {
       ASSERT_EQ(DecodeBlock(lead, file, 1, 100).frames, 3);
     } else {
-      ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+      ASSERT_EQ(FfmpegLoad(lead, file, 1, 100), kFfmpegOk);
     }
     ASSERT_EQ(lead.BitmapListCount(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -68,7 +68,7 @@ TEST(DisplayAspect, StillPicturesKeepTheirStoredSize) {
   const auto file = dir / "density.jpeg";
   ASSERT_TRUE(test::FfmpegWrite("-f lavfi -i testsrc2=s=64x48 -frames:v 1 -vf setsar=2/1", file));
   TLead lead;
-  ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+  ASSERT_EQ(FfmpegLoad(lead, file, 1, 100), kFfmpegOk);
   EXPECT_EQ(lead.Bitmap().Width(), 64);
   EXPECT_EQ(lead.Bitmap().Height(), 48);
 }

@@ -27,10 +27,10 @@ TEST(InputKindTest, TheLowerCasedExtensionPicksTheDecoder) {
       {"e.png", InputKind::kPng},         {"f.avi", InputKind::kAvi},
       {"g.AVI", InputKind::kAvi},         {"h.jpeg", InputKind::kJpg},
       {"h.JPE", InputKind::kJpg},         {"h.Jfif", InputKind::kJpg},
-      {"h.jpeg.gif", InputKind::kEngine}, {"h.jp", InputKind::kEngine},
-      {"i.bmp.gif", InputKind::kEngine},  {"jpg", InputKind::kEngine},
-      {".png", InputKind::kEngine},       {"k.png ", InputKind::kEngine},
-      {"/p.avi/l", InputKind::kEngine},
+      {"h.jpeg.gif", InputKind::kFfmpeg}, {"h.jp", InputKind::kFfmpeg},
+      {"i.bmp.gif", InputKind::kFfmpeg},  {"jpg", InputKind::kFfmpeg},
+      {".png", InputKind::kFfmpeg},       {"k.png ", InputKind::kFfmpeg},
+      {"/p.avi/l", InputKind::kFfmpeg},
   };
   for (const Case& c : cases) EXPECT_EQ(InputKindOf(c.name), c.kind) << c.name;
 }
@@ -40,7 +40,7 @@ TEST(InputKindTest, TheLowerCasedExtensionPicksTheDecoder) {
 TEST(InputKindTest, EveryKindTakesItsOwnExtensionsAndOnlyTheLastTheRest) {
   const std::vector<InputKindInfo>& kinds = InputKinds();
   ASSERT_FALSE(kinds.empty());
-  EXPECT_EQ(kinds.back().kind, InputKind::kEngine);
+  EXPECT_EQ(kinds.back().kind, InputKind::kFfmpeg);
   EXPECT_TRUE(kinds.back().extensions.empty());
   std::set<std::string_view> extensions;
   std::set<std::string_view> probeNames;

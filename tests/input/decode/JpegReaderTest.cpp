@@ -214,7 +214,7 @@ class JpegCheckTest : public testing::TestWithParam<JpegCase> {};
 
 // A frame window trusts the check to say which frames decode: any frame it
 // passes and decoding refuses (or the other way round) would show pictures
-// where reading the block whole gives the engine's.
+// where reading the block whole gives FFmpeg's loader's.
 TEST_P(JpegCheckTest, FindsWhatDecodingFinds) {
   const std::vector<std::uint8_t> jpeg = MakeJpeg(test::BusyPicture(32, 32), GetParam().kind, 75);
   ASSERT_EQ(CheckJpeg(jpeg), kPictureOk);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/engine/TLead.h"
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/MemoryRandomAccess.h"
 #include "input/decode/StillPicture.h"
 #include "tests/support/ExifFixture.h"
@@ -79,10 +79,10 @@ double Difference(const Raster& a, const Raster& b) {
   return sum / static_cast<double>(a.DataSize());
 }
 
-Raster EngineDecode(const std::vector<std::uint8_t>& bytes) {
+Raster FfmpegDecode(const std::vector<std::uint8_t>& bytes) {
   MemoryRandomAccess source(bytes);
   TLead control;
-  if (EngineLoad(control, source, 1, 1) != kEngineOk || !control.HasBitmap()) return {};
+  if (FfmpegLoad(control, source, 1, 1) != kFfmpegOk || !control.HasBitmap()) return {};
   return control.Bitmap();
 }
 
@@ -117,7 +117,7 @@ TEST(Orientation, PhotographsShowUprightThroughBothJpegReaders) {
           ASSERT_EQ(own.status, kPictureOk) << name;
           EXPECT_LT(Difference(own.picture, expected), 6.0) << name;
         }
-        const Raster ffmpeg = EngineDecode(photo);
+        const Raster ffmpeg = FfmpegDecode(photo);
         EXPECT_LT(Difference(ffmpeg, expected), 6.0);
       }
     }
@@ -125,7 +125,7 @@ TEST(Orientation, PhotographsShowUprightThroughBothJpegReaders) {
 }
 
 // A TIFF written by FFmpeg's encoder with an orientation tag: FFmpeg decodes
-// it as stored, the engine's loader turns it, without loss.
+// it as stored, FFmpeg's loader turns it, without loss.
 TEST(Orientation, TiffFilesShowUprightThroughTheEngineLoader) {
   if (!test::EncoderAvailable("tiff")) GTEST_SKIP() << "no TIFF encoder";
   const test::TempDir dir;
@@ -140,8 +140,8 @@ TEST(Orientation, TiffFilesShowUprightThroughTheEngineLoader) {
     ASSERT_TRUE(test::WriteMedia(dir / "plain.tif", recipe, [&](int) { return stored; }));
     std::ifstream in(dir / "plain.tif", std::ios::binary);
     const std::vector<std::uint8_t> plain{std::istreambuf_iterator<char>(in), {}};
-    ASSERT_EQ(EngineDecode(plain), stored);
-    EXPECT_EQ(EngineDecode(test::WithTiffOrientation(plain, orientation)), Scene());
+    ASSERT_EQ(FfmpegDecode(plain), stored);
+    EXPECT_EQ(FfmpegDecode(test::WithTiffOrientation(plain, orientation)), Scene());
   }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "tests/support/DeepJpeg.h"
 #include "tests/support/FfmpegCommand.h"
 #include "tests/support/PhoneMedia.h"
@@ -25,7 +25,7 @@ void ExpectAsFfmpeg(const std::filesystem::path& file, const std::filesystem::pa
   const std::vector<Raster> frames = test::FfmpegCommandFrames(reference, width, height);
   ASSERT_FALSE(frames.empty());
   TLead lead;
-  ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+  ASSERT_EQ(FfmpegLoad(lead, file, 1, 100), kFfmpegOk);
   ASSERT_EQ(lead.BitmapListCount(), static_cast<int>(frames.size()));
   for (int i = 0; i < lead.BitmapListCount(); ++i) {
     EXPECT_LT(test::MeanDifference(lead.BitmapListItem(i), frames[i]), 1.0) << "frame " << i + 1;
@@ -64,7 +64,7 @@ TEST(PictureLevels, TwelveBitGreyJpegSpansTheWholeRange) {
       .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
   ExpectAsFfmpeg(file, file, 64, 32);
   TLead lead;
-  ASSERT_EQ(EngineLoad(lead, file, 1, 1), kEngineOk);
+  ASSERT_EQ(FfmpegLoad(lead, file, 1, 1), kFfmpegOk);
   for (std::size_t i = 0; i < levels.size(); ++i) {
     const int x = static_cast<int>(i % 8) * 8 + 4;
     const int y = static_cast<int>(i / 8) * 8 + 4;

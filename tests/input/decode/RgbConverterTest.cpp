@@ -9,8 +9,8 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
-#include "input/decode/EngineStatus.h"
 #include "input/decode/FfmpegHandles.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/RgbConverter.h"
 
 namespace dw {
@@ -59,7 +59,7 @@ TEST_P(RgbConverterTest, EveryPixelOfAnyWidth) {
   ASSERT_NE(frame, nullptr);
   RgbConverter converter;
   Raster picture;
-  ASSERT_EQ(converter.Convert(*frame, picture), kEngineOk);
+  ASSERT_EQ(converter.Convert(*frame, picture), kFfmpegOk);
   ASSERT_EQ(picture.Width(), c.width);
   ASSERT_EQ(picture.Height(), c.height);
   EXPECT_EQ(picture.Bits(), 24);
@@ -144,7 +144,7 @@ TEST(RgbConverterDeepTest, TenBitFramesComeOutAsInFullDepth) {
     ASSERT_NE(frame, nullptr);
     RgbConverter converter;
     Raster picture;
-    ASSERT_EQ(converter.Convert(*frame, picture), kEngineOk);
+    ASSERT_EQ(converter.Convert(*frame, picture), kFfmpegOk);
     const Raster direct = DirectRgb(*frame);
     ASSERT_EQ(picture.DataSize(), direct.DataSize());
     double total = 0;

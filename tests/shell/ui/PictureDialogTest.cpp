@@ -206,7 +206,7 @@ TEST_F(PictureDialogs, StretchALargePictureFromTheTopLeftCorner) {
 TEST_F(PictureDialogs, ShowTheFirstFrameOfAVideo) {
   const Rgb first{250, 120, 0};
   const Bytes avi = PlainAvi(8, 4, {first, {0, 0, 255}, {0, 255, 0}});
-  // The engine's loader reads what the program's decoders do not take by name.
+  // FFmpeg's loader reads what the program's decoders do not take by name.
   for (const char* name : {"clip.avi", "clip.video"}) {
     SCOPED_TRACE(name);
     SPictureDialog dialog(nullptr);

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <span>
 
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/MemoryRandomAccess.h"
 
 // Any bytes either load as 24-bit frames of allowed sizes, at most as many as
@@ -10,11 +10,11 @@
 // with an empty list.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   dw::MemoryRandomAccess source(std::span(data, size));
-  dw::EngineFrameCount(source);
+  dw::FfmpegFrameCount(source);
   dw::TLead lead;
   const int first = size > 0 ? 1 + data[0] % 4 : 1;
-  const int status = dw::EngineLoad(lead, source, first, 3);
-  if (status != dw::kEngineOk && lead.HasBitmap()) __builtin_trap();
+  const int status = dw::FfmpegLoad(lead, source, first, 3);
+  if (status != dw::kFfmpegOk && lead.HasBitmap()) __builtin_trap();
   if (lead.BitmapListCount() > 3) __builtin_trap();
   if (!lead.BitmapDelays.empty() &&
       static_cast<int>(lead.BitmapDelays.size()) != lead.BitmapListCount()) {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/PhoneMedia.h"
 #include "tests/support/TempDir.h"
@@ -37,7 +37,7 @@ struct TurnCase {
 
 // Portrait phone videos and mirrored ones: every frame, and the size probe
 // reports, as the command shows them.
-TEST(EngineClips, FramesTurnAsTheDisplayMatrixSays) {
+TEST(FfmpegClips, FramesTurnAsTheDisplayMatrixSays) {
   const TurnCase cases[] = {
       {"none", 0, false, false, false},        {"rotate90", 90, false, false, true},
       {"rotate-90", -90, false, false, true},  {"rotate180", 180, false, false, false},
@@ -60,15 +60,15 @@ TEST(EngineClips, FramesTurnAsTheDisplayMatrixSays) {
     const std::vector<Raster> reference = test::FfmpegCommandFrames(file, width, height);
     ASSERT_EQ(reference.size(), 14U);
 
-    EXPECT_EQ(EngineFrameCount(file), 14);
+    EXPECT_EQ(FfmpegFrameCount(file), 14);
     TLead lead;
-    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 1, 100), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), 14);
     EXPECT_EQ(lead.BitmapListItem(0).Width(), width);
     EXPECT_EQ(lead.BitmapListItem(0).Height(), height);
     ExpectFramesAsFfmpeg(lead, reference, 0);
     // A block from inside a group of pictures turns the same way.
-    ASSERT_EQ(EngineLoad(lead, file, 8, 3), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 8, 3), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), 3);
     ExpectFramesAsFfmpeg(lead, reference, 7);
   }
@@ -85,7 +85,7 @@ struct EditCase {
 
 // Trimmed clips: the count and every window of 100 frames follow the edit
 // list, each window going on exactly where the one before ended.
-TEST(EngineClips, CountAndWindowsFollowTheEditList) {
+TEST(FfmpegClips, CountAndWindowsFollowTheEditList) {
   const EditCase cases[] = {
       {"start", 140, 17, 0, 2},
       {"startAndEnd", 160, 20, 4000, 2},
@@ -113,19 +113,19 @@ TEST(EngineClips, CountAndWindowsFollowTheEditList) {
     }
     ASSERT_GT(reference.size(), 100U);
 
-    EXPECT_EQ(EngineFrameCount(file), static_cast<int>(reference.size()));
+    EXPECT_EQ(FfmpegFrameCount(file), static_cast<int>(reference.size()));
     TLead lead;
-    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 1, 100), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), 100);
     ExpectFramesAsFfmpeg(lead, reference, 0);
-    ASSERT_EQ(EngineLoad(lead, file, 101, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 101, 100), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), static_cast<int>(reference.size()) - 100);
     ExpectFramesAsFfmpeg(lead, reference, 100);
     // A block inside a group of pictures, and one past the end.
-    ASSERT_EQ(EngineLoad(lead, file, 57, 5), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 57, 5), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), 5);
     ExpectFramesAsFfmpeg(lead, reference, 56);
-    EXPECT_EQ(EngineLoad(lead, file, static_cast<int>(reference.size()) + 1, 100), kEngineNoFrame);
+    EXPECT_EQ(FfmpegLoad(lead, file, static_cast<int>(reference.size()) + 1, 100), kFfmpegNoFrame);
   }
 }
 
@@ -156,7 +156,7 @@ struct CutCase {
 // Clips whose first packets do not decode: the count, every window of 100
 // frames and a block inside are the frames the ffmpeg command decodes, each
 // once.
-TEST(EngineClips, ClipsStartAtTheirFirstFrameThatDecodes) {
+TEST(FfmpegClips, ClipsStartAtTheirFirstFrameThatDecodes) {
   const CutCase cases[] = {
       {"cut.mp4", "mp4", 220, 2, {{"x264-params", "scenecut=0"}}, 33, 0},
       {"cut.mkv", "matroska", 220, 2, {{"x264-params", "scenecut=0"}}, 33, 0},
@@ -191,18 +191,18 @@ TEST(EngineClips, ClipsStartAtTheirFirstFrameThatDecodes) {
     ASSERT_LT(reference.size(), test::VideoPackets(file).size());
     ASSERT_GT(reference.size(), 100U);
 
-    EXPECT_EQ(EngineFrameCount(file), static_cast<int>(reference.size()));
+    EXPECT_EQ(FfmpegFrameCount(file), static_cast<int>(reference.size()));
     TLead lead;
-    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 1, 100), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), 100);
     ExpectFramesAsFfmpeg(lead, reference, 0);
-    ASSERT_EQ(EngineLoad(lead, file, 101, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 101, 100), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), static_cast<int>(reference.size()) - 100);
     ExpectFramesAsFfmpeg(lead, reference, 100);
-    ASSERT_EQ(EngineLoad(lead, file, 57, 5), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 57, 5), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), 5);
     ExpectFramesAsFfmpeg(lead, reference, 56);
-    EXPECT_EQ(EngineLoad(lead, file, static_cast<int>(reference.size()) + 1, 100), kEngineNoFrame);
+    EXPECT_EQ(FfmpegLoad(lead, file, static_cast<int>(reference.size()) + 1, 100), kFfmpegNoFrame);
   }
 }
 
@@ -222,7 +222,7 @@ struct DelayCase {
 // whole milliseconds keeps the one delay. Frames of no whole milliseconds
 // last until the next one's start rounded, so the rounding does not add up:
 // 12 frames at 29.97 fps take 400 ms, not 396.
-TEST(EngineClips, FrameDelaysFollowTheFramesOwnTimes) {
+TEST(FfmpegClips, FrameDelaysFollowTheFramesOwnTimes) {
   std::vector<std::int64_t> ntsc;
   for (int i = 0; i < 12; ++i) ntsc.push_back(i * 1001);
   const DelayCase cases[] = {
@@ -274,7 +274,7 @@ TEST(EngineClips, FrameDelaysFollowTheFramesOwnTimes) {
     ASSERT_EQ(static_cast<int>(reference.size()), recipe.frames);
 
     TLead lead;
-    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 1, 100), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), recipe.frames);
     ExpectFramesAsFfmpeg(lead, reference, 0);
     if (c.delay != 0) {

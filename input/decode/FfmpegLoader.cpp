@@ -1,4 +1,4 @@
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,8 +21,8 @@ extern "C" {
 #include "input/decode/ConversionPool.h"
 #include "input/decode/DecodedStart.h"
 #include "input/decode/DisplayMatrix.h"
-#include "input/decode/EngineInput.h"
-#include "input/decode/EngineOrientation.h"
+#include "input/decode/FfmpegInput.h"
+#include "input/decode/FfmpegOrientation.h"
 #include "input/decode/FileRandomAccess.h"
 #include "input/decode/FrameDelays.h"
 #include "input/decode/JpegReader.h"
@@ -50,8 +50,8 @@ struct Block {
   // The decoding ends with the block's only frame: the decoder goes before
   // the frame is converted.
   bool last = false;
-  // Decoding and conversion threads; kEngineAllCores for one a core.
-  int threads = kEngineAllCores;
+  // Decoding and conversion threads; kFfmpegAllCores for one a core.
+  int threads = kFfmpegAllCores;
 };
 
 enum class Outcome { kDone, kMissedStart };
@@ -93,7 +93,7 @@ PictureTurn StreamTurn(const AVStream& stream) {
 // frame's own, as players take it for video. A still picture (FFmpeg's
 // image demuxers) shows dot for dot, as viewers show it whatever density
 // its file gives.
-AVRational ShownAspect(const EngineInput& input, const AVFrame& frame) {
+AVRational ShownAspect(const FfmpegInput& input, const AVFrame& frame) {
   const std::string_view demuxer = input.Demuxer().name;
   if (demuxer.starts_with("image2") || demuxer.ends_with("_pipe")) return {0, 1};
   const AVRational stream = input.Video()->sample_aspect_ratio;
@@ -103,7 +103,7 @@ AVRational ShownAspect(const EngineInput& input, const AVFrame& frame) {
 
 // A JPEG of more scans than the program's own reader takes: its decoder
 // would spend minutes on some files.
-bool TooManyScans(const EngineInput& input, const AVPacket& packet) {
+bool TooManyScans(const FfmpegInput& input, const AVPacket& packet) {
   if (input.Video()->codecpar->codec_id != AV_CODEC_ID_MJPEG) return false;
   const std::span<const std::uint8_t> bytes(packet.data, static_cast<std::size_t>(packet.size));
   return JpegScanCount(bytes, kMaxJpegScans) > kMaxJpegScans;
@@ -181,9 +181,9 @@ void SetDelays(TLead& target, const AVStream& stream, const Timing& timing) {
 // the packets alone, leaving out those before the first frame that decodes.
 // A stream whose packets lack distinct timestamps stays untimed and is
 // counted from its start.
-int LocateBlock(EngineInput& input, int first0, const DecodedStart& start, Block& block) {
+int LocateBlock(FfmpegInput& input, int first0, const DecodedStart& start, Block& block) {
   PacketHandle packet(av_packet_alloc());
-  if (!packet) return kEngineDamaged;
+  if (!packet) return kFfmpegDamaged;
   const std::size_t wanted = static_cast<std::size_t>(first0) + 1 + kReorderMargin;
   std::vector<std::int64_t> timestamps;
   while (timestamps.size() < wanted && input.ReadVideoPacket(packet.get()) == 0) {
@@ -191,20 +191,20 @@ int LocateBlock(EngineInput& input, int first0, const DecodedStart& start, Block
     const bool shown = Shown(*packet);
     av_packet_unref(packet.get());
     if (!shown || start.Lost(pts)) continue;
-    if (pts == AV_NOPTS_VALUE) return kEngineOk;
+    if (pts == AV_NOPTS_VALUE) return kFfmpegOk;
     timestamps.push_back(pts);
   }
-  if (input.TimedOut()) return kEngineTimedOut;
-  if (timestamps.size() <= static_cast<std::size_t>(first0)) return kEngineNoFrame;
+  if (input.TimedOut()) return kFfmpegTimedOut;
+  if (timestamps.size() <= static_cast<std::size_t>(first0)) return kFfmpegNoFrame;
   std::sort(timestamps.begin(), timestamps.end());
   if (std::adjacent_find(timestamps.begin(), timestamps.end()) != timestamps.end()) {
-    return kEngineOk;
+    return kFfmpegOk;
   }
   block.timed = true;
   block.firstTimestamp = timestamps[static_cast<std::size_t>(first0)];
   block.retryTimestamp =
       timestamps[static_cast<std::size_t>(std::max(first0 - kSeekRetryFrames, 0))];
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
 // The shown frames the index lists before its entry `end`.
@@ -221,7 +221,7 @@ int ShownBefore(AVStream* stream, int end) {
 // tables with the edit list applied; others build theirs while reading, or
 // from key frames alone, unless it holds as many entries as the container
 // counts frames.
-bool IndexListsEveryPacket(const EngineInput& input) {
+bool IndexListsEveryPacket(const FfmpegInput& input) {
   if (std::strcmp(input.Demuxer().name, "mov,mp4,m4a,3gp,3g2,mj2") == 0) return true;
   const std::int64_t frames = input.Video()->nb_frames;
   return frames > 0 && avformat_index_get_entries_count(input.Video()) == frames;
@@ -248,30 +248,30 @@ int IndexStart(AVStream* stream, int first0) {
 // frame at or before IndexStart's are read. `located` stays false when the
 // index cannot serve, as the packets read tell: each must be the next entry,
 // shown where the entry is.
-int LocateByIndex(EngineInput& input, int first0, Block& block, bool& located) {
+int LocateByIndex(FfmpegInput& input, int first0, Block& block, bool& located) {
   located = false;
   AVStream* stream = input.Video();
-  if (!IndexListsEveryPacket(input)) return kEngineOk;
+  if (!IndexListsEveryPacket(input)) return kFfmpegOk;
   const int start = IndexStart(stream, first0);
   // Demuxers may land a key frame earlier than asked.
   if (start < 0 || !input.SeekBackward(avformat_index_get_entry(stream, start)->timestamp)) {
-    return kEngineOk;
+    return kFfmpegOk;
   }
   PacketHandle packet(av_packet_alloc());
-  if (!packet) return kEngineDamaged;
+  if (!packet) return kFfmpegDamaged;
   const int entries = avformat_index_get_entries_count(stream);
   int next = -1;
   std::size_t wanted = 0;
   std::vector<std::int64_t> timestamps;
   while (next < entries && timestamps.size() < wanted + 1 + kReorderMargin) {
     if (input.ReadVideoPacket(packet.get()) != 0) {
-      return input.TimedOut() ? kEngineTimedOut : kEngineOk;
+      return input.TimedOut() ? kFfmpegTimedOut : kFfmpegOk;
     }
     if (next < 0) {
       next = av_index_search_timestamp(stream, packet->dts, AVSEEK_FLAG_ANY | AVSEEK_FLAG_BACKWARD);
       if (next < 0 || next > start) {
         av_packet_unref(packet.get());
-        return kEngineOk;
+        return kFfmpegOk;
       }
       wanted = static_cast<std::size_t>(first0 - ShownBefore(stream, next));
     }
@@ -280,19 +280,19 @@ int LocateByIndex(EngineInput& input, int first0, Block& block, bool& located) {
     const std::int64_t pts = packet->pts;
     const bool matches = packet->dts == entry->timestamp && Shown(*packet) == shown;
     av_packet_unref(packet.get());
-    if (!matches || pts == AV_NOPTS_VALUE) return kEngineOk;
+    if (!matches || pts == AV_NOPTS_VALUE) return kFfmpegOk;
     if (shown) timestamps.push_back(pts);
   }
-  if (timestamps.size() <= wanted) return kEngineOk;
+  if (timestamps.size() <= wanted) return kFfmpegOk;
   std::sort(timestamps.begin(), timestamps.end());
   if (std::adjacent_find(timestamps.begin(), timestamps.end()) != timestamps.end()) {
-    return kEngineOk;
+    return kFfmpegOk;
   }
   located = true;
   block.timed = true;
   block.firstTimestamp = timestamps[wanted];
   block.retryTimestamp = timestamps[wanted - kSeekRetryFrames];
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
 // Bytes of one decoded frame of the stream, as the decoder holds it.
@@ -308,18 +308,18 @@ std::int64_t DecodedFrameBytes(const AVCodecParameters& stream) {
 // no slower than eight on a busy machine), and at least one.
 int DecoderThreads(int threads, std::int64_t frameBytes, std::int64_t framesBytes) {
   constexpr int kMostThreads = 8;
-  if (threads != kEngineAllCores) return std::max(threads, 1);
+  if (threads != kFfmpegAllCores) return std::max(threads, 1);
   const std::int64_t fit = framesBytes / std::max<std::int64_t>(frameBytes, 1);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return static_cast<int>(
       std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1, kMostThreads));
 }
 
-int OpenDecoder(const EngineInput& input, int threads, std::int64_t framesBytes,
+int OpenDecoder(const FfmpegInput& input, int threads, std::int64_t framesBytes,
                 CodecContextHandle& codec) {
   codec.reset(avcodec_alloc_context3(input.Decoder()));
   if (!codec || avcodec_parameters_to_context(codec.get(), input.Video()->codecpar) < 0) {
-    return kEngineDamaged;
+    return kFfmpegDamaged;
   }
   codec->max_pixels = Raster::kMaxPixels;
   codec->pkt_timebase = input.Video()->time_base;
@@ -328,14 +328,14 @@ int OpenDecoder(const EngineInput& input, int threads, std::int64_t framesBytes,
   codec->thread_count =
       DecoderThreads(threads, DecodedFrameBytes(*input.Video()->codecpar), framesBytes);
   codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
-  return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kEngineDamaged : kEngineOk;
+  return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kFfmpegDamaged : kFfmpegOk;
 }
 
 }  // namespace
 
 // A demuxer and its decoder, standing where the last block ended.
-struct EngineStream::Decoding {
-  EngineInput input;
+struct FfmpegStream::Decoding {
+  FfmpegInput input;
   CodecContextHandle codec;
   PacketHandle packet;
   FrameHandle frame;
@@ -357,18 +357,18 @@ struct EngineStream::Decoding {
 
 namespace {
 
-using Decoding = EngineStream::Decoding;
+using Decoding = FfmpegStream::Decoding;
 
 // Opens the decoder of the decoding's input, just opened.
 int BeginDecoding(Decoding& d, int threads, std::int64_t framesBytes) {
-  if (const int status = OpenDecoder(d.input, threads, framesBytes, d.codec); status != kEngineOk) {
+  if (const int status = OpenDecoder(d.input, threads, framesBytes, d.codec); status != kFfmpegOk) {
     return status;
   }
   d.packet.reset(av_packet_alloc());
   d.frame.reset(av_frame_alloc());
-  if (!d.packet || !d.frame) return kEngineDamaged;
+  if (!d.packet || !d.frame) return kFfmpegDamaged;
   d.turn = StreamTurn(*d.input.Video());
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
 // Learns the key-frame interval from the packets read.
@@ -392,18 +392,18 @@ void CountKeyFrames(Decoding& d, const AVPacket& packet) {
 int FeedDecoder(Decoding& d) {
   AVPacket* packet = d.packet.get();
   if (d.input.ReadVideoPacket(packet) == 0) {
-    if (TooManyScans(d.input, *packet)) return kEngineTooLarge;
+    if (TooManyScans(d.input, *packet)) return kFfmpegTooLarge;
     CountKeyFrames(d, *packet);
     // A packet the decoder refuses is passed over, as players do.
     avcodec_send_packet(d.codec.get(), packet);
     av_packet_unref(packet);
   } else if (d.input.TimedOut()) {
-    return kEngineTimedOut;
+    return kFfmpegTimedOut;
   } else {
     d.draining = true;
     avcodec_send_packet(d.codec.get(), nullptr);
   }
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
 enum class Keep { kKeep, kSkip, kMissedStart };
@@ -426,13 +426,13 @@ Keep KeepOrSkip(const Block& block, int kept, int index, std::int64_t pts) {
 int ConvertKept(Decoding& d, const Block& block, AVFrame& frame, std::vector<Raster>& converted) {
   if (!d.conversions) {
     // Given threads: the decoder's, with this one converting.
-    const int workers = block.threads == kEngineAllCores
+    const int workers = block.threads == kFfmpegAllCores
                             ? ConversionPool::WorkersFor(std::int64_t{frame.width} * frame.height)
                             : block.threads - 1;
     d.conversions.emplace(workers);
   }
   frame.sample_aspect_ratio = ShownAspect(d.input, frame);
-  const ShownAs shown{EngineFrameOrientation(frame, d.input), d.turn};
+  const ShownAs shown{FfmpegFrameOrientation(frame, d.input), d.turn};
   return d.conversions->Push(frame, shown, converted);
 }
 
@@ -449,21 +449,21 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
   };
   int kept = 0;
   while (kept < block.pages) {
-    if (stop.stop_requested()) return kEngineStopped;
+    if (stop.stop_requested()) return kFfmpegStopped;
     if (!d.draining) {
-      if (const int status = FeedDecoder(d); status != kEngineOk) return status;
+      if (const int status = FeedDecoder(d); status != kFfmpegOk) return status;
     }
     while (d.codec && kept < block.pages && avcodec_receive_frame(d.codec.get(), frame) == 0) {
       const std::int64_t pts = frame->pts;
       const Keep keep = KeepOrSkip(block, kept, d.decoded++, pts);
       if (keep == Keep::kMissedStart) {
         outcome = Outcome::kMissedStart;
-        return kEngineOk;
+        return kFfmpegOk;
       }
       if (keep == Keep::kKeep) {
         ++kept;
         if (block.last) d.codec.reset();
-        if (const int status = ConvertKept(d, block, *frame, converted); status != kEngineOk) {
+        if (const int status = ConvertKept(d, block, *frame, converted); status != kFfmpegOk) {
           return status;
         }
         takeConverted();
@@ -475,24 +475,24 @@ int DecodeFrames(Decoding& d, const Block& block, TLead& target, Outcome& outcom
     if (d.draining) break;
   }
   if (d.conversions) {
-    if (const int status = d.conversions->Finish(converted); status != kEngineOk) return status;
+    if (const int status = d.conversions->Finish(converted); status != kFfmpegOk) return status;
     takeConverted();
   }
-  if (target.HasBitmap()) return kEngineOk;
+  if (target.HasBitmap()) return kFfmpegOk;
   // A seek by decoding time can land just past the last key frame before
   // the block (a transport stream's), from where nothing decodes.
   if (block.timed) {
     outcome = Outcome::kMissedStart;
-    return kEngineOk;
+    return kFfmpegOk;
   }
-  return d.decoded > 0 ? kEngineNoFrame : kEngineDamaged;
+  return d.decoded > 0 ? kFfmpegNoFrame : kFfmpegDamaged;
 }
 
 int DecodeBlockFrom(Decoding& d, const Block& block, TLead& target, Outcome& outcome,
                     const std::stop_token& stop) {
   Timing timing;
   const int status = DecodeFrames(d, block, target, outcome, timing, stop);
-  if (status == kEngineOk && outcome == Outcome::kDone) SetDelays(target, *d.input.Video(), timing);
+  if (status == kFfmpegOk && outcome == Outcome::kDone) SetDelays(target, *d.input.Video(), timing);
   return status;
 }
 
@@ -520,37 +520,37 @@ int SeekWithin(Decoding& d, Block block, TLead& target, int first0, bool& done,
   done = false;
   bool located = false;
   if (const int status = LocateByIndex(d.input, first0, block, located);
-      status != kEngineOk || !located) {
+      status != kFfmpegOk || !located) {
     return status;
   }
   for (const std::int64_t seekTo : {block.firstTimestamp, block.retryTimestamp}) {
     target.ClearBitmapList();
-    if (!d.input.SeekBackward(seekTo)) return kEngineOk;
+    if (!d.input.SeekBackward(seekTo)) return kFfmpegOk;
     avcodec_flush_buffers(d.codec.get());
     d.draining = false;
     d.sinceKey = -1;
     Outcome outcome = Outcome::kDone;
     if (const int status = DecodeBlockFrom(d, block, target, outcome, stop);
-        status != kEngineOk || outcome == Outcome::kDone) {
-      done = status == kEngineOk;
+        status != kFfmpegOk || outcome == Outcome::kDone) {
+      done = status == kFfmpegOk;
       return status;
     }
   }
   target.ClearBitmapList();
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
 }  // namespace
 
-EngineStream::EngineStream(std::filesystem::path file, int threads, std::int64_t decoderFramesBytes)
+FfmpegStream::FfmpegStream(std::filesystem::path file, int threads, std::int64_t decoderFramesBytes)
     : file_(std::move(file)), threads_(threads), decoderFramesBytes_(decoderFramesBytes) {}
 
-EngineStream::EngineStream(RandomAccess& source, int threads)
+FfmpegStream::FfmpegStream(RandomAccess& source, int threads)
     : source_(&source), threads_(threads), decoderFramesBytes_(kDecoderFramesBesideWindow) {}
 
-EngineStream::~EngineStream() { Close(); }
+FfmpegStream::~FfmpegStream() { Close(); }
 
-void EngineStream::Close() {
+void FfmpegStream::Close() {
   if (!decoding_ && !opened_) return;
   decoding_.reset();
   opened_.reset();
@@ -558,13 +558,13 @@ void EngineStream::Close() {
   GiveBackPictureMemory();
 }
 
-int EngineStream::Read(TLead& target, int firstPage, int pages, std::stop_token stop,
+int FfmpegStream::Read(TLead& target, int firstPage, int pages, std::stop_token stop,
                        std::chrono::milliseconds allowed) {
   const int first0 = std::max(firstPage, 1) - 1;
   return ReadFrom(target, first0, pages, first0 == next_, std::move(stop), allowed);
 }
 
-int EngineStream::ReadFrame(TLead& target, int page, std::stop_token stop,
+int FfmpegStream::ReadFrame(TLead& target, int page, std::stop_token stop,
                             std::chrono::milliseconds allowed) {
   const int first0 = std::max(page, 1) - 1;
   // A seek within the decoding reads the index; one afresh opens the file
@@ -573,18 +573,18 @@ int EngineStream::ReadFrame(TLead& target, int page, std::stop_token stop,
   return ReadFrom(target, first0, 1, !seek, std::move(stop), allowed);
 }
 
-int EngineStream::ReadOnce(TLead& target, int firstPage, int pages,
+int FfmpegStream::ReadOnce(TLead& target, int firstPage, int pages,
                            std::chrono::milliseconds allowed) {
   once_ = true;
   return Read(target, firstPage, pages, {}, allowed);
 }
 
-int EngineStream::ReadFrom(TLead& target, int first0, int pages, bool decodeOn,
+int FfmpegStream::ReadFrom(TLead& target, int first0, int pages, bool decodeOn,
                            std::stop_token stop, std::chrono::milliseconds allowed) {
   target.ClearBitmapList();
-  if (pages <= 0) return kEngineNoFrame;
+  if (pages <= 0) return kFfmpegNoFrame;
   const Clock::time_point deadline = Clock::now() + allowed;
-  int status = kEngineOk;
+  int status = kFfmpegOk;
   if (decoding_ && decodeOn && first0 >= next_) {
     decoding_->input.SetDeadline(deadline);
     Block block;
@@ -603,26 +603,26 @@ int EngineStream::ReadFrom(TLead& target, int first0, int pages, bool decodeOn,
       block.threads = ConversionThreads(pages);
       status = SeekWithin(*decoding_, block, target, first0, done, stop);
     }
-    if (status == kEngineOk && !done) {
+    if (status == kFfmpegOk && !done) {
       Close();
       status = Start(target, first0, pages, deadline, stop);
     }
   }
-  if (status != kEngineOk) {
+  if (status != kFfmpegOk) {
     target.ClearBitmapList();
     Close();
     return status;
   }
   next_ = first0 + target.BitmapListCount();
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
-int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point deadline,
+int FfmpegStream::Start(TLead& target, int first0, int pages, Clock::time_point deadline,
                         std::stop_token stop) {
   RandomAccess* source = source_;
   if (source == nullptr) {
     opened_ = std::make_unique<FileRandomAccess>();
-    if (!opened_->Open(file_)) return kEngineUnreadable;
+    if (!opened_->Open(file_)) return kFfmpegUnreadable;
     source = opened_.get();
   }
   Block block;
@@ -631,23 +631,23 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
   block.threads = ConversionThreads(pages);
   block.last = once_ && pages == 1;
   if (first0 > 0) {
-    EngineInput indexed;
-    if (const int status = indexed.Open(*source, deadline); status != kEngineOk) return status;
+    FfmpegInput indexed;
+    if (const int status = indexed.Open(*source, deadline); status != kFfmpegOk) return status;
     const DecodedStart start = FindDecodedStart(indexed);
-    if (start.status != kEngineOk) return start.status;
+    if (start.status != kFfmpegOk) return start.status;
     seeksWithin_ = start.lost == 0 && IndexListsEveryPacket(indexed);
     bool located = false;
     // The index counts the packets that give no frame among the frames. It
     // seeks, so the packets read to find the start are no matter.
     if (start.lost == 0) {
-      if (const int status = LocateByIndex(indexed, first0, block, located); status != kEngineOk) {
+      if (const int status = LocateByIndex(indexed, first0, block, located); status != kFfmpegOk) {
         return status;
       }
     }
     if (!located) {
-      EngineInput scan;
-      if (const int status = scan.Open(*source, deadline); status != kEngineOk) return status;
-      if (const int status = LocateBlock(scan, first0, start, block); status != kEngineOk) {
+      FfmpegInput scan;
+      if (const int status = scan.Open(*source, deadline); status != kFfmpegOk) return status;
+      if (const int status = LocateBlock(scan, first0, start, block); status != kFfmpegOk) {
         return status;
       }
     }
@@ -656,12 +656,12 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
   const auto decode = [&](std::optional<std::int64_t> seekTo, Outcome& outcome) {
     target.ClearBitmapList();
     auto d = std::make_unique<Decoding>();
-    if (const int status = d->input.Open(*source, deadline); status != kEngineOk) return status;
+    if (const int status = d->input.Open(*source, deadline); status != kFfmpegOk) return status;
     if (seekTo) d->input.SeekBackward(*seekTo);
-    if (const int status = BeginDecoding(*d, threads_, decoderFramesBytes_); status != kEngineOk)
+    if (const int status = BeginDecoding(*d, threads_, decoderFramesBytes_); status != kFfmpegOk)
       return status;
     const int status = DecodeBlockFrom(*d, block, target, outcome, stop);
-    if (status == kEngineOk && outcome == Outcome::kDone && !once_) decoding_ = std::move(d);
+    if (status == kFfmpegOk && outcome == Outcome::kDone && !once_) decoding_ = std::move(d);
     return status;
   };
   Outcome outcome = Outcome::kDone;
@@ -670,7 +670,7 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
     // still finds the frame.
     for (const std::int64_t seekTo : {block.firstTimestamp, block.retryTimestamp}) {
       const int status = decode(seekTo, outcome);
-      if (status != kEngineOk || outcome == Outcome::kDone) return status;
+      if (status != kFfmpegOk || outcome == Outcome::kDone) return status;
     }
     // The timestamps did not lead to the frame: count frames from the start.
     block.timed = false;
@@ -678,28 +678,28 @@ int EngineStream::Start(TLead& target, int first0, int pages, Clock::time_point 
   return decode(std::nullopt, outcome);
 }
 
-int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
+int FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
                std::chrono::milliseconds allowed, int threads) {
   target.ClearBitmapList();
   FileRandomAccess source;
-  if (!source.Open(file)) return kEngineUnreadable;
-  return EngineLoad(target, source, firstPage, pages, allowed, threads);
+  if (!source.Open(file)) return kFfmpegUnreadable;
+  return FfmpegLoad(target, source, firstPage, pages, allowed, threads);
 }
 
-int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
+int FfmpegLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
                std::chrono::milliseconds allowed, int threads) {
-  EngineStream stream(source, threads);
+  FfmpegStream stream(source, threads);
   return stream.ReadOnce(target, firstPage, pages, allowed);
 }
 
-int EngineFrameCount(const std::filesystem::path& file) {
+int FfmpegFrameCount(const std::filesystem::path& file) {
   FileRandomAccess source;
-  return source.Open(file) ? EngineFrameCount(source) : 0;
+  return source.Open(file) ? FfmpegFrameCount(source) : 0;
 }
 
-int EngineFrameCount(RandomAccess& source) {
-  EngineInput input;
-  if (input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) return 0;
+int FfmpegFrameCount(RandomAccess& source) {
+  FfmpegInput input;
+  if (input.Open(source, Clock::now() + kFfmpegTimeLimit) != kFfmpegOk) return 0;
   std::int64_t known = EditedFrameCount(input.Video());
   // Only a container whose index lists every packet is taken at its word;
   // another's count (a GIF's, from a scan of its frame headers) may take in
@@ -707,7 +707,7 @@ int EngineFrameCount(RandomAccess& source) {
   if (known < 0 && IndexListsEveryPacket(input)) known = input.Video()->nb_frames;
   // Packets before the first frame that decodes are no frames players show.
   const DecodedStart start = FindDecodedStart(input);
-  if (start.status != kEngineOk) return 0;
+  if (start.status != kFfmpegOk) return 0;
   if (known > 0) {
     known = std::max<std::int64_t>(known - start.lost, 0);
     return static_cast<int>(std::min<std::int64_t>(known, std::numeric_limits<int>::max()));
@@ -723,10 +723,10 @@ int EngineFrameCount(RandomAccess& source) {
   return input.TimedOut() ? 0 : count;
 }
 
-int EngineFrameDelay(const std::filesystem::path& file) {
+int FfmpegFrameDelay(const std::filesystem::path& file) {
   FileRandomAccess source;
-  EngineInput input;
-  if (!source.Open(file) || input.Open(source, Clock::now() + kEngineTimeLimit) != kEngineOk) {
+  FfmpegInput input;
+  if (!source.Open(file) || input.Open(source, Clock::now() + kFfmpegTimeLimit) != kFfmpegOk) {
     return 0;
   }
   std::int64_t firstMs = 0;

@@ -1,11 +1,11 @@
-// The engine loader decodes and converts on every core; its frames must be
+// FFmpeg's loader decodes and converts on every core; its frames must be
 // those of one thread, from the start and after a seek.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/ScenePicture.h"
 #include "tests/support/TempDir.h"
@@ -22,7 +22,7 @@ struct ThreadCase {
   int bFrames;
 };
 
-TEST(EngineThreads, FramesAreThoseOfOneThread) {
+TEST(FfmpegThreads, FramesAreThoseOfOneThread) {
   const ThreadCase cases[] = {
       // Large enough for the pictures to be converted on several workers.
       {"H.264 with B-frames", "mp4", "libx264", 1280, 720, 2},
@@ -57,8 +57,8 @@ TEST(EngineThreads, FramesAreThoseOfOneThread) {
       SCOPED_TRACE(first);
       TLead one;
       TLead all;
-      ASSERT_EQ(EngineLoad(one, file, first, kFrames, kEngineTimeLimit, 1), kEngineOk);
-      ASSERT_EQ(EngineLoad(all, file, first, kFrames), kEngineOk);
+      ASSERT_EQ(FfmpegLoad(one, file, first, kFrames, kFfmpegTimeLimit, 1), kFfmpegOk);
+      ASSERT_EQ(FfmpegLoad(all, file, first, kFrames), kFfmpegOk);
       ASSERT_EQ(all.BitmapListCount(), kFrames - first + 1);
       ASSERT_EQ(all.BitmapListCount(), one.BitmapListCount());
       for (int i = 0; i < all.BitmapListCount(); ++i) {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "input/decode/EngineLoader.h"
+#include "input/decode/FfmpegLoader.h"
 #include "input/decode/MemoryRandomAccess.h"
 #include "tests/support/FfmpegCommand.h"
 #include "tests/support/FfmpegFixture.h"
@@ -48,9 +48,9 @@ std::vector<int> Range(int first, int count) {
   return values;
 }
 
-// Every kind the engine reads: its count, and a load from the start that
+// Every kind FFmpeg's loader reads: its count, and a load from the start that
 // gives every frame in order as 24-bit pictures of the file's size.
-TEST(EngineLoad, ReadsEveryKindFromTheStart) {
+TEST(FfmpegLoad, ReadsEveryKindFromTheStart) {
   const Made cases[] = {
       {"ffv1.mkv", {"matroska", "ffv1", 12}},
       {"png.mkv", {"matroska", "png", 12}},
@@ -67,9 +67,9 @@ TEST(EngineLoad, ReadsEveryKindFromTheStart) {
     SCOPED_TRACE(c.name);
     if (!test::EncoderAvailable(c.written.encoder)) continue;
     ASSERT_TRUE(test::WriteMedia(dir / c.name, c.written));
-    EXPECT_EQ(EngineFrameCount(dir / c.name), c.written.frames);
+    EXPECT_EQ(FfmpegFrameCount(dir / c.name), c.written.frames);
     TLead lead;
-    ASSERT_EQ(EngineLoad(lead, dir / c.name, 1, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, dir / c.name, 1, 100), kFfmpegOk);
     EXPECT_EQ(Indexes(lead), Range(0, c.written.frames));
     const Raster& first = lead.BitmapListItem(0);
     EXPECT_EQ(first.Bits(), 24);
@@ -81,7 +81,7 @@ TEST(EngineLoad, ReadsEveryKindFromTheStart) {
 // Pictures whose bytes carry no signature FFmpeg knows them by: a TGA, an
 // SVG on one line or after a byte-order mark. Read as the ffmpeg command
 // reads them from their name.
-TEST(EngineLoad, FormatsKnownByTheirNameAreRead) {
+TEST(FfmpegLoad, FormatsKnownByTheirNameAreRead) {
   test::TempDir dir;
   const std::string svg =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"30\">"
@@ -109,9 +109,9 @@ TEST(EngineLoad, FormatsKnownByTheirNameAreRead) {
     const std::vector<Raster> reference =
         test::FfmpegCommandFrames(dir / c.name, c.width, c.height);
     ASSERT_EQ(reference.size(), 1U);
-    EXPECT_EQ(EngineFrameCount(dir / c.name), 1);
+    EXPECT_EQ(FfmpegFrameCount(dir / c.name), 1);
     TLead lead;
-    ASSERT_EQ(EngineLoad(lead, dir / c.name, 1, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, dir / c.name, 1, 100), kFfmpegOk);
     ASSERT_EQ(lead.BitmapListCount(), 1);
     EXPECT_LT(test::MeanDifference(lead.Bitmap(), reference[0]), 1.0);
   }
@@ -120,7 +120,7 @@ TEST(EngineLoad, FormatsKnownByTheirNameAreRead) {
 // A block starting inside a group of pictures is the same frames, pixel for
 // pixel, as the ones a read from the start gives at those positions, in
 // containers that seek by timestamp in different ways.
-TEST(EngineLoad, SeeksExactlyToTheFirstWantedFrame) {
+TEST(FfmpegLoad, SeeksExactlyToTheFirstWantedFrame) {
   const Made cases[] = {
       {"mpeg4.mp4", {"mp4", "mpeg4", 60, 48, 32, 10, 2}},
       {"mpeg4.mkv", {"matroska", "mpeg4", 60, 48, 32, 10, 2}},
@@ -133,11 +133,11 @@ TEST(EngineLoad, SeeksExactlyToTheFirstWantedFrame) {
     if (!test::EncoderAvailable(c.written.encoder)) continue;
     ASSERT_TRUE(test::WriteMedia(dir / c.name, c.written));
     TLead whole;
-    ASSERT_EQ(EngineLoad(whole, dir / c.name, 1, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(whole, dir / c.name, 1, 100), kFfmpegOk);
     ASSERT_EQ(Indexes(whole), Range(0, 60));
 
     TLead block;
-    ASSERT_EQ(EngineLoad(block, dir / c.name, 37, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(block, dir / c.name, 37, 100), kFfmpegOk);
     ASSERT_EQ(Indexes(block), Range(36, 24));
     for (int i = 0; i < block.BitmapListCount(); ++i) {
       EXPECT_EQ(block.BitmapListItem(i), whole.BitmapListItem(36 + i)) << "frame " << 37 + i;
@@ -145,7 +145,7 @@ TEST(EngineLoad, SeeksExactlyToTheFirstWantedFrame) {
     // Key frames, the frames on either side of them, and the last frame.
     for (int first : {2, 10, 11, 12, 21, 50, 60}) {
       const int count = std::min(3, 61 - first);
-      ASSERT_EQ(EngineLoad(block, dir / c.name, first, 3), kEngineOk) << first;
+      ASSERT_EQ(FfmpegLoad(block, dir / c.name, first, 3), kFfmpegOk) << first;
       ASSERT_EQ(Indexes(block), Range(first - 1, count)) << first;
       for (int i = 0; i < count; ++i) {
         EXPECT_EQ(block.BitmapListItem(i), whole.BitmapListItem(first - 1 + i)) << first;
@@ -154,7 +154,7 @@ TEST(EngineLoad, SeeksExactlyToTheFirstWantedFrame) {
   }
 }
 
-TEST(EngineLoad, BlockBoundsAndPageCounts) {
+TEST(FfmpegLoad, BlockBoundsAndPageCounts) {
   test::TempDir dir;
   const auto file = dir / "clip.mkv";
   ASSERT_TRUE(test::WriteMedia(file, {"matroska", "ffv1", 20}));
@@ -165,19 +165,19 @@ TEST(EngineLoad, BlockBoundsAndPageCounts) {
     std::vector<int> indexes;
   };
   const Case cases[] = {
-      {0, 3, kEngineOk, {0, 1, 2}}, {-5, 2, kEngineOk, {0, 1}},    {19, 100, kEngineOk, {18, 19}},
-      {20, 1, kEngineOk, {19}},     {21, 100, kEngineNoFrame, {}}, {1000, 100, kEngineNoFrame, {}},
-      {1, 0, kEngineNoFrame, {}},   {5, -1, kEngineNoFrame, {}},
+      {0, 3, kFfmpegOk, {0, 1, 2}}, {-5, 2, kFfmpegOk, {0, 1}},    {19, 100, kFfmpegOk, {18, 19}},
+      {20, 1, kFfmpegOk, {19}},     {21, 100, kFfmpegNoFrame, {}}, {1000, 100, kFfmpegNoFrame, {}},
+      {1, 0, kFfmpegNoFrame, {}},   {5, -1, kFfmpegNoFrame, {}},
   };
   for (const Case& c : cases) {
     TLead lead;
     lead.InsertBitmapListItem(-1, Raster(2, 2, 24));
-    EXPECT_EQ(EngineLoad(lead, file, c.first, c.pages), c.status) << c.first;
+    EXPECT_EQ(FfmpegLoad(lead, file, c.first, c.pages), c.status) << c.first;
     EXPECT_EQ(Indexes(lead), c.indexes) << c.first;
   }
 }
 
-TEST(EngineLoad, RefusesPicturesLargerThanTheEngineTakes) {
+TEST(FfmpegLoad, RefusesPicturesLargerThanTheEngineTakes) {
   test::TempDir dir;
   const Made cases[] = {
       {"wide.mkv", {"matroska", "ffv1", 2, Raster::kMaxSide + 2, 2}},
@@ -186,14 +186,14 @@ TEST(EngineLoad, RefusesPicturesLargerThanTheEngineTakes) {
   for (const Made& c : cases) {
     ASSERT_TRUE(test::WriteMedia(dir / c.name, c.written)) << c.name;
     TLead lead;
-    EXPECT_EQ(EngineLoad(lead, dir / c.name, 1, 100), kEngineTooLarge) << c.name;
+    EXPECT_EQ(FfmpegLoad(lead, dir / c.name, 1, 100), kFfmpegTooLarge) << c.name;
     EXPECT_FALSE(lead.HasBitmap()) << c.name;
   }
 }
 
 // Files that are no media, or media cut or overwritten anywhere, end with a
 // status or with correct frames, never with a crash, a hang or a wrong frame.
-TEST(EngineLoad, DamagedAndForeignFilesFail) {
+TEST(FfmpegLoad, DamagedAndForeignFilesFail) {
   test::TempDir dir;
   WriteAll(dir / "empty.mkv", {});
   WriteAll(dir / "text.mp4", std::vector<std::uint8_t>(3000, 'x'));
@@ -203,10 +203,10 @@ TEST(EngineLoad, DamagedAndForeignFilesFail) {
   WriteAll(dir / "noise.gif", noise);
   for (const char* name : {"missing.mkv", "empty.mkv", "text.mp4", "noise.gif"}) {
     TLead lead;
-    EXPECT_NE(EngineLoad(lead, dir / name, 1, 100), kEngineOk) << name;
+    EXPECT_NE(FfmpegLoad(lead, dir / name, 1, 100), kFfmpegOk) << name;
     EXPECT_FALSE(lead.HasBitmap()) << name;
-    EXPECT_EQ(EngineFrameCount(dir / name), 0) << name;
-    EXPECT_EQ(EngineFrameDelay(dir / name), 0) << name;
+    EXPECT_EQ(FfmpegFrameCount(dir / name), 0) << name;
+    EXPECT_EQ(FfmpegFrameDelay(dir / name), 0) << name;
   }
 
   // The MP4 muxer writes its index at the end: without it nothing is read.
@@ -215,7 +215,7 @@ TEST(EngineLoad, DamagedAndForeignFilesFail) {
   mp4.resize(mp4.size() * 3 / 4);
   MemoryRandomAccess cutMp4(mp4);
   TLead lead;
-  EXPECT_NE(EngineLoad(lead, cutMp4, 1, 100), kEngineOk);
+  EXPECT_NE(FfmpegLoad(lead, cutMp4, 1, 100), kFfmpegOk);
   EXPECT_FALSE(lead.HasBitmap());
 
   ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", {"matroska", "ffv1", 30}));
@@ -223,21 +223,21 @@ TEST(EngineLoad, DamagedAndForeignFilesFail) {
   for (std::size_t cut = 0; cut < mkv.size(); cut += mkv.size() / 23 + 1) {
     const std::span<const std::uint8_t> head(mkv.data(), cut);
     MemoryRandomAccess source(head);
-    const int status = EngineLoad(lead, source, 1, 100);
-    if (status == kEngineOk) {
+    const int status = FfmpegLoad(lead, source, 1, 100);
+    if (status == kFfmpegOk) {
       EXPECT_EQ(Indexes(lead), Range(0, lead.BitmapListCount())) << cut;
     } else {
       EXPECT_FALSE(lead.HasBitmap()) << cut;
     }
-    EXPECT_LE(EngineFrameCount(source), 30) << cut;
+    EXPECT_LE(FfmpegFrameCount(source), 30) << cut;
   }
   for (std::size_t at = 0; at < mkv.size(); at += mkv.size() / 31 + 1) {
     std::vector<std::uint8_t> spoilt = mkv;
     for (std::size_t i = at; i < std::min(spoilt.size(), at + 16); ++i) spoilt[i] ^= 0xA5;
     MemoryRandomAccess source(spoilt);
-    const int status = EngineLoad(lead, source, 5, 100);
+    const int status = FfmpegLoad(lead, source, 5, 100);
     EXPECT_LE(lead.BitmapListCount(), 26) << at;
-    if (status != kEngineOk) {
+    if (status != kFfmpegOk) {
       EXPECT_FALSE(lead.HasBitmap()) << at;
     }
   }
@@ -259,8 +259,8 @@ long PeakRssKilobytes() {
 
 // FFmpeg's AVI demuxer checks a metadata tag's size only against the size
 // its list claims, not against the file: a file of a few dozen bytes asked
-// it for a block of gigabytes. The engine bounds every block FFmpeg takes.
-TEST(EngineLoad, ATinyFileCannotClaimAHugeBlock) {
+// it for a block of gigabytes. FFmpeg's loader bounds every block FFmpeg takes.
+TEST(FfmpegLoad, ATinyFileCannotClaimAHugeBlock) {
   std::vector<std::uint8_t> avi;
   PutTag(avi, "RIFF");
   PutU32Le(avi, 40);
@@ -273,9 +273,9 @@ TEST(EngineLoad, ATinyFileCannotClaimAHugeBlock) {
   avi.insert(avi.end(), 16, 'x');
   MemoryRandomAccess source(avi);
   const long before = PeakRssKilobytes();
-  EXPECT_EQ(EngineFrameCount(source), 0);
+  EXPECT_EQ(FfmpegFrameCount(source), 0);
   TLead lead;
-  EXPECT_NE(EngineLoad(lead, source, 1, 100), kEngineOk);
+  EXPECT_NE(FfmpegLoad(lead, source, 1, 100), kFfmpegOk);
   EXPECT_FALSE(lead.HasBitmap());
   EXPECT_LT(PeakRssKilobytes() - before, 256 * 1024);
 }
@@ -293,7 +293,7 @@ struct RateCase {
 // The rate rounded to the millisecond; where the stream keeps no average
 // rate (Theora) its base frame rate, and for a GIF too short to average its
 // first frame's time.
-TEST(EngineLoad, FrameDelayFollowsTheFrameRate) {
+TEST(FfmpegLoad, FrameDelayFollowsTheFrameRate) {
   const RateCase cases[] = {
       {"25.mkv", "25", "ffv1", 3, 40},
       {"10.mkv", "10", "ffv1", 3, 100},
@@ -312,9 +312,9 @@ TEST(EngineLoad, FrameDelayFollowsTheFrameRate) {
                                       " -frames:v " + std::to_string(c.frames) + " -c:v " +
                                       c.encoder,
                                   file));
-    EXPECT_EQ(EngineFrameDelay(file), c.delay);
+    EXPECT_EQ(FfmpegFrameDelay(file), c.delay);
     TLead lead;
-    ASSERT_EQ(EngineLoad(lead, file, 1, 100), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(lead, file, 1, 100), kFfmpegOk);
     EXPECT_EQ(lead.BitmapDelay, c.delay);
   }
 }
@@ -343,7 +343,7 @@ class StallingSource : public MemoryRandomAccess {
 // A load that outlasts its time gives up with its own status and no
 // frames, wherever the deadline finds it: before it starts, or reading the
 // frames.
-TEST(EngineLoad, ALoadGivesUpAtItsDeadline) {
+TEST(FfmpegLoad, ALoadGivesUpAtItsDeadline) {
   test::TempDir dir;
   ASSERT_TRUE(test::WriteMedia(dir / "clip.mkv", {"matroska", "ffv1", 40, 64, 48}));
   const std::vector<std::uint8_t> mkv = ReadAll(dir / "clip.mkv");
@@ -356,16 +356,16 @@ TEST(EngineLoad, ALoadGivesUpAtItsDeadline) {
     int status;
   };
   const Case cases[] = {
-      {"inTime", 0, milliseconds(0), kEngineTimeLimit, kEngineOk},
-      {"noTimeAtAll", 0, milliseconds(0), milliseconds(0), kEngineTimedOut},
-      {"stallInTheFrames", mkv.size() / 2, milliseconds(400), milliseconds(300), kEngineTimedOut},
+      {"inTime", 0, milliseconds(0), kFfmpegTimeLimit, kFfmpegOk},
+      {"noTimeAtAll", 0, milliseconds(0), milliseconds(0), kFfmpegTimedOut},
+      {"stallInTheFrames", mkv.size() / 2, milliseconds(400), milliseconds(300), kFfmpegTimedOut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StallingSource source(mkv, c.stallFrom, c.stall);
     TLead lead;
-    EXPECT_EQ(EngineLoad(lead, source, 1, 100, c.allowed), c.status);
-    EXPECT_EQ(lead.BitmapListCount(), c.status == kEngineOk ? 40 : 0);
+    EXPECT_EQ(FfmpegLoad(lead, source, 1, 100, c.allowed), c.status);
+    EXPECT_EQ(lead.BitmapListCount(), c.status == kFfmpegOk ? 40 : 0);
   }
 }
 

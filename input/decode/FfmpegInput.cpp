@@ -1,4 +1,4 @@
-#include "input/decode/EngineInput.h"
+#include "input/decode/FfmpegInput.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/engine/Raster.h"
-#include "input/decode/EngineStatus.h"
 #include "input/decode/FfmpegSetup.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/InputKind.h"
 
 namespace dw {
@@ -25,19 +25,19 @@ int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictio
 
 }  // namespace
 
-int EngineInput::Open(RandomAccess& source, std::chrono::steady_clock::time_point deadline) {
+int FfmpegInput::Open(RandomAccess& source, std::chrono::steady_clock::time_point deadline) {
   SetUpFfmpeg();
   source_ = &source;
   deadline_ = deadline;
   auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
-  if (buffer == nullptr) return kEngineUnreadable;
+  if (buffer == nullptr) return kFfmpegUnreadable;
   io_.reset(avio_alloc_context(buffer, kIoBufferSize, 0, this, &Read, nullptr, &Seek));
   if (!io_) {
     av_free(buffer);
-    return kEngineUnreadable;
+    return kFfmpegUnreadable;
   }
   AVFormatContext* format = avformat_alloc_context();
-  if (format == nullptr) return kEngineUnreadable;
+  if (format == nullptr) return kFfmpegUnreadable;
   format->pb = io_.get();
   format->interrupt_callback = {&Interrupted, this};
   format->io_open = &RefuseNestedOpen;
@@ -50,10 +50,10 @@ int EngineInput::Open(RandomAccess& source, std::chrono::steady_clock::time_poin
   // picture in the file, so their extension tells nothing.
   const std::string extension = source.Extension();
   std::string name = extension.empty() ? std::string() : "input" + extension;
-  if (InputKindOf(name) != InputKind::kEngine) name.clear();
+  if (InputKindOf(name) != InputKind::kFfmpeg) name.clear();
   // avformat_open_input frees the context when it fails.
   if (avformat_open_input(&format, name.empty() ? nullptr : name.c_str(), nullptr, nullptr) < 0) {
-    return timedOut_ ? kEngineTimedOut : kEngineNotMedia;
+    return timedOut_ ? kFfmpegTimedOut : kFfmpegNotMedia;
   }
   format_.reset(format);
 
@@ -63,22 +63,22 @@ int EngineInput::Open(RandomAccess& source, std::chrono::steady_clock::time_poin
   for (AVDictionary*& o : options) av_dict_set(&o, "max_pixels", maxPixels.c_str(), 0);
   const int found = avformat_find_stream_info(format, options.data());
   for (AVDictionary*& o : options) av_dict_free(&o);
-  if (timedOut_) return kEngineTimedOut;
-  if (found < 0) return kEngineDamaged;
+  if (timedOut_) return kFfmpegTimedOut;
+  if (found < 0) return kFfmpegDamaged;
 
   videoIndex_ = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder_, 0);
-  if (videoIndex_ == AVERROR_DECODER_NOT_FOUND) return kEngineNoDecoder;
-  if (videoIndex_ < 0) return kEngineNotMedia;
+  if (videoIndex_ == AVERROR_DECODER_NOT_FOUND) return kFfmpegNoDecoder;
+  if (videoIndex_ < 0) return kFfmpegNotMedia;
   const AVCodecParameters* parameters = Video()->codecpar;
   // A size the container does not know is checked on the decoded frames.
   const bool sizeKnown = parameters->width != 0 || parameters->height != 0;
   if (sizeKnown && !Raster::SizeAllowed(parameters->width, parameters->height)) {
-    return kEngineTooLarge;
+    return kFfmpegTooLarge;
   }
-  return kEngineOk;
+  return kFfmpegOk;
 }
 
-int EngineInput::ReadVideoPacket(AVPacket* packet) {
+int FfmpegInput::ReadVideoPacket(AVPacket* packet) {
   for (;;) {
     if (packetsRead_ >= kMaxEnginePackets) return AVERROR_INVALIDDATA;
     if (DeadlinePassed()) return AVERROR_EXIT;
@@ -90,21 +90,21 @@ int EngineInput::ReadVideoPacket(AVPacket* packet) {
   }
 }
 
-bool EngineInput::SeekBackward(std::int64_t timestamp) {
+bool FfmpegInput::SeekBackward(std::int64_t timestamp) {
   return av_seek_frame(format_.get(), videoIndex_, timestamp, AVSEEK_FLAG_BACKWARD) >= 0;
 }
 
-bool EngineInput::DeadlinePassed() {
+bool FfmpegInput::DeadlinePassed() {
   if (!timedOut_ && std::chrono::steady_clock::now() >= deadline_) timedOut_ = true;
   return timedOut_;
 }
 
-int EngineInput::Interrupted(void* opaque) {
-  return static_cast<EngineInput*>(opaque)->DeadlinePassed() ? 1 : 0;
+int FfmpegInput::Interrupted(void* opaque) {
+  return static_cast<FfmpegInput*>(opaque)->DeadlinePassed() ? 1 : 0;
 }
 
-int EngineInput::Read(void* opaque, std::uint8_t* data, int size) {
-  auto* self = static_cast<EngineInput*>(opaque);
+int FfmpegInput::Read(void* opaque, std::uint8_t* data, int size) {
+  auto* self = static_cast<FfmpegInput*>(opaque);
   if (self->DeadlinePassed()) return AVERROR_EXIT;
   const std::uint64_t total = self->source_->Size();
   if (size <= 0 || self->position_ >= total) return AVERROR_EOF;
@@ -116,8 +116,8 @@ int EngineInput::Read(void* opaque, std::uint8_t* data, int size) {
   return static_cast<int>(count);
 }
 
-std::int64_t EngineInput::Seek(void* opaque, std::int64_t offset, int whence) {
-  auto* self = static_cast<EngineInput*>(opaque);
+std::int64_t FfmpegInput::Seek(void* opaque, std::int64_t offset, int whence) {
+  auto* self = static_cast<FfmpegInput*>(opaque);
   constexpr auto kMaxOffset = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
   const std::uint64_t total = self->source_->Size();
   const auto size = static_cast<std::int64_t>(total < kMaxOffset ? total : kMaxOffset);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/engine/TLead.h"
-#include "input/decode/EngineLoader.h"
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegLoader.h"
+#include "input/decode/FfmpegStatus.h"
 #include "tests/support/FfmpegDecode.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/ScenePicture.h"
@@ -36,7 +36,7 @@ struct ClipCase {
 
 void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
-class EngineStreamTest : public testing::TestWithParam<ClipCase> {
+class FfmpegStreamTest : public testing::TestWithParam<ClipCase> {
  protected:
   void SetUp() override {
     const ClipCase& c = GetParam();
@@ -73,7 +73,7 @@ class EngineStreamTest : public testing::TestWithParam<ClipCase> {
           << "frame " << first + i;
     }
     TLead alone;
-    ASSERT_EQ(EngineLoad(alone, file_, first, kBlock), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(alone, file_, first, kBlock), kFfmpegOk);
     EXPECT_EQ(block.BitmapDelay, alone.BitmapDelay);
     EXPECT_EQ(block.BitmapDelays, alone.BitmapDelays);
   }
@@ -83,43 +83,43 @@ class EngineStreamTest : public testing::TestWithParam<ClipCase> {
   std::vector<Raster> reference_;
 };
 
-TEST_P(EngineStreamTest, BlocksReadOnAreTheFramesOfEachBlock) {
-  EngineStream stream(file_);
+TEST_P(FfmpegStreamTest, BlocksReadOnAreTheFramesOfEachBlock) {
+  FfmpegStream stream(file_);
   TLead block;
   for (int first = 1; first <= kFrames; first += kBlock) {
     SCOPED_TRACE(testing::Message() << "block from " << first);
-    ASSERT_EQ(stream.Read(block, first, kBlock), kEngineOk);
+    ASSERT_EQ(stream.Read(block, first, kBlock), kFfmpegOk);
     ExpectBlock(block, first);
   }
-  EXPECT_EQ(stream.Read(block, kFrames + 1, kBlock), kEngineNoFrame);
+  EXPECT_EQ(stream.Read(block, kFrames + 1, kBlock), kFfmpegNoFrame);
   EXPECT_FALSE(block.HasBitmap());
 }
 
 // Backwards, past a key frame and back to the start: each starts afresh.
-TEST_P(EngineStreamTest, BlocksElsewhereStartAfresh) {
-  EngineStream stream(file_);
+TEST_P(FfmpegStreamTest, BlocksElsewhereStartAfresh) {
+  FfmpegStream stream(file_);
   TLead block;
   for (const int first : {30, 1, 2 * kGop + 1, 2 * kGop + 1 + kBlock, 10}) {
     SCOPED_TRACE(testing::Message() << "block from " << first);
-    ASSERT_EQ(stream.Read(block, first, kBlock), kEngineOk);
+    ASSERT_EQ(stream.Read(block, first, kBlock), kFfmpegOk);
     ExpectBlock(block, first);
   }
 }
 
-TEST_P(EngineStreamTest, AStoppedReadGivesNothingAndTheNextStartsAfresh) {
-  EngineStream stream(file_);
+TEST_P(FfmpegStreamTest, AStoppedReadGivesNothingAndTheNextStartsAfresh) {
+  FfmpegStream stream(file_);
   TLead block;
-  ASSERT_EQ(stream.Read(block, 1, kBlock), kEngineOk);
+  ASSERT_EQ(stream.Read(block, 1, kBlock), kFfmpegOk);
   std::stop_source stop;
   stop.request_stop();
-  EXPECT_EQ(stream.Read(block, 1 + kBlock, kBlock, stop.get_token()), kEngineStopped);
+  EXPECT_EQ(stream.Read(block, 1 + kBlock, kBlock, stop.get_token()), kFfmpegStopped);
   EXPECT_FALSE(block.HasBitmap());
-  ASSERT_EQ(stream.Read(block, 1 + kBlock, kBlock), kEngineOk);
+  ASSERT_EQ(stream.Read(block, 1 + kBlock, kBlock), kFfmpegOk);
   ExpectBlock(block, 1 + kBlock);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Clips, EngineStreamTest,
+    Clips, FfmpegStreamTest,
     testing::Values(ClipCase{"H264", "libx264", 2, {{"x264-params", "b-adapt=0:scenecut=0"}}},
                     ClipCase{"HevcOpenGops",
                              "libx265",

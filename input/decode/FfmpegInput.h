@@ -15,16 +15,16 @@ inline constexpr std::int64_t kMaxEnginePackets = 4'000'000;
 // One FFmpeg demuxer over a RandomAccess, with its best video stream chosen.
 // Only the bytes of the source are read: the demuxer may not open other
 // files or addresses named inside it.
-class EngineInput {
+class FfmpegInput {
  public:
-  EngineInput() = default;
-  EngineInput(const EngineInput&) = delete;
-  EngineInput& operator=(const EngineInput&) = delete;
+  FfmpegInput() = default;
+  FfmpegInput(const FfmpegInput&) = delete;
+  FfmpegInput& operator=(const FfmpegInput&) = delete;
 
-  // Opens the source, which must outlive this object. An EngineStatus: the
-  // video stream must have a decoder and a size the engine takes. Once
+  // Opens the source, which must outlive this object. An FfmpegStatus: the
+  // video stream must have a decoder and a size the program takes. Once
   // `deadline` passes, every read fails and FFmpeg's own waits are
-  // interrupted; the open then gives kEngineTimedOut.
+  // interrupted; the open then gives kFfmpegTimedOut.
   int Open(RandomAccess& source, std::chrono::steady_clock::time_point deadline);
 
   AVStream* Video() const { return format_->streams[videoIndex_]; }

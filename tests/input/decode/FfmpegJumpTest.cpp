@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/engine/TLead.h"
-#include "input/decode/EngineLoader.h"
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegLoader.h"
+#include "input/decode/FfmpegStatus.h"
 #include "tests/support/FfmpegDecode.h"
 #include "tests/support/FfmpegFixture.h"
 #include "tests/support/ScenePicture.h"
@@ -34,9 +34,9 @@ struct ClipCase {
 
 void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
 
-class EngineJumpTest : public testing::TestWithParam<ClipCase> {};
+class FfmpegJumpTest : public testing::TestWithParam<ClipCase> {};
 
-TEST_P(EngineJumpTest, WindowsAreTheFramesFromTheStart) {
+TEST_P(FfmpegJumpTest, WindowsAreTheFramesFromTheStart) {
   const ClipCase& c = GetParam();
   if (!test::EncoderAvailable(c.encoder)) GTEST_SKIP() << "no " << c.encoder << " encoder";
   test::TempDir dir;
@@ -60,7 +60,7 @@ TEST_P(EngineJumpTest, WindowsAreTheFramesFromTheStart) {
   ASSERT_EQ(frames, kFrames);
 
   TLead whole;
-  ASSERT_EQ(EngineLoad(whole, file, 1, kFrames), kEngineOk);
+  ASSERT_EQ(FfmpegLoad(whole, file, 1, kFrames), kFfmpegOk);
   ASSERT_EQ(whole.BitmapListCount(), frames);
   for (int i = 0; i < frames; ++i) {
     EXPECT_EQ(test::Psnr(whole.BitmapListItem(i), (*reference)[static_cast<std::size_t>(i)]), 99)
@@ -74,7 +74,7 @@ TEST_P(EngineJumpTest, WindowsAreTheFramesFromTheStart) {
        {2, 70, 4 * kGop, 4 * kGop + 1, 4 * kGop + 2, 6 * kGop - 1, 150, frames - 4}) {
     SCOPED_TRACE(testing::Message() << "jump to " << first);
     TLead window;
-    ASSERT_EQ(EngineLoad(window, file, first, kWindow), kEngineOk);
+    ASSERT_EQ(FfmpegLoad(window, file, first, kWindow), kFfmpegOk);
     const int expected = std::min(kWindow, frames - first + 1);
     ASSERT_EQ(window.BitmapListCount(), expected);
     for (int i = 0; i < expected; ++i) {
@@ -83,14 +83,14 @@ TEST_P(EngineJumpTest, WindowsAreTheFramesFromTheStart) {
     }
   }
   TLead past;
-  EXPECT_EQ(EngineLoad(past, file, frames + 1, kWindow), kEngineNoFrame);
+  EXPECT_EQ(FfmpegLoad(past, file, frames + 1, kWindow), kFfmpegNoFrame);
 }
 
 // x264 starts open GOPs at recovery points whose leading B-frames refer to
 // the GOP before; x265 writes open GOPs (CRA pictures) by default; MPEG-4
 // part 2 B-frames after an I-frame refer to the frame before it.
 INSTANTIATE_TEST_SUITE_P(
-    Clips, EngineJumpTest,
+    Clips, FfmpegJumpTest,
     testing::Values(
         ClipCase{"H264", "libx264", 2, {{"x264-params", "b-adapt=0:scenecut=0"}}},
         ClipCase{

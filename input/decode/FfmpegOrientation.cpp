@@ -1,4 +1,4 @@
-#include "input/decode/EngineOrientation.h"
+#include "input/decode/FfmpegOrientation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,7 @@
 
 namespace dw {
 
-int EngineFrameOrientation(const AVFrame& frame, const EngineInput& input) {
+int FfmpegFrameOrientation(const AVFrame& frame, const FfmpegInput& input) {
   if (const AVDictionaryEntry* tag = av_dict_get(frame.metadata, "Orientation", nullptr, 0)) {
     // FFmpeg pads the number with blanks.
     std::string_view text = tag->value;

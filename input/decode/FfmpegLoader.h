@@ -6,26 +6,26 @@
 #include <stop_token>
 
 #include "core/engine/TLead.h"
-#include "input/decode/EngineStatus.h"
+#include "input/decode/FfmpegStatus.h"
 #include "input/decode/FileRandomAccess.h"
 #include "input/decode/RandomAccess.h"
 
 namespace dw {
 
-// The engine's own loader, for every still or moving picture FFmpeg reads; a
+// FFmpeg's loader, for every still or moving picture FFmpeg reads; a
 // page is a frame.
 
 // How long one load or count may take before it gives up with
-// kEngineTimedOut. Everything runs on the window's thread, so this is how
+// kFfmpegTimedOut. Everything runs on the window's thread, so this is how
 // long a hostile file can hold the window. A window of 100 frames of 4K
 // H.264 decodes in about 7 s on one core of a loaded machine, and counting
 // the packets of a Matroska file reads all of it; 20 s leaves room for a
 // slower machine and a disk of 100 MB/s.
-inline constexpr std::chrono::milliseconds kEngineTimeLimit{20'000};
+inline constexpr std::chrono::milliseconds kFfmpegTimeLimit{20'000};
 
 // The threads a load decodes and converts frames on: one a core, as the
 // program loads; a test gives 1 to compare.
-inline constexpr int kEngineAllCores = 0;
+inline constexpr int kFfmpegAllCores = 0;
 
 // Replaces the target's list with up to `pages` 24-bit frames starting at
 // frame `firstPage` (1-based; below 1 reads from the first), each the frame
@@ -34,19 +34,19 @@ inline constexpr int kEngineAllCores = 0;
 // turned as the stream's display matrix says. Transparent parts are laid
 // over black. Sets BitmapDelay from the stream's frame rate, and
 // BitmapDelays when the frames keep time of their own. Returns an
-// EngineStatus; on failure the list is empty, and a block past the last
-// frame is kEngineNoFrame. A file that ends early gives the frames before
+// FfmpegStatus; on failure the list is empty, and a block past the last
+// frame is kFfmpegNoFrame. A file that ends early gives the frames before
 // the damage; a load that takes longer than `allowed` gives none. The
 // pictures are the same on any number of `threads`.
-int EngineLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
-               std::chrono::milliseconds allowed = kEngineTimeLimit, int threads = kEngineAllCores);
-int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
-               std::chrono::milliseconds allowed = kEngineTimeLimit, int threads = kEngineAllCores);
+int FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage, int pages,
+               std::chrono::milliseconds allowed = kFfmpegTimeLimit, int threads = kFfmpegAllCores);
+int FfmpegLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
+               std::chrono::milliseconds allowed = kFfmpegTimeLimit, int threads = kFfmpegAllCores);
 
-// The engine's loader kept open between blocks, so that playing on from a
+// FFmpeg's loader kept open between blocks, so that playing on from a
 // block does not seek and decode up to it again: a block that starts where
 // the last one read ended goes on with the same demuxer and decoder, any
-// other starts afresh. Either way a block holds the frames EngineLoad gives
+// other starts afresh. Either way a block holds the frames FfmpegLoad gives
 // for it. One thread at a time reads a stream.
 // What the decoder threads of a stream may hold in frames in flight: beside
 // the window store's frames, or for a reader that holds no more than a frame
@@ -54,21 +54,21 @@ int EngineLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
 inline constexpr std::int64_t kDecoderFramesBesideWindow = std::int64_t{64} << 20;
 inline constexpr std::int64_t kDecoderFramesAlone = std::int64_t{160} << 20;
 
-class EngineStream {
+class FfmpegStream {
  public:
   // Reads the file, opened by the first block.
-  explicit EngineStream(std::filesystem::path file, int threads = kEngineAllCores,
+  explicit FfmpegStream(std::filesystem::path file, int threads = kFfmpegAllCores,
                         std::int64_t decoderFramesBytes = kDecoderFramesBesideWindow);
   // Reads the source, which must outlive the stream.
-  explicit EngineStream(RandomAccess& source, int threads = kEngineAllCores);
-  ~EngineStream();
-  EngineStream(const EngineStream&) = delete;
-  EngineStream& operator=(const EngineStream&) = delete;
+  explicit FfmpegStream(RandomAccess& source, int threads = kFfmpegAllCores);
+  ~FfmpegStream();
+  FfmpegStream(const FfmpegStream&) = delete;
+  FfmpegStream& operator=(const FfmpegStream&) = delete;
 
-  // As EngineLoad, `allowed` counted from this call. Once `stop` is
-  // requested it gives up with kEngineStopped and an empty list.
+  // As FfmpegLoad, `allowed` counted from this call. Once `stop` is
+  // requested it gives up with kFfmpegStopped and an empty list.
   int Read(TLead& target, int firstPage, int pages, std::stop_token stop = {},
-           std::chrono::milliseconds allowed = kEngineTimeLimit);
+           std::chrono::milliseconds allowed = kFfmpegTimeLimit);
   // Frame `page` alone, the picture Read gives for it, for a reader that
   // skips frames: a frame after where the last read ended is decoded on to,
   // the frames between decoded but not converted, unless a key frame closer
@@ -77,12 +77,12 @@ class EngineStream {
   // frame, it is sought from the key frame before it, within the open
   // decoding where the index places the frame.
   int ReadFrame(TLead& target, int page, std::stop_token stop = {},
-                std::chrono::milliseconds allowed = kEngineTimeLimit);
-  // As Read, for a stream read once, as EngineLoad reads: a block of one
+                std::chrono::milliseconds allowed = kFfmpegTimeLimit);
+  // As Read, for a stream read once, as FfmpegLoad reads: a block of one
   // frame is converted after its decoder and the decoder's frames are freed,
   // so that they never take memory beside the picture; nothing stays open.
   int ReadOnce(TLead& target, int firstPage, int pages,
-               std::chrono::milliseconds allowed = kEngineTimeLimit);
+               std::chrono::milliseconds allowed = kFfmpegTimeLimit);
   // Frees the demuxer, the decoder and its frames; the next block starts
   // afresh.
   void Close();
@@ -122,13 +122,13 @@ class EngineStream {
 // else the packets of the video stream as the demuxer reads them (a GIF cut
 // inside a frame counts the frames before it); in each, less the packets
 // before the first frame that decodes (a clip cut between key frames). 0
-// when the file does not open or counting takes longer than kEngineTimeLimit.
-int EngineFrameCount(const std::filesystem::path& file);
-int EngineFrameCount(RandomAccess& source);
+// when the file does not open or counting takes longer than kFfmpegTimeLimit.
+int FfmpegFrameCount(const std::filesystem::path& file);
+int FfmpegFrameCount(RandomAccess& source);
 
 // Milliseconds a frame is shown, rounded, from the stream's average frame
 // rate, or where there is none the first frame's length or the stream's base
 // frame rate; 0 when the file does not open or the rate is not known.
-int EngineFrameDelay(const std::filesystem::path& file);
+int FfmpegFrameDelay(const std::filesystem::path& file);
 
 }  // namespace dw
