@@ -23,8 +23,8 @@ class AviWindow : public FrameWindow {
 
 class FfmpegBlocks : public BlockStream {
  public:
-  FfmpegBlocks(const std::filesystem::path& file, std::int64_t decoderFramesBytes)
-      : stream_(file, kFfmpegAllCores, decoderFramesBytes) {}
+  FfmpegBlocks(const std::filesystem::path& file, DecoderLimits decoderLimits)
+      : stream_(file, kFfmpegAllCores, decoderLimits) {}
   int Read(TLead& target, int first, int count, std::stop_token stop) override {
     return stream_.Read(target, first, count, std::move(stop));
   }
@@ -56,13 +56,13 @@ std::unique_ptr<FrameWindow> DefaultFrameSource::OpenFrameWindow(TLead& target,
 std::unique_ptr<BlockStream> DefaultFrameSource::OpenEngineStream(
     const std::filesystem::path& file) {
   if (InputKindOf(file) != InputKind::kFfmpeg) return nullptr;
-  return std::make_unique<FfmpegBlocks>(file, kDecoderFramesBesideWindow);
+  return std::make_unique<FfmpegBlocks>(file, kDecoderBesideWindow);
 }
 
 std::unique_ptr<BlockStream> DefaultFrameSource::OpenCourseStream(
     const std::filesystem::path& file) {
   if (InputKindOf(file) != InputKind::kFfmpeg) return nullptr;
-  return std::make_unique<FfmpegBlocks>(file, kDecoderFramesAlone);
+  return std::make_unique<FfmpegBlocks>(file, kDecoderAlone);
 }
 
 int DefaultFrameSource::FfmpegLoad(TLead& target, const std::filesystem::path& file, int firstPage,

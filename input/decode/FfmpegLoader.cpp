@@ -303,19 +303,18 @@ std::int64_t DecodedFrameBytes(const AVCodecParameters& stream) {
 }
 
 // Decoding threads: one a core, as many as the frames they hold in flight
-// fit in `framesBytes` (kDecoderFramesBesideWindow: two for 4K in 10 bits,
-// five in 8 bits; kDecoderFramesAlone: six for 4K in 10 bits, which decode
-// no slower than eight on a busy machine), and at least one.
-int DecoderThreads(int threads, std::int64_t frameBytes, std::int64_t framesBytes) {
-  constexpr int kMostThreads = 8;
+// fit in the limits' bytes (beside the window: two for 4K in 10 bits, five
+// in 8 bits; alone: six for 4K in 10 bits), at most the limits' number, and
+// at least one.
+int DecoderThreads(int threads, std::int64_t frameBytes, DecoderLimits limits) {
   if (threads != kFfmpegAllCores) return std::max(threads, 1);
-  const std::int64_t fit = framesBytes / std::max<std::int64_t>(frameBytes, 1);
+  const std::int64_t fit = limits.framesBytes / std::max<std::int64_t>(frameBytes, 1);
   const int cores = static_cast<int>(std::thread::hardware_concurrency());
   return static_cast<int>(
-      std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1, kMostThreads));
+      std::clamp<std::int64_t>(std::min<std::int64_t>(cores, fit), 1, limits.mostThreads));
 }
 
-int OpenDecoder(const FfmpegInput& input, int threads, std::int64_t framesBytes,
+int OpenDecoder(const FfmpegInput& input, int threads, DecoderLimits limits,
                 CodecContextHandle& codec) {
   codec.reset(avcodec_alloc_context3(input.Decoder()));
   if (!codec || avcodec_parameters_to_context(codec.get(), input.Video()->codecpar) < 0) {
@@ -326,7 +325,7 @@ int OpenDecoder(const FfmpegInput& input, int threads, std::int64_t framesBytes,
   // Frames and slices decoded on every core; the frames come out the same
   // and in the same order, only later after their packets.
   codec->thread_count =
-      DecoderThreads(threads, DecodedFrameBytes(*input.Video()->codecpar), framesBytes);
+      DecoderThreads(threads, DecodedFrameBytes(*input.Video()->codecpar), limits);
   codec->thread_type = FF_THREAD_FRAME | FF_THREAD_SLICE;
   return avcodec_open2(codec.get(), input.Decoder(), nullptr) < 0 ? kFfmpegDamaged : kFfmpegOk;
 }
@@ -360,8 +359,8 @@ namespace {
 using Decoding = FfmpegStream::Decoding;
 
 // Opens the decoder of the decoding's input, just opened.
-int BeginDecoding(Decoding& d, int threads, std::int64_t framesBytes) {
-  if (const int status = OpenDecoder(d.input, threads, framesBytes, d.codec); status != kFfmpegOk) {
+int BeginDecoding(Decoding& d, int threads, DecoderLimits limits) {
+  if (const int status = OpenDecoder(d.input, threads, limits, d.codec); status != kFfmpegOk) {
     return status;
   }
   d.packet.reset(av_packet_alloc());
@@ -542,11 +541,11 @@ int SeekWithin(Decoding& d, Block block, TLead& target, int first0, bool& done,
 
 }  // namespace
 
-FfmpegStream::FfmpegStream(std::filesystem::path file, int threads, std::int64_t decoderFramesBytes)
-    : file_(std::move(file)), threads_(threads), decoderFramesBytes_(decoderFramesBytes) {}
+FfmpegStream::FfmpegStream(std::filesystem::path file, int threads, DecoderLimits decoderLimits)
+    : file_(std::move(file)), threads_(threads), decoderLimits_(decoderLimits) {}
 
 FfmpegStream::FfmpegStream(RandomAccess& source, int threads)
-    : source_(&source), threads_(threads), decoderFramesBytes_(kDecoderFramesBesideWindow) {}
+    : source_(&source), threads_(threads), decoderLimits_(kDecoderBesideWindow) {}
 
 FfmpegStream::~FfmpegStream() { Close(); }
 
@@ -658,7 +657,7 @@ int FfmpegStream::Start(TLead& target, int first0, int pages, Clock::time_point 
     auto d = std::make_unique<Decoding>();
     if (const int status = d->input.Open(*source, deadline); status != kFfmpegOk) return status;
     if (seekTo) d->input.SeekBackward(*seekTo);
-    if (const int status = BeginDecoding(*d, threads_, decoderFramesBytes_); status != kFfmpegOk)
+    if (const int status = BeginDecoding(*d, threads_, decoderLimits_); status != kFfmpegOk)
       return status;
     const int status = DecodeBlockFrom(*d, block, target, outcome, stop);
     if (status == kFfmpegOk && outcome == Outcome::kDone && !once_) decoding_ = std::move(d);

@@ -48,17 +48,23 @@ int FfmpegLoad(TLead& target, RandomAccess& source, int firstPage, int pages,
 // the last one read ended goes on with the same demuxer and decoder, any
 // other starts afresh. Either way a block holds the frames FfmpegLoad gives
 // for it. One thread at a time reads a stream.
-// What the decoder threads of a stream may hold in frames in flight: beside
-// the window store's frames, or for a reader that holds no more than a frame
-// or two of its own (a generation's course).
-inline constexpr std::int64_t kDecoderFramesBesideWindow = std::int64_t{64} << 20;
-inline constexpr std::int64_t kDecoderFramesAlone = std::int64_t{160} << 20;
+// What the decoder threads of a stream may hold in frames in flight, and
+// how many there may be: beside the window store's frames, where eight keep
+// up with playback, or for a reader that holds no more than a frame or two
+// of its own (a generation's course), which takes every core as FFmpeg's own
+// command does.
+struct DecoderLimits {
+  std::int64_t framesBytes;
+  int mostThreads;
+};
+inline constexpr DecoderLimits kDecoderBesideWindow{std::int64_t{64} << 20, 8};
+inline constexpr DecoderLimits kDecoderAlone{std::int64_t{160} << 20, 16};
 
 class FfmpegStream {
  public:
   // Reads the file, opened by the first block.
   explicit FfmpegStream(std::filesystem::path file, int threads = kFfmpegAllCores,
-                        std::int64_t decoderFramesBytes = kDecoderFramesBesideWindow);
+                        DecoderLimits decoderLimits = kDecoderBesideWindow);
   // Reads the source, which must outlive the stream.
   explicit FfmpegStream(RandomAccess& source, int threads = kFfmpegAllCores);
   ~FfmpegStream();
@@ -105,7 +111,7 @@ class FfmpegStream {
   RandomAccess* source_ = nullptr;
   std::unique_ptr<FileRandomAccess> opened_;
   int threads_;
-  std::int64_t decoderFramesBytes_;
+  DecoderLimits decoderLimits_;
   std::unique_ptr<Decoding> decoding_;
   // The 0-based frame the open decoding goes on with.
   int next_ = 0;
