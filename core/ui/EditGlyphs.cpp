@@ -2,16 +2,19 @@
 
 #include <QPainterPath>
 
+#include "core/ui/GlyphColours.h"
+
 namespace dw {
 namespace {
 
-const QColor kInk(40, 40, 40);
-const QColor kPaper(250, 250, 250);
+using glyph::kAdd;
+using glyph::kArrow;
+using glyph::kFilm;
+using glyph::kInk;
+using glyph::kPaper;
+
 const QColor kDot(240, 170, 40);
 const QColor kDim(120, 90, 40);
-const QColor kFilm(60, 60, 70);
-const QColor kArrow(40, 110, 200);
-const QColor kAdd(40, 150, 40);
 
 // A few panel dots in a row or a square: the glyphs' common motif.
 void Dots(QPainter& p, const QPointF& from, const QPointF& step, int count, const QColor& c) {

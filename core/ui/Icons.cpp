@@ -1,27 +1,29 @@
 #include "core/ui/Icons.h"
 
-#include "core/ui/EditGlyphs.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <functional>
 
+#include "core/ui/EditGlyphs.h"
+#include "core/ui/GlyphColours.h"
+
 namespace dw {
 namespace {
+
+using glyph::kAdd;
+using glyph::kArrow;
+using glyph::kFilm;
+using glyph::kInk;
+using glyph::kPaper;
 
 // Our own glyphs are drawn on a 32 x 32 canvas; the icon scales them down.
 constexpr int kCanvas = 32;
 
-const QColor kInk(40, 40, 40);
-const QColor kPaper(250, 250, 250);
 const QColor kSky(120, 170, 230);
 const QColor kHill(70, 150, 70);
 const QColor kSun(240, 200, 60);
-const QColor kAdd(40, 150, 40);
 const QColor kRemove(200, 40, 40);
-const QColor kFilm(60, 60, 70);
-const QColor kArrow(40, 110, 200);
 
 QIcon Drawn(const std::function<void(QPainter&)>& draw) {
   QPixmap canvas(kCanvas, kCanvas);
